@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the address and undefined-behaviour
+# sanitizers and warnings as errors, starts the services the tests need (a
+# virtual X server, a sound server with a null sink) and runs every test,
+# then a short fuzzing run of the puzzle model.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/setup.sh"
+jobs=$(nproc)
+
+cmake --preset asan -S "$top" >/dev/null
+cmake --build "$top/build/asan" -j"$jobs"
+
+svc=$(mktemp -d /tmp/xwd-services.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
+  rm -rf "$svc"
+}
+trap cleanup EXIT
+
+# A virtual X server for the end-to-end tests (the unit tests run offscreen).
+for n in $(seq 90 120); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$svc/xvfb.log" 2>&1 &
+pids+=($!)
+export XWD_TEST_DISPLAY="$display"
+
+# A sound server with a null sink named "probe" that tests can record.
+mkdir -p "$svc/pulse-home" "$svc/pulse-run"
+chmod 700 "$svc/pulse-run"
+export XWD_TEST_PULSE_SERVER="unix:$svc/pulse-run/pulse/native"
+HOME="$svc/pulse-home" XDG_RUNTIME_DIR="$svc/pulse-run" \
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr \
+  --load=module-native-protocol-unix --load="module-null-sink sink_name=probe" \
+  >"$svc/pulse.log" 2>&1 &
+PULSE_PID=$!
+for _ in $(seq 100); do [ -S "$svc/pulse-run/pulse/native" ] && break; sleep 0.05; done
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:suppressions=$top/scripts/lsan.supp"
+export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$top/build/asan" --output-on-failure -j"$jobs"
+
+# A short fuzzing run over the model with the sanitizers on.
+if [ -f "$top/fuzz/CMakeLists.txt" ] && grep -q add_executable "$top/fuzz/CMakeLists.txt"; then
+  cmake --preset fuzz -S "$top" >/dev/null
+  cmake --build "$top/build/fuzz" -j"$jobs"
+  bash "$top/fuzz/run.sh" "$top/build/fuzz"
+fi

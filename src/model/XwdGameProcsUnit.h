@@ -1,0 +1,60 @@
+#pragma once
+// The module that owns the one puzzle record and does the puzzle file work,
+// the book unpacking and the shared helpers. One instance, XwdProcs, lives
+// from start to exit.
+#include "PuzzleRecord.h"
+#include "XwdRules.h"
+#include "XwdSettings.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class TXwdProcs : public QObject {
+    Q_OBJECT
+public:
+    explicit TXwdProcs(QObject *parent = nullptr); // XwdProcsCreate: computes ScreenUnit
+    ~TXwdProcs() override;
+
+    // The one record; zero-filled until the first load.
+    PuzzleRecord Puzzle{};
+    QString CurrentPuzzlePath;   // full path of the open puzzle, empty when none
+    bool PuzzleModified = false; // set by every accepted character
+    int SoundMode = 1;           // 1 until the start-up reads PlaySounds
+
+    int ScreenUnit() const { return screenUnit_; }
+
+    // Replaces the record with the first 14156 bytes of the file, all or
+    // nothing. Throws EInOutError (system message) for a missing, unopenable
+    // (read-only), short file or a GridSize outside 1..23; the record is then
+    // unchanged.
+    void LoadPuzzle(const QString &path);
+    // Writes the record as the file's only content through a temporary file
+    // renamed over it; clears PuzzleModified. Throws EInOutError; the old file
+    // and PuzzleModified are then unchanged.
+    void SavePuzzle(const QString &path);
+    // Moves the file to the trash; clears PuzzleModified. Reports nothing.
+    void RecyclePuzzleFile(const QString &path);
+
+    QString PuzzleAuthor() const; // text before the first "|", "Wordlatch" when empty
+    int PuzzleLanguage() const;   // last character when "|" present and a digit, else 0
+
+    // Error cue when SoundMode > 0, then a modal error box with OK.
+    void ShowError(const QString &message);
+    // Returns after ms milliseconds (never sooner), processing events meanwhile.
+    void WaitMs(int ms);
+    // Splits WordlatchPuzzles.book of the current folder into puzzle files by
+    // WordlatchPuzzles.list, deletes both and writes FirstTime = 1. Throws
+    // EXwdError / EInOutError on any failure, keeping the book and the list.
+    void UnpackPuzzleBook();
+
+    bool StartsAcross(int x, int y) const { return xwd::StartsAcross(Puzzle, x, y); }
+    bool StartsDown(int x, int y) const { return xwd::StartsDown(Puzzle, x, y); }
+
+private:
+    void XwdTimerTimer();
+    QTimer XwdTimer;
+    int screenUnit_ = 0;
+};
+
+extern TXwdProcs *XwdProcs; // the one instance, created at start

@@ -1,0 +1,36 @@
+#pragma once
+// The per-user settings key, kept as a registry-export text file:
+//   $XDG_CONFIG_HOME/Wordlatch32/Wordlatch5Game.reg  (default ~/.config/...)
+// with a "[HKEY_CURRENT_USER\Software\Wordlatch32\Wordlatch5Game]" line, then
+// "Name"="text" and "Name"=dword:0000000b lines. There is no cache: every
+// read parses the file afresh, every write replaces it atomically before it
+// returns. A malformed file reads as missing values; a write keeps every line
+// it could not read.
+#include <QString>
+#include <optional>
+#include <variant>
+
+class TRegistryStore {
+public:
+    // The settings file of the current user (reads XDG_CONFIG_HOME / HOME now).
+    static QString DefaultPath();
+
+    explicit TRegistryStore(QString path = DefaultPath());
+
+    // A stored value: text or a 32-bit number (dword).
+    using Value = std::variant<QString, qint32>;
+
+    // The value of that name, or nothing when the file or the value is absent
+    // or unreadable.
+    std::optional<Value> Read(const QString &name) const;
+
+    // Writes (replaces) one value; creates the file and its folders on the first
+    // write. Throws ESettingError (with the system's message) when the file
+    // cannot be written; the old file is then unchanged.
+    void Write(const QString &name, const Value &value) const;
+
+    QString Path() const { return path_; }
+
+private:
+    QString path_;
+};

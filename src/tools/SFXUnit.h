@@ -1,0 +1,20 @@
+#pragma once
+// The sound cues. Each operation asks the platform to play one clip of the
+// program's resources and returns at once; whether a cue is due is the
+// caller's decision (SoundMode).
+#include <QObject>
+
+class TSoundFX : public QObject {
+    Q_OBJECT
+public:
+    explicit TSoundFX(QObject *parent = nullptr);
+    ~TSoundFX() override;
+
+    void PlayRevertSound();    // WAVE_1
+    void PlaySolvedSound();    // WAVE_2
+    void PlayIncorrectSound(); // WAVE_3
+    void PlayRevertSpeech();   // WAVE_6
+    void PlayErrorSound();     // WAVE_7
+};
+
+extern TSoundFX *SoundFX; // the one instance, created at start

@@ -1,0 +1,84 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace xwdtest {
+
+namespace {
+const char *const kVars[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                             "XDG_RUNTIME_DIR"};
+}
+
+TempEnv::TempEnv() : dir_(std::make_unique<QTemporaryDir>()), oldCwd_(QDir::currentPath()) {
+    const QString r = dir_->path();
+    for (const char *v : kVars)
+        saved_.push_back({v, qgetenv(v), qEnvironmentVariableIsSet(v)});
+    QDir(r).mkpath("home");
+    QDir(r).mkpath("config");
+    QDir(r).mkpath("data");
+    QDir(r).mkpath("cache");
+    QDir(r).mkpath("runtime");
+    QFile::setPermissions(r + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", QFile::encodeName(r + "/home"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(r + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(r + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(r + "/cache"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(r + "/runtime"));
+    QDir::setCurrent(r);
+}
+
+TempEnv::~TempEnv() {
+    QDir::setCurrent(oldCwd_);
+    for (const Saved &s : saved_) {
+        if (s.set)
+            qputenv(s.name.constData(), s.value);
+        else
+            qunsetenv(s.name.constData());
+    }
+}
+
+QString TempEnv::root() const { return dir_->path(); }
+QString TempEnv::configHome() const { return dir_->path() + "/config"; }
+QString TempEnv::dataHome() const { return dir_->path() + "/data"; }
+QString TempEnv::settingsFile() const {
+    return configHome() + "/Wordlatch32/Wordlatch5Game.reg";
+}
+QString TempEnv::path(const QString &name) const { return dir_->path() + "/" + name; }
+
+void AnswerNextModal(std::function<void(QWidget *)> act, int timeoutMs) {
+    auto *timer = new QTimer(qApp);
+    auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, act]() {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+            return;
+        }
+        if (deadline->hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal dialog appeared";
+        }
+    });
+    timer->start();
+}
+
+bool WaitFor(const std::function<bool()> &pred, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return pred();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+} // namespace xwdtest

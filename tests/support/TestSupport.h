@@ -1,0 +1,44 @@
+#pragma once
+// Helpers shared by the Qt test programs.
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace xwdtest {
+
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and
+// XDG_RUNTIME_DIR into a fresh temporary folder for the life of the object
+// and makes that folder the current directory; restores all of it after.
+class TempEnv {
+public:
+    TempEnv();
+    ~TempEnv();
+    TempEnv(const TempEnv &) = delete;
+    TempEnv &operator=(const TempEnv &) = delete;
+
+    QString root() const;          // the temporary folder (also the current directory)
+    QString configHome() const;    // $XDG_CONFIG_HOME
+    QString dataHome() const;      // $XDG_DATA_HOME
+    QString settingsFile() const;  // $XDG_CONFIG_HOME/Wordlatch32/Wordlatch5Game.reg
+    QString path(const QString &name) const; // root() + "/" + name
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString oldCwd_;
+    struct Saved { QByteArray name; QByteArray value; bool set; };
+    std::vector<Saved> saved_;
+};
+
+// Answers the next modal dialog: waits (processing events) until
+// QApplication::activeModalWidget() is not null, then calls act on it.
+// Fails the current test after timeoutMs without a dialog; never hangs.
+// Call before the code that opens the dialog: it runs from a timer.
+void AnswerNextModal(std::function<void(QWidget *)> act, int timeoutMs = 2000);
+
+// Processes events until pred() holds or timeoutMs passes; returns pred().
+bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
+
+} // namespace xwdtest
