@@ -1,0 +1,8 @@
+#pragma once
+// The screen cursor table: numbered cursors the program installs at start
+// (2 = "PENCIL", 3 = "HANDPNT") and the windows look up by number.
+#include <QCursor>
+
+void SetScreenCursor(int id, const QCursor &cursor);
+// The cursor installed under id, or the standard arrow.
+QCursor ScreenCursor(int id);

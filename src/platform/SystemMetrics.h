@@ -1,0 +1,26 @@
+#pragma once
+// System metrics as the program asks for them, taken from the style and the
+// screen. MDI children draw their title bar through TSmallCaptionStyle, whose
+// title bar is 16 pixels high (a 4-pixel frame), so the small caption is 16.
+#include <QProxyStyle>
+
+int SmallCaptionHeight();      // SM_CYSMCAPTION: 16
+int MenuBarHeight();           // SM_CYMENU of the application style
+int VerticalScrollBarWidth();  // SM_CXVSCROLL of the application style
+int FullScreenClientHeight();  // client height of a maximised window on the primary screen
+// (full-screen client height - menu bar height) div 23; at least 1.
+int ComputeScreenUnit();
+
+// The style of the MDI children: a 16-pixel title bar, everything else from
+// the application style.
+class TSmallCaptionStyle : public QProxyStyle {
+public:
+    TSmallCaptionStyle();
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+};
+// The one shared instance (owned by the application).
+TSmallCaptionStyle *SmallCaptionStyle();
+
+// Physical memory in bytes (0 when unknown).
+quint64 PhysicalMemoryBytes();
