@@ -17,5 +17,7 @@ std::optional<std::uint8_t> UnicodeToByte(char32_t c);
 // become '?').
 std::string BytesToUtf8(const std::string &bytes);
 std::string Utf8ToBytes(const std::string &utf8);
+// True when the text is well-formed UTF-8 (plain ASCII included).
+bool IsValidUtf8(const std::string &text);
 
 } // namespace xwd

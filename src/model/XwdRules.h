@@ -73,4 +73,10 @@ void SelectLetterSet(int code, LetterSet &set);
 // "a".."z" to "A".."Z"; every other byte unchanged.
 std::uint8_t UpperAZ(std::uint8_t ch);
 
+// The Byline "author|digit": the text before the first "|" (the whole text
+// without one; may be empty), and the language code 0..9: the value of the
+// last character when the text holds a "|" and ends in a decimal digit, else 0.
+std::string BylineAuthor(const PuzzleRecord &rec);
+int BylineLanguage(const PuzzleRecord &rec);
+
 } // namespace xwd
