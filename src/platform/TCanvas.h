@@ -12,17 +12,26 @@
 //    or opaque background (BkMode);
 //  - a font's escapement (tenths of a degree, counter-clockwise) rotates text
 //    about its reference point.
+// Pens wider than one pixel are centred on the line: at every point (x, y)
+// of it a Width x Width square from (x - Width/2, y - Width/2) is painted, so
+// a 2-pixel pen at x covers x-1 and x. The end point of LineTo is excluded
+// for every width; Rectangle's outline follows its edge pixels x1, x2-1,
+// y1 and y2-1 with the same squares.
 // The canvas owns no device: it paints on the painter it is given, or on one
-// it opens over a paint device for its own lifetime.
+// it opens over a paint device for its own lifetime. The QFont built from
+// Font is cached until Font changes, so drawing calls do not allocate.
 #include "XwdColor.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -37,6 +46,7 @@ struct TRect {
     static TRect FromQRect(const QRect &r) {
         return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
+    void Offset(int dx, int dy) { Left += dx; Right += dx; Top += dy; Bottom += dy; }
     bool operator==(const TRect &) const = default;
 };
 
@@ -44,12 +54,18 @@ struct TPen {
     TColor Color = clBlack;
     int Width = 1;
     enum TStyle { psSolid, psClear } Style = psSolid;
+    bool operator==(const TPen &) const = default;
 };
 
 struct TBrush {
     TColor Color = clWhite;
     enum TStyle { bsSolid, bsClear } Style = bsSolid;
+    bool operator==(const TBrush &) const = default;
 };
+
+// Font quality (LOGFONT lfQuality): the classic default draws letters
+// without smoothing, so every pixel is either ink or background.
+enum TFontQuality { fqDefault = 0, fqNonAntialiased = 3, fqAntialiased = 4 };
 
 // A font as a device context sees it.
 struct TFont {
@@ -61,20 +77,33 @@ struct TFont {
     int StyleBits = 0;       // 1 bold, 2 italic, 4 underline, 8 strike-out
     TColor Color = clBlack;
     int Escapement = 0;      // tenths of a degree, counter-clockwise
+    int Orientation = 0;     // tenths of a degree, counter-clockwise (of each character)
+    TFontQuality Quality = fqDefault;
     QFont ToQFont(const QPaintDevice *device) const; // pixel size for that device
+    // Everything but the colour: the fields that make a different QFont.
+    bool SameFace(const TFont &o) const {
+        return Name == o.Name && Height == o.Height && Size == o.Size &&
+               StyleBits == o.StyleBits && Quality == o.Quality;
+    }
+    bool operator==(const TFont &) const = default;
 };
+// The description of a QFont (family, pixel or point size, style bits).
+TFont TFontFromQFont(const QFont &f, TColor color = clBlack);
 
 // DrawText flags (the Windows values).
 enum : unsigned {
     DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
     DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100,
-    DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800
+    DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800, DT_RTLREADING = 0x20000
 };
 // Text reference-point alignment (the Windows values).
 enum : unsigned {
     TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24
 };
 enum TBkMode { TRANSPARENT = 1, OPAQUE = 2 };
+// How Draw and CopyRect combine the source with what is on the canvas. The
+// raster operations need a raster device (a QImage, a widget's backing store).
+enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint };
 
 class TCanvas {
 public:
@@ -89,10 +118,12 @@ public:
     TFont Font;
     TBkMode BkMode = OPAQUE;     // background of text: brush colour when OPAQUE
     unsigned TextAlign = TA_LEFT | TA_TOP;
+    TCopyMode CopyMode = cmSrcCopy;
 
     QPainter *Painter() const { return painter_; }
     QPaintDevice *Device() const;
     bool IsActive() const;       // false when the painter could not begin
+    bool IsPaletteDevice() const; // 8 bits a pixel or fewer
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(const TRect &r);
@@ -103,15 +134,28 @@ public:
     void Polygon(const std::vector<QPoint> &points); // winding fill + outline
 
     void TextOut(int x, int y, const QString &text);
+    // ExtTextOut: TextOut, clipped to clip when it is given.
+    void ExtTextOut(int x, int y, const TRect *clip, const QString &text);
     // The cell size of a text in the current font, as GetTextExtentPoint.
     QSize TextExtent(const QString &text) const;
     int TextWidth(const QString &text) const { return TextExtent(text).width(); }
     int TextHeight(const QString &text) const { return TextExtent(text).height(); }
-    // DrawText: draws (or with DT_CALCRECT only measures, widening/heightening
-    // rect) text in rect by flags; returns the height of the text drawn.
+    // Cell height (ascent + descent) and ascent of the current font.
+    int FontHeight() const;
+    int FontAscent() const;
+    // DrawText: draws (or with DT_CALCRECT only measures, setting rect's right
+    // to the widest line and its bottom to the last line) text in rect by
+    // flags; returns the height of the text, or with DT_VCENTER/DT_BOTTOM the
+    // offset from rect's top to the bottom of the text. Lines break at CR,
+    // LF and CR LF unless DT_SINGLELINE; DT_WORDBREAK breaks between words
+    // (a word wider than the rectangle stays whole); "&x" underlines x and
+    // "&&" is "&" unless DT_NOPREFIX; clipped to rect unless DT_NOCLIP.
+    // Empty text is no line: it measures 0 high.
     int DrawText(const QString &text, TRect &rect, unsigned flags);
 
-    void Draw(int x, int y, const QImage &image);
+    void Draw(int x, int y, const QImage &image);   // by CopyMode
+    // Copies source's rectangle s onto dest (same size: no stretching) by CopyMode.
+    void CopyRect(const TRect &dest, const QImage &source, const TRect &s);
 
     // Clipping, as SaveDC/RestoreDC around SelectClipRgn/IntersectClipRect.
     void SaveClip();
@@ -125,9 +169,20 @@ public:
 
 private:
     void applyFont() const;
+    void applyTextPen() const;
+    void penSquare(int x, int y, const QColor &c);
+    void fillLine(int x0, int y0, int x1, int y1, const QColor &c);
+    void drawTextCell(int x, int y, const QString &text, int underlineAt);
+    int drawTextImpl(const QString &text, TRect &rect, unsigned flags);
+
     QPainter *painter_ = nullptr;
     std::unique_ptr<QPainter> own_;
     QPoint penPos_;
     std::vector<QRegion> clipStack_;
     std::vector<bool> clipEnabledStack_;
+    // The QFont built from Font, with its metrics, until Font's face changes.
+    mutable TFont fontKey_;
+    mutable bool fontValid_ = false;
+    mutable QFont qfont_;
+    mutable std::optional<QFontMetrics> metrics_;
 };

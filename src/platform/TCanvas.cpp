@@ -1,0 +1,480 @@
+#include "TCanvas.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+QFont TFont::ToQFont(const QPaintDevice *device) const {
+    QFont f(Name);
+    ApplyFontStyleBits(f, StyleBits);
+    f.setStyleStrategy(Quality == fqAntialiased ? QFont::PreferAntialias : QFont::NoAntialias);
+    const int dpi = device ? device->logicalDpiY() : 96;
+    if (Height < 0) {
+        f.setPixelSize(-Height);
+    } else if (Height > 0) {
+        // A cell height: find the character height whose ascent + descent is it.
+        f.setPixelSize(Height);
+        const int cell = QFontMetrics(f, device).height();
+        if (cell > 0 && cell != Height)
+            f.setPixelSize(std::max(1, int(std::lround(double(Height) * Height / cell))));
+    } else {
+        f.setPixelSize(std::max(1, int(std::lround(Size * dpi / 72.0))));
+    }
+    return f;
+}
+
+TFont TFontFromQFont(const QFont &f, TColor color) {
+    TFont t;
+    t.Name = f.family();
+    if (f.pixelSize() > 0) {
+        t.Height = -f.pixelSize();
+    } else {
+        t.Height = 0;
+        t.Size = int(std::lround(f.pointSizeF()));
+    }
+    t.StyleBits = FontStyleBits(f);
+    t.Color = color;
+    t.Quality = (f.styleStrategy() & QFont::PreferAntialias) ? fqAntialiased : fqDefault;
+    return t;
+}
+
+TCanvas::TCanvas(QPainter *painter) : painter_(painter) {}
+
+TCanvas::TCanvas(QPaintDevice *device)
+    : own_(std::make_unique<QPainter>(device)) {
+    painter_ = own_.get();
+}
+
+TCanvas::~TCanvas() = default;
+
+QPaintDevice *TCanvas::Device() const { return painter_ ? painter_->device() : nullptr; }
+
+bool TCanvas::IsActive() const { return painter_ && painter_->isActive(); }
+
+bool TCanvas::IsPaletteDevice() const {
+    const QPaintDevice *d = Device();
+    return d && d->depth() <= 8;
+}
+
+void TCanvas::applyFont() const {
+    if (!fontValid_ || !Font.SameFace(fontKey_)) {
+        qfont_ = Font.ToQFont(Device());
+        metrics_.emplace(qfont_, Device());
+        fontKey_ = Font;
+        fontValid_ = true;
+    }
+    if (IsActive() && painter_->font() != qfont_)
+        painter_->setFont(qfont_);
+}
+
+void TCanvas::applyTextPen() const {
+    const QColor c = ToQColor(Font.Color);
+    const QPen &p = painter_->pen();
+    if (p.style() != Qt::SolidLine || p.color() != c || p.widthF() != 1.0)
+        painter_->setPen(c);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (!IsActive())
+        return;
+    if (Brush.Style == TBrush::bsSolid && x2 > x1 && y2 > y1)
+        painter_->fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(Brush.Color));
+    if (Pen.Style == TPen::psClear || x2 <= x1 || y2 <= y1)
+        return;
+    const QColor c = ToQColor(Pen.Color);
+    const int w = std::max(1, Pen.Width), o = w / 2;
+    const int across = x2 - 1 - x1 + w, down = y2 - 1 - y1 + w;
+    painter_->fillRect(QRect(x1 - o, y1 - o, across, w), c);
+    painter_->fillRect(QRect(x1 - o, y2 - 1 - o, across, w), c);
+    painter_->fillRect(QRect(x1 - o, y1 - o, w, down), c);
+    painter_->fillRect(QRect(x2 - 1 - o, y1 - o, w, down), c);
+}
+
+void TCanvas::FillRect(const TRect &r) {
+    if (!IsActive() || Brush.Style == TBrush::bsClear || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    painter_->fillRect(r.ToQRect(), ToQColor(Brush.Color));
+}
+
+void TCanvas::FrameRect(const TRect &r) {
+    if (!IsActive() || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    const QColor c = ToQColor(Brush.Color);
+    painter_->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
+    painter_->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
+    painter_->fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
+    painter_->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::penSquare(int x, int y, const QColor &c) {
+    const int w = std::max(1, Pen.Width), o = w / 2;
+    painter_->fillRect(QRect(x - o, y - o, w, w), c);
+}
+
+// Every point from (x0, y0) up to, not including, (x1, y1).
+void TCanvas::fillLine(int x0, int y0, int x1, int y1, const QColor &c) {
+    const int w = std::max(1, Pen.Width), o = w / 2;
+    if (y0 == y1 && x0 != x1) {
+        const int a = x1 > x0 ? x0 : x1 + 1, b = x1 > x0 ? x1 - 1 : x0;
+        painter_->fillRect(QRect(a - o, y0 - o, b - a + w, w), c);
+        return;
+    }
+    if (x0 == x1 && y0 != y1) {
+        const int a = y1 > y0 ? y0 : y1 + 1, b = y1 > y0 ? y1 - 1 : y0;
+        painter_->fillRect(QRect(x0 - o, a - o, w, b - a + w), c);
+        return;
+    }
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy, x = x0, y = y0;
+    while (x != x1 || y != y1) {
+        penSquare(x, y, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+void TCanvas::LineTo(int x, int y) {
+    if (IsActive() && Pen.Style == TPen::psSolid)
+        fillLine(penPos_.x(), penPos_.y(), x, y, ToQColor(Pen.Color));
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::Polygon(const std::vector<QPoint> &points) {
+    if (!IsActive() || points.empty())
+        return;
+    if (Brush.Style == TBrush::bsSolid) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(points.begin(), points.end()))));
+        path.closeSubpath();
+        painter_->fillPath(path, ToQColor(Brush.Color));
+    }
+    if (Pen.Style == TPen::psSolid) {
+        const QColor c = ToQColor(Pen.Color);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const QPoint &a = points[i], &b = points[(i + 1) % points.size()];
+            if (a == b)
+                penSquare(a.x(), a.y(), c);
+            else
+                fillLine(a.x(), a.y(), b.x(), b.y(), c);
+        }
+    }
+}
+
+QSize TCanvas::TextExtent(const QString &text) const {
+    applyFont();
+    return QSize(metrics_->horizontalAdvance(text), metrics_->height());
+}
+
+int TCanvas::FontHeight() const {
+    applyFont();
+    return metrics_->height();
+}
+
+int TCanvas::FontAscent() const {
+    applyFont();
+    return metrics_->ascent();
+}
+
+void TCanvas::TextOut(int x, int y, const QString &text) { ExtTextOut(x, y, nullptr, text); }
+
+// The text's cell with its top-left at (x, y), unrotated.
+void TCanvas::drawTextCell(int x, int y, const QString &text, int underlineAt) {
+    const int w = metrics_->horizontalAdvance(text), h = metrics_->height();
+    if (BkMode == OPAQUE)
+        painter_->fillRect(QRect(x, y, w, h), ToQColor(Brush.Color));
+    applyTextPen();
+    painter_->drawText(QPoint(x, y + metrics_->ascent()), text);
+    if (underlineAt >= 0 && underlineAt < text.size()) {
+        const int ux = x + metrics_->horizontalAdvance(text.left(underlineAt));
+        const int uw = metrics_->horizontalAdvance(text.mid(underlineAt, 1));
+        const int uy = std::min(y + metrics_->ascent() + 1, y + h - 1);
+        painter_->fillRect(QRect(ux, uy, uw, 1), ToQColor(Font.Color));
+    }
+}
+
+void TCanvas::ExtTextOut(int x, int y, const TRect *clip, const QString &text) {
+    if (!IsActive())
+        return;
+    applyFont();
+    const int w = metrics_->horizontalAdvance(text);
+    int dx = 0, dy = 0;
+    const unsigned h = TextAlign & 6u, v = TextAlign & 24u;
+    if (h == TA_CENTER)
+        dx = -(w / 2);
+    else if (h == TA_RIGHT)
+        dx = -w;
+    if (v == TA_BASELINE)
+        dy = -metrics_->ascent();
+    else if (v == TA_BOTTOM)
+        dy = -metrics_->height();
+    if (!clip && Font.Escapement == 0) {
+        drawTextCell(x + dx, y + dy, text, -1);
+        return;
+    }
+    painter_->save();
+    if (clip)
+        painter_->setClipRect(clip->ToQRect(), Qt::IntersectClip);
+    if (Font.Escapement != 0) {
+        painter_->translate(x, y);
+        painter_->rotate(-Font.Escapement / 10.0);
+        drawTextCell(dx, dy, text, -1);
+    } else {
+        drawTextCell(x + dx, y + dy, text, -1);
+    }
+    painter_->restore();
+}
+
+namespace {
+
+struct TTextLine {
+    int Start = 0;   // in the prepared text
+    int Length = 0;
+    int Width = 0;
+};
+
+// Width of a piece of text with tabs at every 8 average character widths.
+int PieceWidth(const QFontMetrics &fm, QStringView s, bool expandTabs) {
+    if (!expandTabs || !s.contains(u'\t'))
+        return fm.horizontalAdvance(s.toString());
+    const int tab = std::max(1, 8 * fm.averageCharWidth());
+    int x = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == u'\t') {
+            x += fm.horizontalAdvance(s.sliced(from, i - from).toString());
+            if (i < s.size())
+                x = (x / tab + 1) * tab;
+            from = i + 1;
+        }
+    }
+    return x;
+}
+
+} // namespace
+
+int TCanvas::DrawText(const QString &text, TRect &rect, unsigned flags) {
+    applyFont();
+    return drawTextImpl(text, rect, flags);
+}
+
+int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
+    const QFontMetrics &fm = *metrics_;
+    const bool expandTabs = flags & DT_EXPANDTABS;
+    // Accelerator prefixes: "&&" is "&", "&x" underlines x (the last one wins).
+    QString text;
+    int underline = -1;
+    if (flags & DT_NOPREFIX) {
+        text = source;
+    } else {
+        text.reserve(source.size());
+        for (qsizetype i = 0; i < source.size(); ++i) {
+            if (source[i] == u'&' && i + 1 < source.size()) {
+                ++i;
+                if (source[i] != u'&')
+                    underline = int(text.size());
+            } else if (source[i] == u'&') {
+                continue;
+            }
+            text.append(source[i]);
+        }
+    }
+    const int n = int(text.size());
+    std::vector<TTextLine> lines;
+    auto width = [&](int start, int len) {
+        return PieceWidth(fm, QStringView(text).sliced(start, len), expandTabs);
+    };
+    auto addLine = [&](int start, int end) {
+        // The blanks at a word break are not drawn.
+        int e = end;
+        while (e > start && (flags & DT_WORDBREAK) && text[e - 1] == u' ')
+            --e;
+        lines.push_back({start, e - start, width(start, e - start)});
+    };
+    auto isBreak = [&](int i) { return text[i] == u'\r' || text[i] == u'\n'; };
+    if (flags & DT_SINGLELINE) {
+        if (n > 0)
+            lines.push_back({0, n, width(0, n)});
+    } else {
+        int p = 0;
+        while (p < n) {
+            int end = p;
+            while (end < n && !isBreak(end))
+                ++end;
+            if (!(flags & DT_WORDBREAK)) {
+                addLine(p, end);
+            } else {
+                const int limit = rect.Width();
+                int s = p;
+                do {
+                    // Take words while the line without its trailing blanks fits.
+                    int lineEnd = -1, i = s;
+                    while (i < end) {
+                        int j = i;
+                        while (j < end && text[j] == u' ')
+                            ++j;
+                        while (j < end && text[j] != u' ')
+                            ++j;
+                        if (lineEnd >= 0 && width(s, j - s) > limit)
+                            break;
+                        lineEnd = j;
+                        i = j;
+                        if (width(s, j - s) > limit)
+                            break; // a first word wider than the line stays whole
+                    }
+                    if (lineEnd < 0)
+                        lineEnd = end;
+                    addLine(s, lineEnd);
+                    s = lineEnd;
+                    while (s < end && text[s] == u' ')
+                        ++s;
+                } while (s < end);
+            }
+            p = end;
+            if (p < n && text[p] == u'\r')
+                ++p;
+            if (p < n && text[p] == u'\n')
+                ++p;
+        }
+    }
+    const int lineHeight = fm.height();
+    const int total = int(lines.size()) * lineHeight;
+    int widest = 0;
+    for (const TTextLine &l : lines)
+        widest = std::max(widest, l.Width);
+    if (flags & DT_CALCRECT) {
+        rect.Right = rect.Left + widest;
+        rect.Bottom = rect.Top + total;
+        return total;
+    }
+    int y = rect.Top;
+    if (flags & DT_SINGLELINE) {
+        if (flags & DT_VCENTER)
+            y = rect.Top + (rect.Height() - total) / 2;
+        else if (flags & DT_BOTTOM)
+            y = rect.Bottom - total;
+    }
+    const int result = y - rect.Top + total;
+    if (!IsActive() || lines.empty())
+        return result;
+    painter_->save();
+    if (!(flags & DT_NOCLIP))
+        painter_->setClipRect(rect.ToQRect(), Qt::IntersectClip);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const TTextLine &l = lines[k];
+        const int lineY = y + int(k) * lineHeight;
+        int x = rect.Left;
+        if (flags & DT_CENTER)
+            x = (rect.Left + rect.Right - l.Width) / 2;
+        else if (flags & DT_RIGHT)
+            x = rect.Right - l.Width;
+        const QString piece = text.mid(l.Start, l.Length);
+        const int u = underline >= l.Start && underline < l.Start + l.Length ? underline - l.Start
+                                                                              : -1;
+        int ox = x, oy = lineY;
+        if (Font.Escapement != 0) {
+            // A rotated line turns about its own top-left corner.
+            painter_->save();
+            painter_->translate(x, lineY);
+            painter_->rotate(-Font.Escapement / 10.0);
+            ox = oy = 0;
+        }
+        if (expandTabs && piece.contains(u'\t')) {
+            const int tab = std::max(1, 8 * fm.averageCharWidth());
+            int cx = 0;
+            qsizetype from = 0;
+            for (qsizetype i = 0; i <= piece.size(); ++i) {
+                if (i == piece.size() || piece[i] == u'\t') {
+                    const QString seg = piece.mid(from, i - from);
+                    const int su = u >= from && u < i ? int(u - from) : -1;
+                    drawTextCell(ox + cx, oy, seg, su);
+                    cx += fm.horizontalAdvance(seg);
+                    if (i < piece.size())
+                        cx = (cx / tab + 1) * tab;
+                    from = i + 1;
+                }
+            }
+        } else {
+            drawTextCell(ox, oy, piece, u);
+        }
+        if (Font.Escapement != 0)
+            painter_->restore();
+    }
+    painter_->restore();
+    return result;
+}
+
+void TCanvas::Draw(int x, int y, const QImage &image) {
+    CopyRect({x, y, x + image.width(), y + image.height()}, image,
+             {0, 0, image.width(), image.height()});
+}
+
+void TCanvas::CopyRect(const TRect &dest, const QImage &source, const TRect &s) {
+    if (!IsActive() || source.isNull())
+        return;
+    const QPainter::CompositionMode old = painter_->compositionMode();
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    const bool rasterOps = painter_->paintEngine() &&
+                           painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    if (rasterOps && CopyMode == cmSrcAnd)
+        mode = QPainter::RasterOp_SourceAndDestination;
+    else if (rasterOps && CopyMode == cmSrcPaint)
+        mode = QPainter::RasterOp_SourceOrDestination;
+    if (mode != old)
+        painter_->setCompositionMode(mode);
+    painter_->drawImage(QPoint(dest.Left, dest.Top), source, s.ToQRect());
+    if (mode != old)
+        painter_->setCompositionMode(old);
+}
+
+void TCanvas::SaveClip() {
+    if (!IsActive())
+        return;
+    clipEnabledStack_.push_back(painter_->hasClipping());
+    clipStack_.push_back(painter_->hasClipping() ? painter_->clipRegion() : QRegion());
+}
+
+void TCanvas::RestoreClip() {
+    if (!IsActive() || clipStack_.empty())
+        return;
+    const bool enabled = clipEnabledStack_.back();
+    if (enabled)
+        painter_->setClipRegion(clipStack_.back());
+    else
+        painter_->setClipping(false);
+    clipStack_.pop_back();
+    clipEnabledStack_.pop_back();
+}
+
+void TCanvas::IntersectClip(const QRegion &region) {
+    if (IsActive())
+        painter_->setClipRegion(region, Qt::IntersectClip);
+}
+
+void TCanvas::IntersectClipRect(const TRect &r) {
+    if (IsActive())
+        painter_->setClipRect(r.ToQRect(), Qt::IntersectClip);
+}
+
+void TCanvas::FillRegion(const QRegion &region) {
+    if (!IsActive())
+        return;
+    const QColor c = ToQColor(Brush.Color);
+    for (const QRect &r : region)
+        painter_->fillRect(r, c);
+}
+
+void TCanvas::FillPath(const QPainterPath &path) {
+    if (!IsActive())
+        return;
+    QPainterPath winding = path;
+    winding.setFillRule(Qt::WindingFill);
+    painter_->fillPath(winding, ToQColor(Brush.Color));
+}
