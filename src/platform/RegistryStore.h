@@ -2,7 +2,8 @@
 // The per-user settings key, kept as a registry-export text file:
 //   $XDG_CONFIG_HOME/Wordlatch32/Wordlatch5Game.reg  (default ~/.config/...)
 // with a "[HKEY_CURRENT_USER\Software\Wordlatch32\Wordlatch5Game]" line, then
-// "Name"="text" and "Name"=dword:0000000b lines. There is no cache: every
+// "Name"="text" and "Name"=dword:0000000b lines (UTF-8; in names and texts
+// \ and " are written \\ and \", line breaks \n and \r). There is no cache: every
 // read parses the file afresh, every write replaces it atomically before it
 // returns. A malformed file reads as missing values; a write keeps every line
 // it could not read.
@@ -25,8 +26,9 @@ public:
     std::optional<Value> Read(const QString &name) const;
 
     // Writes (replaces) one value; creates the file and its folders on the first
-    // write. Throws ESettingError (with the system's message) when the file
-    // cannot be written; the old file is then unchanged.
+    // write. Names match case-insensitively and keep the case written. Throws
+    // EXwdError (with the system's message) when the file cannot be read or
+    // written; the old file is then unchanged.
     void Write(const QString &name, const Value &value) const;
 
     QString Path() const { return path_; }

@@ -27,8 +27,11 @@ TColor FromQColor(const QColor &c);
 // "clRed" for the 16 named colours, else "$" and eight upper-case hex digits.
 QString ColorToString(TColor c);
 // A colour name (the 16, and the system colour names "clWindow", "clBtnFace"
-// and the like), or an integer text: decimal, or hex after "$". Nothing when
-// the text is none of these.
+// and the like, read as the fixed colours of the classic standard scheme:
+// clWindow white, clBtnFace silver, clHighlight navy, ...), or an integer
+// text: decimal (negative = two's complement), or 1 to 8 hex digits after "$"
+// or "0x". Names ignore case. Nothing when the text is none of these, and for
+// "clNone" and "clDefault", which name no colour (a reader takes its default).
 std::optional<TColor> StringToColor(const QString &text);
 
 // Font style bits: 1 bold, 2 italic, 4 underline, 8 strike-out.

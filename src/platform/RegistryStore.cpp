@@ -1,0 +1,273 @@
+#include "RegistryStore.h"
+
+#include "XwdErrors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+const char kKeyLine[] = "[HKEY_CURRENT_USER\\Software\\Wordlatch32\\Wordlatch5Game]";
+
+QByteArrayView TrimRight(QByteArrayView s) {
+    while (!s.isEmpty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t'))
+        s.chop(1);
+    return s;
+}
+
+QByteArrayView TrimLeft(QByteArrayView s) {
+    while (!s.isEmpty() && (s.front() == ' ' || s.front() == '\t'))
+        s = s.sliced(1);
+    return s;
+}
+
+// Reads a quoted string starting at s[0] == '"'. Returns the number of bytes
+// used (quotes included), or 0 when the string is not closed. The text is a
+// view into s when it has no escapes, else it is unescaped into buffer.
+qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer) {
+    if (s.isEmpty() || s.front() != '"')
+        return 0;
+    qsizetype i = 1;
+    while (i < s.size() && s[i] != '"' && s[i] != '\\')
+        ++i;
+    if (i == s.size())
+        return 0;
+    if (s[i] == '"') {
+        text = s.sliced(1, i - 1);
+        return i + 1;
+    }
+    buffer = s.sliced(1, i - 1).toByteArray();
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            text = buffer;
+            return i + 1;
+        }
+        if (c == '\\' && i + 1 < s.size()) {
+            const char n = s[++i];
+            switch (n) {
+            case '\\': buffer += '\\'; break;
+            case '"': buffer += '"'; break;
+            case 'n': buffer += '\n'; break;
+            case 'r': buffer += '\r'; break;
+            // A backslash that escapes nothing is taken as written (hand edits).
+            default: buffer += '\\'; buffer += n; break;
+            }
+            continue;
+        }
+        buffer += c;
+    }
+    return 0;
+}
+
+bool IsAscii(QByteArrayView s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// A name to look for, matched as the registry does: ignoring case.
+class NameMatcher {
+public:
+    explicit NameMatcher(const QString &name)
+        : name_(name), utf8_(name.toUtf8()), ascii_(IsAscii(utf8_)) {}
+    bool Matches(QByteArrayView candidate) const {
+        if (ascii_ && IsAscii(candidate))
+            return candidate.size() == utf8_.size() &&
+                   candidate.compare(utf8_, Qt::CaseInsensitive) == 0;
+        return QString::fromUtf8(candidate).compare(name_, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QString name_;
+    QByteArray utf8_;
+    bool ascii_;
+};
+
+// Splits a value line, "Name"=..., into its name and the text after the '='.
+bool ParseValueLine(QByteArrayView line, QByteArrayView &name, QByteArray &buffer,
+                    QByteArrayView &valueText) {
+    line = TrimLeft(TrimRight(line));
+    const qsizetype used = ParseQuoted(line, name, buffer);
+    if (used == 0)
+        return false;
+    QByteArrayView rest = TrimLeft(line.sliced(used));
+    if (rest.isEmpty() || rest.front() != '=')
+        return false;
+    valueText = TrimLeft(rest.sliced(1));
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
+    if (v.startsWith('"')) {
+        QByteArrayView text;
+        QByteArray buffer;
+        const qsizetype used = ParseQuoted(v, text, buffer);
+        if (used == 0 || used != v.size())
+            return std::nullopt;
+        return TRegistryStore::Value(QString::fromUtf8(text));
+    }
+    static constexpr QByteArrayView kDword("dword:");
+    if (v.size() > kDword.size() && v.first(kDword.size()).compare(kDword, Qt::CaseInsensitive) == 0) {
+        const QByteArrayView digits = v.sliced(kDword.size());
+        if (digits.size() > 8)
+            return std::nullopt;
+        quint32 n = 0;
+        for (char c : digits) {
+            const int d = HexDigit(c);
+            if (d < 0)
+                return std::nullopt;
+            n = (n << 4) | quint32(d);
+        }
+        return TRegistryStore::Value(qint32(n));
+    }
+    return std::nullopt;
+}
+
+QByteArray Quote(const QString &s) {
+    const QByteArray utf8 = s.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() + 2);
+    out += '"';
+    for (char c : utf8) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        // Line breaks would split the value over lines; they are escaped.
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c; break;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+QByteArray FormatLine(const QString &name, const TRegistryStore::Value &value) {
+    QByteArray line = Quote(name);
+    line += '=';
+    if (const QString *text = std::get_if<QString>(&value)) {
+        line += Quote(*text);
+    } else {
+        line += "dword:";
+        line += QByteArray::number(quint32(std::get<qint32>(value)), 16).rightJustified(8, '0');
+    }
+    return line;
+}
+
+// Splits the content into lines (without their line breaks). A final line
+// break does not make an extra empty line.
+template <typename F> void ForEachLine(QByteArrayView content, F &&f) {
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content = content.sliced(3);
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        f(content.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+QString TRegistryStore::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Wordlatch32/Wordlatch5Game.reg");
+}
+
+TRegistryStore::TRegistryStore(QString path) : path_(std::move(path)) {}
+
+std::optional<TRegistryStore::Value> TRegistryStore::Read(const QString &name) const {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    file.close();
+
+    // The last line of a name counts, as when the export is imported.
+    std::optional<Value> result;
+    const NameMatcher wanted(name);
+    QByteArrayView lineName, valueText;
+    QByteArray buffer;
+    ForEachLine(content, [&](QByteArrayView line) {
+        if (ParseValueLine(line, lineName, buffer, valueText) && wanted.Matches(lineName))
+            result = ParseValue(valueText);
+    });
+    return result;
+}
+
+void TRegistryStore::Write(const QString &name, const Value &value) const {
+    QByteArray old;
+    QFile existing(path_);
+    if (existing.exists()) {
+        // An existing file that cannot be read is never replaced: its values would be lost.
+        if (!existing.open(QIODevice::ReadOnly))
+            throw EXwdError(QStringLiteral("Cannot read the settings file %1: %2")
+                                .arg(QDir::toNativeSeparators(path_), existing.errorString())
+                                .toStdString());
+        old = existing.readAll();
+        existing.close();
+    }
+
+    const QByteArray newLine = FormatLine(name, value);
+    QByteArray out;
+    out.reserve(old.size() + newLine.size() + 80);
+    bool haveKey = false, replaced = false;
+    const NameMatcher wanted(name);
+    QByteArrayView lineName, valueText;
+    QByteArray buffer;
+    ForEachLine(old, [&](QByteArrayView line) {
+        if (TrimLeft(TrimRight(line)).compare(QByteArrayView(kKeyLine), Qt::CaseInsensitive) == 0)
+            haveKey = true;
+        if (ParseValueLine(line, lineName, buffer, valueText) && wanted.Matches(lineName)) {
+            // Earlier values of the name give way to the one line written now.
+            if (!replaced) {
+                out += newLine;
+                out += '\n';
+                replaced = true;
+            }
+            return;
+        }
+        out += line;
+        out += '\n';
+    });
+    if (!replaced) {
+        out += newLine;
+        out += '\n';
+    }
+    if (!haveKey)
+        out.prepend(QByteArray(kKeyLine) + '\n');
+
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw EXwdError(QStringLiteral("Cannot create the settings folder %1.")
+                            .arg(QDir::toNativeSeparators(folder))
+                            .toStdString());
+    // Unbuffered: a buffered QSaveFile (Qt 6.4) commits a short write, as on
+    // a full disk, as success; the direct write shows the short count.
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(out) != out.size() ||
+        !file.commit()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        throw EXwdError(QStringLiteral("Cannot write the settings file %1: %2")
+                            .arg(QDir::toNativeSeparators(path_), why)
+                            .toStdString());
+    }
+}

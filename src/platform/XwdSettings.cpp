@@ -1,0 +1,99 @@
+#include "XwdSettings.h"
+
+#include "RegistryStore.h"
+#include "XwdErrors.h"
+
+namespace {
+
+[[noreturn]] void WrongKind(const QString &name, const char *stored, const char *wanted) {
+    throw ESettingError(
+        QStringLiteral("Setting \"%1\" holds %2, not %3.").arg(name, stored, wanted).toStdString());
+}
+
+// A plain decimal integer: optional minus, digits, nothing else.
+bool ParseInt(QStringView s, int &out) {
+    if (s.isEmpty())
+        return false;
+    const qsizetype start = s.front() == u'-' ? 1 : 0;
+    if (start == s.size())
+        return false;
+    for (qsizetype i = start; i < s.size(); ++i)
+        if (s[i] < u'0' || s[i] > u'9')
+            return false;
+    bool ok = false;
+    out = s.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+QString ReadSetting(const QString &name, const QString &def) {
+    const auto v = TRegistryStore().Read(name);
+    if (!v)
+        return def;
+    if (!std::holds_alternative<QString>(*v))
+        WrongKind(name, "an integer", "text");
+    return std::get<QString>(*v);
+}
+
+QString ReadSetting(const QString &name, const char *def) {
+    return ReadSetting(name, QString::fromUtf8(def));
+}
+
+int ReadSetting(const QString &name, int def) {
+    const auto v = TRegistryStore().Read(name);
+    if (!v)
+        return def;
+    if (!std::holds_alternative<qint32>(*v))
+        WrongKind(name, "text", "an integer");
+    return std::get<qint32>(*v);
+}
+
+bool ReadSetting(const QString &name, bool def) {
+    const auto v = TRegistryStore().Read(name);
+    if (!v)
+        return def;
+    if (!std::holds_alternative<qint32>(*v))
+        WrongKind(name, "text", "a yes/no number");
+    return std::get<qint32>(*v) != 0;
+}
+
+void WriteSetting(const QString &name, const QString &value) {
+    TRegistryStore().Write(name, value);
+}
+
+void WriteSetting(const QString &name, const char *value) {
+    WriteSetting(name, QString::fromUtf8(value));
+}
+
+void WriteSetting(const QString &name, int value) { TRegistryStore().Write(name, qint32(value)); }
+
+void WriteSetting(const QString &name, bool value) {
+    TRegistryStore().Write(name, qint32(value ? 1 : 0));
+}
+
+void WriteBounds(const QString &name, int a, int b, int c, int d) {
+    WriteSetting(name, QStringLiteral("%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d));
+}
+
+bool ParseBounds(const QString &text, TBounds &out) {
+    QStringView rest(text);
+    int n[4] = {};
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype comma = rest.indexOf(u',');
+        if (comma < 0 || !ParseInt(rest.first(comma), n[i]))
+            return false;
+        rest = rest.sliced(comma + 1);
+    }
+    if (!ParseInt(rest, n[3]))
+        return false;
+    out = {n[0], n[1], n[2], n[3]};
+    return true;
+}
+
+TColor ReadColorSetting(const QString &name, const char *def) {
+    const QString text = ReadSetting(name, def);
+    if (const auto c = StringToColor(text))
+        return *c;
+    return StringToColor(QString::fromUtf8(def)).value_or(clBlack);
+}

@@ -1,0 +1,296 @@
+// The settings file: its text form, reading by kind, atomic rewriting that
+// keeps what it cannot read.
+#include "RegistryStore.h"
+#include "TestSupport.h"
+#include "XwdErrors.h"
+#include "XwdSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const char kKey[] = "[HKEY_CURRENT_USER\\Software\\Wordlatch32\\Wordlatch5Game]";
+
+QByteArray ReadAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Lowers the size a file of this process may grow to, for one scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+class SettingsStore : public ::testing::Test {
+protected:
+    xwdtest::TempEnv env;
+};
+
+TEST_F(SettingsStore, FileLivesUnderTheConfigFolderAndIsCreatedOnFirstWrite) {
+    EXPECT_EQ(TRegistryStore::DefaultPath(), env.settingsFile());
+    EXPECT_FALSE(QFileInfo::exists(env.configHome() + "/Wordlatch32"));
+    EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+    EXPECT_FALSE(QFileInfo::exists(env.settingsFile())); // reading creates nothing
+
+    WriteSetting("FontName", "Arial");
+    WriteSetting("FontSize", 11);
+    EXPECT_EQ(ReadAll(env.settingsFile()),
+              QByteArray(kKey) + "\n\"FontName\"=\"Arial\"\n\"FontSize\"=dword:0000000b\n");
+}
+
+TEST_F(SettingsStore, WithoutXdgConfigHomeTheFileIsUnderHomeConfig) {
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(TRegistryStore::DefaultPath(),
+              QDir::homePath() + "/.config/Wordlatch32/Wordlatch5Game.reg");
+}
+
+TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
+    struct Case {
+        const char *name;
+        TRegistryStore::Value value;
+        const char *line;
+    } cases[] = {
+        {"Plain", QString("Times New Roman"), R"("Plain"="Times New Roman")"},
+        {"Empty", QString(), R"("Empty"="")"},
+        {"Quoted", QString(R"(C:\Dict "new"\)"), R"("Quoted"="C:\\Dict \"new\"\\")"},
+        {"Unicode", QString::fromUtf8("/home/zoë/Œuvre.xwd"), "\"Unicode\"=\"/home/zoë/Œuvre.xwd\""},
+        {"Lines", QString("a\nb\r\nc"), R"("Lines"="a\nb\r\nc")"},
+        {R"(Odd"Name\)", QString("x"), R"("Odd\"Name\\"="x")"},
+        {"Zero", qint32(0), R"("Zero"=dword:00000000)"},
+        {"Big", qint32(0x7fffffff), R"("Big"=dword:7fffffff)"},
+        {"Minus", qint32(-4), R"("Minus"=dword:fffffffc)"},
+        {"Lowest", qint32(INT32_MIN), R"("Lowest"=dword:80000000)"},
+    };
+    TRegistryStore store;
+    for (const Case &c : cases)
+        store.Write(c.name, c.value);
+    const QByteArray text = ReadAll(env.settingsFile());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(text.contains(QByteArray("\n") + c.line + "\n")) << text.constData();
+        EXPECT_EQ(store.Read(c.name), std::optional<TRegistryStore::Value>(c.value));
+    }
+}
+
+TEST_F(SettingsStore, NamesMatchIgnoringCaseAndKeepTheirWrittenCase) {
+    WriteSetting("MouseDir", 1);
+    WriteSetting("MOUSEDIR", 2);
+    EXPECT_EQ(ReadSetting("mousedir", 0), 2);
+    const QByteArray text = ReadAll(env.settingsFile());
+    EXPECT_EQ(text.count("dword:"), 1);
+    EXPECT_TRUE(text.contains("\"MOUSEDIR\"=dword:00000002"));
+}
+
+TEST_F(SettingsStore, TheDefaultsKindChoosesTheReading) {
+    WriteSetting("FontName", "Arial");
+    WriteSetting("FontSize", 12);
+    WriteSetting("UseCursors", true);
+    WriteSetting("PlaySounds", 2);
+    WriteSetting("Off", false);
+    EXPECT_EQ(ReadSetting("FontName", "Courier"), "Arial");
+    EXPECT_EQ(ReadSetting("FontName", QString("Courier")), "Arial");
+    EXPECT_EQ(ReadSetting("FontSize", 11), 12);
+    EXPECT_EQ(ReadSetting("UseCursors", 0), 1);
+    EXPECT_TRUE(ReadSetting("PlaySounds", false)); // any non-zero number is true
+    EXPECT_FALSE(ReadSetting("Off", true));
+    // Missing values give the reading site's own default.
+    EXPECT_EQ(ReadSetting("DictPath", ""), "");
+    EXPECT_EQ(ReadSetting("UseCursors2", 0), 0);
+    EXPECT_TRUE(ReadSetting("Missing", true));
+}
+
+TEST_F(SettingsStore, AValueOfTheOtherKindFailsNamingSettingAndKinds) {
+    WriteSetting("FontSize", "12");
+    WriteSetting("FontName", 5);
+    struct Case {
+        std::function<void()> read;
+        const char *message;
+    } cases[] = {
+        {[] { ReadSetting("FontSize", 11); }, "Setting \"FontSize\" holds text, not an integer."},
+        {[] { ReadSetting("FontSize", true); }, "Setting \"FontSize\" holds text, not a yes/no number."},
+        {[] { ReadSetting("FontName", "Arial"); }, "Setting \"FontName\" holds an integer, not text."},
+        {[] { ReadColorSetting("FontName", "clBlack"); }, "Setting \"FontName\" holds an integer, not text."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            c.read();
+            ADD_FAILURE() << "no failure";
+        } catch (const ESettingError &e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST_F(SettingsStore, EachReadSeesTheFileAsItIsNow) {
+    WriteSetting("FontSize", 11);
+    EXPECT_EQ(ReadSetting("FontSize", 0), 11);
+    WriteAll(env.settingsFile(), QByteArray(kKey) + "\n\"FontSize\"=dword:00000014\n");
+    EXPECT_EQ(ReadSetting("FontSize", 0), 20);
+    QFile::remove(env.settingsFile());
+    EXPECT_EQ(ReadSetting("FontSize", 0), 0);
+}
+
+TEST_F(SettingsStore, MalformedLinesReadAsMissingAndSurviveRewrites) {
+    const QByteArray original =
+        "Windows Registry Editor Version 5.00\r\n"
+        "\r\n" +
+        QByteArray(kKey) +
+        "\r\n"
+        "\"FontName\"=\"Arial\r\n"         // unterminated text
+        "\"FontSize\"=dword:1234567890\r\n" // too many digits
+        "\"Binary\"=hex:01,02\r\n"
+        "garbage \xff\xfe line\r\n"
+        "\"Good\"=dword:0000002A\r\n"
+        "\"Spaced\" = \"ok\"   \r\n"
+        "\"Short\"=dword:b\r\n"
+        "; a comment";
+    WriteAll(env.settingsFile(), original);
+
+    EXPECT_EQ(ReadSetting("FontName", "Times"), "Times");
+    EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+    EXPECT_EQ(ReadSetting("Binary", 3), 3);
+    EXPECT_EQ(ReadSetting("Good", 0), 42);
+    EXPECT_EQ(ReadSetting("Spaced", ""), "ok");
+    EXPECT_EQ(ReadSetting("Short", 0), 11);
+
+    WriteSetting("Added", 1);
+    WriteSetting("Good", 7);
+    const QByteArray after = ReadAll(env.settingsFile());
+    // Every line it could not read is still there, in its place; the header
+    // is not repeated.
+    for (const char *kept : {"Windows Registry Editor Version 5.00\r\n", "\"FontName\"=\"Arial\r\n",
+                             "\"FontSize\"=dword:1234567890\r\n", "\"Binary\"=hex:01,02\r\n",
+                             "garbage \xff\xfe line\r\n", "; a comment\n"})
+        EXPECT_TRUE(after.contains(kept)) << kept;
+    EXPECT_EQ(after.count(kKey), 1);
+    EXPECT_LT(after.indexOf("garbage"), after.indexOf("\"Good\"=dword:00000007\n"));
+    EXPECT_LT(after.indexOf("\"Good\""), after.indexOf("\"Spaced\""));
+    EXPECT_TRUE(after.endsWith("\"Added\"=dword:00000001\n"));
+    EXPECT_EQ(ReadSetting("Good", 0), 7);
+}
+
+TEST_F(SettingsStore, AFileWithoutTheKeyLineGetsItOnTopWhenRewritten) {
+    WriteAll(env.settingsFile(), "\"FontSize\"=dword:0000000c");
+    EXPECT_EQ(ReadSetting("FontSize", 0), 12);
+    WriteSetting("FontName", "Arial");
+    EXPECT_EQ(ReadAll(env.settingsFile()),
+              QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n\"FontName\"=\"Arial\"\n");
+}
+
+TEST_F(SettingsStore, DuplicateLinesReadAsTheLastAndCollapseOnWrite) {
+    WriteAll(env.settingsFile(), QByteArray(kKey) + "\n\"A\"=dword:00000001\n\"B\"=\"x\"\n\"a\"=dword:00000002\n");
+    EXPECT_EQ(ReadSetting("A", 0), 2);
+    WriteSetting("A", 3);
+    EXPECT_EQ(ReadAll(env.settingsFile()),
+              QByteArray(kKey) + "\n\"A\"=dword:00000003\n\"B\"=\"x\"\n");
+}
+
+TEST_F(SettingsStore, AWriteThatFailsHalfWayThrowsAndLeavesTheFileAsItWas) {
+    for (int i = 0; i < 8; ++i)
+        WriteSetting(QString("Value%1").arg(i), i);
+    const QByteArray before = ReadAll(env.settingsFile());
+    ASSERT_GT(before.size(), 150);
+    {
+        // A file size limit makes the new file's write fail part way, for
+        // every user, root included.
+        FileSizeLimit limit(100);
+        EXPECT_THROW(WriteSetting("Value9", 9), EXwdError);
+    }
+    EXPECT_EQ(ReadAll(env.settingsFile()), before);
+    EXPECT_EQ(QDir(env.configHome() + "/Wordlatch32").entryList(QDir::Files),
+              QStringList{"Wordlatch5Game.reg"}); // no temporary file left behind
+}
+
+TEST_F(SettingsStore, AnUnreadableFileIsNeverReplaced) {
+    // A folder where the file should be cannot be read as the file: the write
+    // fails instead of starting the settings over.
+    QDir().mkpath(env.settingsFile());
+    EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+    EXPECT_THROW(WriteSetting("FontSize", 12), EXwdError);
+    EXPECT_TRUE(QFileInfo(env.settingsFile()).isDir());
+}
+
+TEST(Bounds, WriteBoundsJoinsFourPlainNumbers) {
+    xwdtest::TempEnv env;
+    WriteBounds("ScreenBoundsGrid", 8, 8, 339, 353);
+    WriteBounds("ScreenBoundsClues", -4, 0, 100, 90);
+    EXPECT_EQ(ReadSetting("ScreenBoundsGrid", ""), "8,8,339,353");
+    EXPECT_EQ(ReadSetting("ScreenBoundsClues", ""), "-4,0,100,90");
+}
+
+TEST(Bounds, ParseBoundsTakesFourIntegersOrNothing) {
+    struct Case {
+        const char *text;
+        bool ok;
+        TBounds b;
+    } cases[] = {
+        {"8,8,339,353", true, {8, 8, 339, 353}},
+        {"-4,0,100,90", true, {-4, 0, 100, 90}},
+        {"0,0,0,0", true, {0, 0, 0, 0}},
+        {"", false, {}},
+        {"1,2,3", false, {}},
+        {"1,2,3,4,5", false, {}},   // the rest after the third comma is "4,5"
+        {"1,2,,4", false, {}},
+        {"1, 2,3,4", false, {}},
+        {"1,2,3,4 ", false, {}},
+        {"a,2,3,4", false, {}},
+        {"1,2,3,-", false, {}},
+        {"+1,2,3,4", false, {}},
+        {"1,2,3,99999999999", false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        TBounds b{7, 7, 7, 7};
+        EXPECT_EQ(ParseBounds(c.text, b), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(b.Left, c.b.Left);
+            EXPECT_EQ(b.Top, c.b.Top);
+            EXPECT_EQ(b.Width, c.b.Width);
+            EXPECT_EQ(b.Height, c.b.Height);
+        }
+    }
+}
+
+TEST(ColorSetting, StoredTextIsReadAsAColourWithTheDefaultAsFallback) {
+    xwdtest::TempEnv env;
+    EXPECT_EQ(ReadColorSetting("FilledSqColor", "clBlack"), clBlack);
+    WriteSetting("FilledSqColor", "clRed");
+    WriteSetting("BlankSqColor", "$00030201");
+    WriteSetting("FontColor", "not a colour");
+    WriteSetting("SolveFontColor", "clDefault");
+    EXPECT_EQ(ReadColorSetting("FilledSqColor", "clBlack"), clRed);
+    EXPECT_EQ(ReadColorSetting("BlankSqColor", "clWhite"), RGBColor(1, 2, 3));
+    EXPECT_EQ(ReadColorSetting("FontColor", "clNavy"), clNavy);
+    EXPECT_EQ(ReadColorSetting("SolveFontColor", "clBlue"), clBlue);
+}
+
+} // namespace
