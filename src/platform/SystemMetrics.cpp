@@ -1,0 +1,67 @@
+#include "SystemMetrics.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <sys/sysinfo.h>
+
+namespace {
+
+constexpr int kSmallCaption = 16;
+
+QStyle *AppStyle() { return QApplication::style(); }
+
+} // namespace
+
+int SmallCaptionHeight() { return kSmallCaption; }
+
+int MenuBarHeight() {
+    // The height a menu bar of the application style takes with one item.
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("&Puzzle"));
+    return bar.sizeHint().height();
+}
+
+int VerticalScrollBarWidth() { return AppStyle()->pixelMetric(QStyle::PM_ScrollBarExtent); }
+
+int FullScreenClientHeight() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    return screen->availableGeometry().height() - AppStyle()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+int ComputeScreenUnit() { return std::max(1, (FullScreenClientHeight() - MenuBarHeight()) / 23); }
+
+TSmallCaptionStyle::TSmallCaptionStyle()
+    : QProxyStyle(AppStyle() ? AppStyle()->name() : QStringLiteral("Fusion")) {}
+
+int TSmallCaptionStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                                    const QWidget *widget) const {
+    if (metric == PM_TitleBarHeight)
+        return kSmallCaption;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+TSmallCaptionStyle *SmallCaptionStyle() {
+    // Owned by the application object, so it goes with it.
+    static QPointer<TSmallCaptionStyle> shared;
+    if (!shared) {
+        auto style = std::make_unique<TSmallCaptionStyle>();
+        style->setParent(qApp);
+        shared = style.release();
+    }
+    return shared;
+}
+
+quint64 PhysicalMemoryBytes() {
+    struct sysinfo info {};
+    if (sysinfo(&info) != 0)
+        return 0;
+    return quint64(info.totalram) * quint64(info.mem_unit ? info.mem_unit : 1);
+}

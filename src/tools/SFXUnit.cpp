@@ -1,0 +1,15 @@
+#include "SFXUnit.h"
+
+#include "ClipPlayer.h"
+
+TSoundFX *SoundFX = nullptr;
+
+TSoundFX::TSoundFX(QObject *parent) : QObject(parent) {}
+
+TSoundFX::~TSoundFX() = default;
+
+void TSoundFX::PlayRevertSound() { PlayClip(QStringLiteral("WAVE_1")); }
+void TSoundFX::PlaySolvedSound() { PlayClip(QStringLiteral("WAVE_2")); }
+void TSoundFX::PlayIncorrectSound() { PlayClip(QStringLiteral("WAVE_3")); }
+void TSoundFX::PlayRevertSpeech() { PlayClip(QStringLiteral("WAVE_6")); }
+void TSoundFX::PlayErrorSound() { PlayClip(QStringLiteral("WAVE_7")); }

@@ -1,0 +1,70 @@
+// Moving files to the user's trash.
+#include "RecycleBin.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Touch(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(RecycleBin, TheFileGoesToTheTrashWithItsInfo) {
+    xwdtest::TempEnv env;
+    // The data folder does not exist yet: the trash must still be the real one.
+    QDir(env.dataHome()).removeRecursively();
+    const QString puzzle = env.path("sunday.xwd");
+    Touch(puzzle, "record");
+
+    EXPECT_TRUE(RecycleFile(puzzle));
+    EXPECT_FALSE(QFileInfo::exists(puzzle));
+    const QString trashed = env.dataHome() + "/Trash/files/sunday.xwd";
+    QFile f(trashed);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "record");
+    QFile info(env.dataHome() + "/Trash/info/sunday.xwd.trashinfo");
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QByteArray text = info.readAll();
+    EXPECT_TRUE(text.startsWith("[Trash Info]")) << text.constData();
+    EXPECT_TRUE(text.contains("Path=" + QFile::encodeName(puzzle))) << text.constData();
+    // Nothing was put in the current folder.
+    EXPECT_FALSE(QFileInfo::exists(env.root() + "/Trash"));
+}
+
+TEST(RecycleBin, ASecondFileOfTheSameNameIsKeptBeside) {
+    xwdtest::TempEnv env;
+    QDir().mkpath(env.path("a"));
+    QDir().mkpath(env.path("b"));
+    Touch(env.path("a/x.xwd"), "first");
+    Touch(env.path("b/x.xwd"), "second");
+    EXPECT_TRUE(RecycleFile(env.path("a/x.xwd")));
+    EXPECT_TRUE(RecycleFile(env.path("b/x.xwd")));
+    EXPECT_EQ(QDir(env.dataHome() + "/Trash/files").entryList(QDir::Files).size(), 2);
+}
+
+TEST(RecycleBin, FailsForAMissingFileOrAnEmptyPath) {
+    xwdtest::TempEnv env;
+    EXPECT_FALSE(RecycleFile(env.path("missing.xwd")));
+    EXPECT_FALSE(RecycleFile(QString()));
+    EXPECT_FALSE(QFileInfo::exists(env.root() + "/Trash"));
+}
+
+TEST(RecycleBin, FailsWithoutAUsableDataFolderAndLeavesTheFile) {
+    xwdtest::TempEnv env;
+    const QString puzzle = env.path("sunday.xwd");
+    Touch(puzzle, "record");
+    // The data folder's place is taken by a file: no trash can be made there.
+    QDir(env.dataHome()).removeRecursively();
+    Touch(env.dataHome(), "not a folder");
+    EXPECT_FALSE(RecycleFile(puzzle));
+    EXPECT_TRUE(QFileInfo::exists(puzzle));
+    EXPECT_FALSE(QFileInfo::exists(env.root() + "/Trash"));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// System metrics from the style and the screen.
+#include "SystemMetrics.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SystemMetrics, FiguresComeFromTheStyleAndTheScreen) {
+    EXPECT_EQ(SmallCaptionHeight(), 16);
+    EXPECT_EQ(VerticalScrollBarWidth(), QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QMenuBar bar;
+    bar.addMenu("&Puzzle");
+    EXPECT_EQ(MenuBarHeight(), bar.sizeHint().height());
+    EXPECT_GT(MenuBarHeight(), 10);
+    const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+    EXPECT_LT(FullScreenClientHeight(), screenHeight);
+    EXPECT_GT(FullScreenClientHeight(), screenHeight - 60);
+    EXPECT_EQ(ComputeScreenUnit(), (FullScreenClientHeight() - MenuBarHeight()) / 23);
+}
+
+TEST(SystemMetrics, PhysicalMemoryIsKnown) {
+    EXPECT_GT(PhysicalMemoryBytes(), quint64(64) << 20);
+}
+
+TEST(SmallCaptionStyle, OneSharedStyleWithASixteenPixelTitleBar) {
+    TSmallCaptionStyle *style = SmallCaptionStyle();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style, SmallCaptionStyle());
+    EXPECT_EQ(style->parent(), qApp);
+    EXPECT_EQ(style->pixelMetric(QStyle::PM_TitleBarHeight), 16);
+    EXPECT_EQ(style->pixelMetric(QStyle::PM_ScrollBarExtent),
+              QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+TEST(SmallCaptionStyle, AnMdiChildIsEightWiderAndTwentyHigherThanItsWidget) {
+    QMdiArea area;
+    area.resize(800, 600);
+    auto *sub = new QMdiSubWindow; // owned by the area once added
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setStyle(SmallCaptionStyle());
+    auto *content = new QWidget;   // owned by the sub-window
+    sub->setWidget(content);
+    area.addSubWindow(sub);
+    area.show();
+    sub->resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(sub->size() - content->size(), QSize(8, 20));
+}
+
+} // namespace
