@@ -1,0 +1,192 @@
+#include "XwdGameProcsUnit.h"
+#include "XwdErrors.h"
+#include "procs_Support.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using procstest::Bytes;
+using procstest::NoisyRecord;
+using procstest::ReadFile;
+using procstest::WriteFile;
+
+class ProcsFiles : public ::testing::Test {
+protected:
+    xwdtest::TempEnv env;
+    TXwdProcs procs;
+    QString file = env.path("puzzle.xwd");
+
+    // The load must fail with a message and leave the record as it was.
+    void ExpectLoadFails(const QString &path, const char *why) {
+        procs.Puzzle = NoisyRecord(99);
+        const QByteArray before = Bytes(procs.Puzzle);
+        try {
+            procs.LoadPuzzle(path);
+            ADD_FAILURE() << "loaded: " << why;
+        } catch (const EInOutError &e) {
+            EXPECT_STRNE(e.what(), "") << why;
+        }
+        EXPECT_EQ(Bytes(procs.Puzzle), before) << why;
+    }
+};
+
+TEST_F(ProcsFiles, LoadThenSaveReproducesEveryByte) {
+    const QByteArray original = Bytes(NoisyRecord(7));
+    WriteFile(file, original);
+    procs.PuzzleModified = true;
+    procs.LoadPuzzle(file);
+    EXPECT_EQ(Bytes(procs.Puzzle), original);
+    EXPECT_TRUE(procs.PuzzleModified) << "loading leaves the flag alone";
+    WriteFile(file, "something else");
+    procs.SavePuzzle(file);
+    EXPECT_EQ(ReadFile(file), original);
+    EXPECT_FALSE(procs.PuzzleModified);
+}
+
+TEST_F(ProcsFiles, ALongerFileLoadsItsFirstRecordAndSavesAsOne) {
+    QByteArray data = Bytes(NoisyRecord(3));
+    const QByteArray first = data;
+    data.append(QByteArray(20000 - data.size(), 'x'));
+    WriteFile(file, data);
+    procs.LoadPuzzle(file);
+    EXPECT_EQ(Bytes(procs.Puzzle), first);
+    procs.SavePuzzle(file);
+    EXPECT_EQ(QFileInfo(file).size(), 14156);
+}
+
+TEST_F(ProcsFiles, BadFilesFailAndLeaveTheRecordAlone) {
+    const QByteArray good = Bytes(NoisyRecord(5));
+    WriteFile(env.path("short.xwd"), good.left(14155));
+    WriteFile(env.path("empty.xwd"), {});
+    ExpectLoadFails(env.path("short.xwd"), "14155 bytes");
+    ExpectLoadFails(env.path("empty.xwd"), "empty");
+    ExpectLoadFails(env.path("missing.xwd"), "missing");
+    EXPECT_FALSE(QFileInfo::exists(env.path("missing.xwd"))) << "loading created the file";
+    ExpectLoadFails(env.root(), "a folder");
+
+    WriteFile(env.path("readonly.xwd"), good);
+    QFile::setPermissions(env.path("readonly.xwd"), QFile::ReadOwner | QFile::ReadGroup);
+    ExpectLoadFails(env.path("readonly.xwd"), "read-only");
+}
+
+TEST_F(ProcsFiles, TheFailureCarriesTheSystemsMessage) {
+    const auto message = [&](const QString &path) -> std::string {
+        try {
+            procs.LoadPuzzle(path);
+        } catch (const EInOutError &e) {
+            return e.what();
+        }
+        return "(loaded)";
+    };
+    WriteFile(env.path("short.xwd"), "abc");
+    EXPECT_EQ(message(env.path("missing.xwd")), "No such file or directory");
+    EXPECT_EQ(message(env.path("short.xwd")), "File is too short");
+}
+
+TEST_F(ProcsFiles, AGridSizeOutsideTheArraysIsRefused) {
+    for (int size : {0, -1, 24, 0x7fff}) {
+        PuzzleRecord bad = NoisyRecord(1);
+        bad.GridSize = static_cast<std::int16_t>(size);
+        WriteFile(file, Bytes(bad));
+        ExpectLoadFails(file, "grid size");
+    }
+    for (int size : {1, 23}) {
+        PuzzleRecord ok = NoisyRecord(1);
+        ok.GridSize = static_cast<std::int16_t>(size);
+        WriteFile(file, Bytes(ok));
+        EXPECT_NO_THROW(procs.LoadPuzzle(file)) << size;
+    }
+}
+
+TEST_F(ProcsFiles, SavingKeepsThePermissions) {
+    WriteFile(file, "old");
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    procs.Puzzle = NoisyRecord(2);
+    procs.SavePuzzle(file);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadFile(file), Bytes(procs.Puzzle));
+}
+
+TEST_F(ProcsFiles, SavingCreatesANewFile) {
+    procs.Puzzle = NoisyRecord(4);
+    procs.SavePuzzle(env.path("new.xwd"));
+    EXPECT_EQ(ReadFile(env.path("new.xwd")), Bytes(procs.Puzzle));
+    EXPECT_EQ(QDir(env.root()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary file left behind";
+}
+
+// A failed save raises, keeps the old file byte for byte and the flag set.
+class ProcsFailedSave : public ProcsFiles {
+protected:
+    QByteArray old = Bytes(NoisyRecord(11));
+
+    void ExpectSaveFails(const QString &path, const char *why) {
+        procs.Puzzle = NoisyRecord(12);
+        procs.PuzzleModified = true;
+        EXPECT_THROW(procs.SavePuzzle(path), EInOutError) << why;
+        EXPECT_EQ(ReadFile(path), old) << why;
+        EXPECT_TRUE(procs.PuzzleModified) << why;
+    }
+};
+
+TEST_F(ProcsFailedSave, AReadOnlyFileIsRefused) {
+    WriteFile(file, old);
+    QFile::setPermissions(file, QFile::ReadOwner);
+    ExpectSaveFails(file, "read-only file");
+}
+
+TEST_F(ProcsFailedSave, AFolderThatTakesNoFiles) {
+    QDir(env.root()).mkdir("locked");
+    const QString path = env.path("locked/puzzle.xwd");
+    WriteFile(path, old);
+    if (::geteuid() == 0) {
+        procstest::Immutable lock(env.path("locked"));
+        if (!lock.ok())
+            GTEST_SKIP() << "this file system cannot mark a folder immutable";
+        ExpectSaveFails(path, "immutable folder");
+    } else {
+        QFile::setPermissions(env.path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+        ExpectSaveFails(path, "read-only folder");
+        QFile::setPermissions(env.path("locked"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+TEST_F(ProcsFailedSave, AFullFileSystem) {
+    QDir(env.root()).mkdir("small");
+    // Room for the old file and a little more, not for a second copy.
+    procstest::SmallFileSystem fs(env.path("small"), "20k");
+    if (!fs.ok())
+        GTEST_SKIP() << "mounting a small file system is not permitted here";
+    const QString path = env.path("small/puzzle.xwd");
+    WriteFile(path, old);
+    ExpectSaveFails(path, "no space left");
+    EXPECT_EQ(QDir(env.path("small")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "the temporary file was not removed";
+}
+
+TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {
+    WriteFile(file, Bytes(NoisyRecord(1)));
+    procs.PuzzleModified = true;
+    procs.RecyclePuzzleFile(file);
+    EXPECT_FALSE(procs.PuzzleModified);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(QFileInfo::exists(env.dataHome() + "/Trash/files/puzzle.xwd"));
+}
+
+TEST_F(ProcsFiles, RecyclingAMissingFileReportsNothing) {
+    procs.PuzzleModified = true;
+    EXPECT_NO_THROW(procs.RecyclePuzzleFile(env.path("gone.xwd")));
+    EXPECT_FALSE(procs.PuzzleModified);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "XwdGameProcsUnit.h"
+#include "ClipPlayer.h"
+#include "SFXUnit.h"
+#include "SystemMetrics.h"
+
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+TEST(ProcsByline, AuthorAndLanguage) {
+    const struct {
+        const char *byline;
+        const char *author;
+        int language;
+    } cases[] = {
+        {"", "Wordlatch", 0},
+        {"Jones", "Jones", 0},
+        {"Jones|3", "Jones", 3},
+        {"|4", "Wordlatch", 4},
+        {"A|B|7", "A", 7},
+        {"Smith|12", "Smith", 2},
+        {"Jones|x", "Jones", 0},
+        {"Jones|", "Jones", 0},
+        {"M\xFCller|4", "Müller", 4},
+    };
+    TXwdProcs procs;
+    for (const auto &c : cases) {
+        procs.Puzzle.Byline.SetText(c.byline);
+        EXPECT_EQ(procs.PuzzleAuthor(), QString::fromUtf8(c.author)) << c.byline;
+        EXPECT_EQ(procs.PuzzleLanguage(), c.language) << c.byline;
+    }
+}
+
+TEST(ProcsState, StartsEmpty) {
+    TXwdProcs procs;
+    const PuzzleRecord zero{};
+    EXPECT_EQ(std::memcmp(&procs.Puzzle, &zero, sizeof zero), 0);
+    EXPECT_TRUE(procs.CurrentPuzzlePath.isEmpty());
+    EXPECT_FALSE(procs.PuzzleModified);
+    EXPECT_EQ(procs.SoundMode, 1);
+    EXPECT_EQ(procs.ScreenUnit(), ComputeScreenUnit());
+    EXPECT_GE(procs.ScreenUnit(), 1);
+}
+
+// Counts its repaints.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+TEST(ProcsWaitMs, WaitsAtLeastAsLongWhileWindowsRepaint) {
+    TXwdProcs procs;
+    PaintCounter w;
+    w.resize(50, 50);
+    w.show();
+    xwdtest::WaitFor([&] { return w.paints > 0; });
+    const int before = w.paints;
+    QTimer::singleShot(30, &w, [&] { w.update(); });
+
+    QElapsedTimer clock;
+    clock.start();
+    procs.WaitMs(200);
+    EXPECT_GE(clock.elapsed(), 200);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_GT(w.paints, before) << "the window did not repaint during the wait";
+}
+
+TEST(ProcsWaitMs, DoesNotSpinTheProcessor) {
+    TXwdProcs procs;
+    const std::clock_t cpu = std::clock();
+    procs.WaitMs(300);
+    const double used = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    EXPECT_LT(used, 0.1) << "busy waiting";
+}
+
+TEST(ProcsWaitMs, NestedWaitsEachWaitTheirOwnTime) {
+    TXwdProcs procs;
+    const struct {
+        int outer, inner;
+    } cases[] = {{250, 60}, {60, 250}};
+    for (const auto &c : cases) {
+        QElapsedTimer clock;
+        qint64 innerTook = -1;
+        QTimer::singleShot(10, [&] {
+            QElapsedTimer t;
+            t.start();
+            procs.WaitMs(c.inner);
+            innerTook = t.elapsed();
+        });
+        clock.start();
+        procs.WaitMs(c.outer);
+        const qint64 outerTook = clock.elapsed();
+        EXPECT_GE(innerTook, c.inner) << c.outer << "/" << c.inner;
+        EXPECT_GE(outerTook, c.outer) << c.outer << "/" << c.inner;
+        EXPECT_LT(outerTook, std::max(c.outer, c.inner + 10) + 500) << "outer wait overran";
+    }
+}
+
+TEST(ProcsWaitMs, ZeroReturnsAtOnce) {
+    TXwdProcs procs;
+    QElapsedTimer clock;
+    clock.start();
+    procs.WaitMs(0);
+    procs.WaitMs(-5);
+    EXPECT_LT(clock.elapsed(), 100);
+}
+
+class ProcsShowError : public ::testing::Test {
+protected:
+    TSoundFX sfx;
+    QStringList clips;
+    void SetUp() override {
+        SoundFX = &sfx;
+        SetClipObserver([this](const QString &name) { clips << name; });
+    }
+    void TearDown() override {
+        SetClipObserver({});
+        SoundFX = nullptr;
+    }
+};
+
+TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {
+    TXwdProcs procs;
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = -1;
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    procs.ShowError("Puzzle not in Wordlatch format or is corrupt.");
+    EXPECT_EQ(text, "Puzzle not in Wordlatch format or is corrupt.");
+    EXPECT_EQ(title, QApplication::applicationName());
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(ProcsShowError, PlaysTheErrorCueWhenSoundsAreOn) {
+    TXwdProcs procs;
+    for (int mode : {0, 1, 2}) {
+        clips.clear();
+        procs.SoundMode = mode;
+        xwdtest::AnswerNextModal([](QWidget *w) { w->close(); });
+        procs.ShowError("x");
+        EXPECT_EQ(clips, mode > 0 ? QStringList{"WAVE_7"} : QStringList{}) << mode;
+    }
+}
+
+} // namespace
