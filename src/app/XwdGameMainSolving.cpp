@@ -1,9 +1,69 @@
 // The main window's part in solving: the child windows of an opened puzzle
-// and the hint buttons. (Filled in with the grid and clue windows.)
+// and the hint buttons.
+#include "XwdChildWindow.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
 
-void TXwdGameMainForm::ShowSolvingWindows() {}
-void TXwdGameMainForm::LetterBtnClick() {}
-void TXwdGameMainForm::WordBtnClick() {}
-void TXwdGameMainForm::CheatBtnMouseDown() {}
-void TXwdGameMainForm::CheatBtnMouseUp() {}
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// The file name part of a path less its last four characters, "a" to "z"
+// upper-cased.
+QString CaptionName(const QString &path) {
+    const qsizetype sep = std::max(path.lastIndexOf(QLatin1Char('/')),
+                                   path.lastIndexOf(QDir::separator()));
+    QString name = path.mid(sep + 1);
+    name.chop(std::min<qsizetype>(4, name.size()));
+    for (QChar &c : name)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return name;
+}
+
+} // namespace
+
+void TXwdGameMainForm::ShowSolvingWindows() {
+    const QList<QMdiSubWindow *> children = MdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (auto *child = qobject_cast<TXwdChildWindow *>(*it))
+            child->Release();
+    }
+    gridForm_ = nullptr;
+    clueForm_ = nullptr;
+    // The grid window places itself (and sets SquareSize) while it is shown,
+    // before the clue window places itself beside it.
+    gridForm_ = TXwdGameGridForm::Create(MdiArea);
+    clueForm_ = TXwdGameClueForm::Create(MdiArea);
+    gridForm_->Window()->setWindowTitle(CaptionName(XwdProcs->CurrentPuzzlePath) +
+                                        QStringLiteral(" - by ") + XwdProcs->PuzzleAuthor());
+}
+
+void TXwdGameMainForm::LetterBtnClick() {
+    if (gridForm_)
+        gridForm_->FormKeyPress('+');
+}
+
+void TXwdGameMainForm::WordBtnClick() {
+    if (!gridForm_)
+        return;
+    // A refused "+" changes nothing, so repeating it could never end.
+    const bool accepted = AllowedLetters.test('+');
+    do
+        gridForm_->FormKeyPress('+');
+    while (accepted && gridForm_ && gridForm_->CurrentDirection != 0);
+}
+
+void TXwdGameMainForm::CheatBtnMouseDown() {
+    if (gridForm_)
+        gridForm_->ShowAnswers();
+}
+
+void TXwdGameMainForm::CheatBtnMouseUp() {
+    if (gridForm_)
+        gridForm_->Repaint();
+}

@@ -1,0 +1,81 @@
+#include "XwdChildWindow.h"
+
+#include "SystemMetrics.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QStyleOptionTitleBar>
+#include <QStylePainter>
+
+TXwdChildWindow::TXwdChildWindow(QWidget *parent) : QMdiSubWindow(parent) {
+    setStyle(SmallCaptionStyle());
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setMinimumSize(0, 0);
+    connect(this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if ((before & Qt::WindowActive) && !(now & Qt::WindowActive))
+                    emit Deactivated();
+            });
+}
+
+TXwdChildWindow::~TXwdChildWindow() = default;
+
+void TXwdChildWindow::Release() {
+    releasing_ = true;
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (auto *area = mdiArea())
+        area->removeSubWindow(this);
+    close();
+    // Out of the area it would be a top-level window of its own; keep it owned
+    // and hidden until the deferred delete.
+    if (owner && parentWidget() != owner) {
+        setParent(owner, Qt::SubWindow);
+        hide();
+    }
+    deleteLater();
+}
+
+void TXwdChildWindow::KeepCaptionActive() {
+    const int h = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    update(0, 0, width(), h + 4);
+}
+
+void TXwdChildWindow::paintEvent(QPaintEvent *event) {
+    QMdiSubWindow::paintEvent(event);
+    if (!isMinimized())
+        PaintActiveCaption();
+}
+
+void TXwdChildWindow::closeEvent(QCloseEvent *event) {
+    if (releasing_)
+        QMdiSubWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void TXwdChildWindow::PaintActiveCaption() {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(this);
+    bar.subControls = QStyle::SC_TitleBarLabel;
+    bar.titleBarFlags = windowFlags();
+    bar.titleBarState = int(windowState()) | QStyle::State_Active;
+    bar.state |= QStyle::State_Active;
+    QPalette pal = palette();
+    pal.setCurrentColorGroup(QPalette::Active);
+    bar.palette = pal;
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, this);
+    bar.rect = QRect(border, border, width() - 2 * border, height - border);
+    const QRect label = style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                QStyle::SC_TitleBarLabel, this);
+    bar.text = fontMetrics().elidedText(windowTitle(), Qt::ElideRight, label.width());
+
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_TitleBar, bar);
+
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = border;
+    frame.state |= QStyle::State_Active;
+    painter.drawPrimitive(QStyle::PE_FrameWindow, frame);
+}

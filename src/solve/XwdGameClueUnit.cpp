@@ -1,0 +1,314 @@
+#include "XwdGameClueUnit.h"
+
+#include "CodePage1252.h"
+#include "ScreenCursors.h"
+#include "SystemMetrics.h"
+#include "TzLabel.h"
+#include "XwdChildWindow.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+bool ContainsSpace(const QString &s) { return s.contains(QLatin1Char(' ')); }
+bool StartsWithSpace(const QString &s) { return s.startsWith(QLatin1Char(' ')); }
+
+void MoveLastChar(QString &from, QString &to) {
+    to.prepend(from.back());
+    from.chop(1);
+}
+
+} // namespace
+
+TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W) {
+    TClueLines r;
+    r.Line1 = text;
+    if (canvas.TextWidth(r.Line1) > W) {
+        while (!r.Line1.isEmpty()) {
+            MoveLastChar(r.Line1, r.Line2);
+            if (canvas.TextWidth(r.Line1) < W && StartsWithSpace(r.Line2))
+                break;
+            if (!ContainsSpace(r.Line1))
+                break;
+        }
+        r.Lines = 2;
+        if (StartsWithSpace(r.Line2))
+            r.Line2.remove(0, 1);
+    }
+    if (canvas.TextWidth(r.Line2) > W) {
+        const int limit = W - canvas.TextWidth(QStringLiteral("M"));
+        while (!r.Line2.isEmpty()) {
+            MoveLastChar(r.Line2, r.Line3);
+            if (canvas.TextWidth(r.Line2) < limit && StartsWithSpace(r.Line3))
+                break;
+            if (!ContainsSpace(r.Line2))
+                break;
+        }
+        r.Lines += 1;
+        if (StartsWithSpace(r.Line3))
+            r.Line3.remove(0, 1);
+    }
+    return r;
+}
+
+QRect DefaultClueBounds(const QRect &grid, int mainClientWidth) {
+    return QRect(grid.x() + grid.width() + 8, grid.y(), mainClientWidth - grid.width() - 28,
+                 grid.height());
+}
+
+// The list: a click on an entry and a selection change made with the keys
+// are the player's choice; selections made by the program are not.
+class TClueListBox : public QListWidget {
+public:
+    explicit TClueListBox(TXwdGameClueForm *form) : QListWidget(form), form_(form) {}
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override {
+        QListWidget::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+            form_->ClueListClick();
+    }
+    void mouseMoveEvent(QMouseEvent *event) override {
+        const int before = currentRow();
+        QListWidget::mouseMoveEvent(event);
+        if ((event->buttons() & Qt::LeftButton) && currentRow() != before && currentRow() >= 0)
+            form_->ClueListClick();
+    }
+    void keyPressEvent(QKeyEvent *event) override {
+        const QString text = event->text();
+        if (text.size() == 1) {
+            char16_t key = text.at(0).unicode();
+            form_->ClueListKeyPress(key);
+        }
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && currentRow() >= 0)
+            form_->ClueListClick();
+    }
+
+private:
+    TXwdGameClueForm *form_;
+};
+
+// Entry size and drawing both come from the one wrapping routine.
+class TClueItemDelegate : public QStyledItemDelegate {
+public:
+    explicit TClueItemDelegate(TXwdGameClueForm *form) : QStyledItemDelegate(form), form_(form) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
+        return QSize(std::max(form_->WrapWidth(), 1), form_->EntryHeight(index.data().toString()));
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        painter->save();
+        {
+            TCanvas canvas(painter);
+            form_->ClueListDrawItem(canvas, index.row(), TRect::FromQRect(option.rect),
+                                    option.state & QStyle::State_Selected);
+        }
+        painter->restore();
+    }
+
+private:
+    TXwdGameClueForm *form_;
+};
+
+namespace {
+
+void SetClueBarText(const QString &text) {
+    if (XwdGameMainForm && XwdGameMainForm->ClueBar)
+        XwdGameMainForm->ClueBar->setText(text);
+}
+
+} // namespace
+
+TXwdGameClueForm *TXwdGameClueForm::Create(QMdiArea *area) {
+    auto frame = std::make_unique<TXwdChildWindow>();
+    auto *form = new TXwdGameClueForm(frame.get());
+    form->frame_ = frame.get();
+    frame->setWidget(form);
+    frame->setObjectName(QStringLiteral("XwdGameClueForm"));
+    frame->setWindowTitle(QStringLiteral("Clues"));
+    TXwdChildWindow *f = frame.get();
+    area->addSubWindow(frame.release());
+    f->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameClueForm::FormDeactivate);
+    f->show();
+    return form;
+}
+
+TXwdGameClueForm::TXwdGameClueForm(QWidget *parent)
+    : QWidget(parent), measure_(1, 1, QImage::Format_RGB32) {
+    setMinimumSize(0, 0);
+    auto *list = new TClueListBox(this);
+    list->setObjectName(QStringLiteral("ClueList"));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(false);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new TClueItemDelegate(this));
+    list->setMinimumSize(0, 0);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    list->setPalette(pal);
+    ClueList = list;
+}
+
+TXwdGameClueForm::~TXwdGameClueForm() = default;
+
+QRect TXwdGameClueForm::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
+
+void TXwdGameClueForm::SetBounds(int left, int top, int width, int height) {
+    if (frame_)
+        frame_->setGeometry(left, top, width, height);
+}
+
+void TXwdGameClueForm::showEvent(QShowEvent *event) {
+    if (!event->spontaneous() && !shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TXwdGameClueForm::resizeEvent(QResizeEvent *) {
+    ClueList->setGeometry(rect());
+    if (shown_)
+        FormResize();
+}
+
+void TXwdGameClueForm::FormShow() {
+    ReadClueSettings();
+    PlaceClueWindow();
+    BuildClueList();
+}
+
+void TXwdGameClueForm::FormResize() { BuildClueList(); }
+
+void TXwdGameClueForm::FormDeactivate() {
+    if (frame_)
+        frame_->KeepCaptionActive();
+}
+
+void TXwdGameClueForm::ReadClueSettings() {
+    if (ReadSetting(QStringLiteral("UseCursors"), 1) == 1)
+        ClueList->viewport()->setCursor(ScreenCursor(3));
+    else
+        ClueList->viewport()->unsetCursor();
+    ListFont.Color = ReadColorSetting(QStringLiteral("SolveFontColor"), "clBlack");
+    ListFont.Name = ReadSetting(QStringLiteral("SolveFontName"), "Times New Roman");
+    ListFont.Height = 0;
+    ListFont.Size = ReadSetting(QStringLiteral("SolveFontSize"), 11);
+    ListFont.StyleBits = ReadSetting(QStringLiteral("SolveFontStyle"), 0);
+    // Measure at the resolution the list draws at.
+    const QWidget *vp = ClueList->viewport();
+    measure_.setDotsPerMeterX(int(vp->logicalDpiX() / 0.0254 + 0.5));
+    measure_.setDotsPerMeterY(int(vp->logicalDpiY() / 0.0254 + 0.5));
+    ClueList->setFont(ListFont.ToQFont(&measure_));
+    ClueList->doItemsLayout();
+    ClueList->viewport()->update();
+}
+
+void TXwdGameClueForm::PlaceClueWindow() {
+    TBounds b;
+    if (ParseBounds(ReadSetting(QStringLiteral("ScreenBoundsClues"), ""), b)) {
+        SetBounds(b.Left, b.Top, b.Width, b.Height);
+        return;
+    }
+    const auto *grid = XwdGameMainForm ? XwdGameMainForm->GridForm() : nullptr;
+    const QRect g = grid ? grid->Bounds() : QRect();
+    const QRect r = DefaultClueBounds(g, XwdGameMainForm ? XwdGameMainForm->width() : 0);
+    SetBounds(r.x(), r.y(), r.width(), r.height());
+}
+
+void TXwdGameClueForm::BuildClueList() {
+    ClueList->clear();
+    if (XwdProcs) {
+        QStringList texts;
+        for (const std::string &t : xwd::ClueListTexts(XwdProcs->Puzzle))
+            texts.append(QString::fromStdString(xwd::BytesToUtf8(t)));
+        ClueList->addItems(texts);
+    }
+    SelectEntry(-1);
+}
+
+void TXwdGameClueForm::SelectEntry(int row) {
+    if (row < 0 || row >= ClueList->count()) {
+        ClueList->setCurrentRow(-1);
+        ClueList->clearSelection();
+        return;
+    }
+    ClueList->setCurrentRow(row);
+}
+
+int TXwdGameClueForm::WrapWidth() const {
+    return ClueList->viewport()->width() - VerticalScrollBarWidth();
+}
+
+int TXwdGameClueForm::EntryHeight(const QString &text) const {
+    TCanvas canvas(const_cast<QImage *>(&measure_));
+    canvas.Font = ListFont;
+    const TClueLines lines = WrapClueText(canvas, text, WrapWidth());
+    return lines.Lines * canvas.TextHeight(QStringLiteral("H"));
+}
+
+void TXwdGameClueForm::ClueListDrawItem(TCanvas &canvas, int index, const TRect &rect,
+                                        bool selected) {
+    const QListWidgetItem *item = ClueList->item(index);
+    if (!item)
+        return;
+    const QPalette &pal = ClueList->palette();
+    canvas.Font = ListFont;
+    if (selected)
+        canvas.Font.Color = FromQColor(pal.color(QPalette::Active, QPalette::HighlightedText));
+    canvas.Brush.Style = TBrush::bsSolid;
+    canvas.Brush.Color =
+        FromQColor(pal.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+    canvas.BkMode = OPAQUE;
+
+    const TClueLines lines = WrapClueText(canvas, item->text(), WrapWidth());
+    canvas.FillRect(rect);
+    const int m = canvas.TextWidth(QStringLiteral("M"));
+    const int h = canvas.TextHeight(QStringLiteral("H"));
+    canvas.TextOut(rect.Left + 2, rect.Top, lines.Line1);
+    if (!lines.Line2.isEmpty())
+        canvas.TextOut(rect.Left + 2 + m, rect.Top + h - 1, lines.Line2);
+    if (!lines.Line3.isEmpty())
+        canvas.TextOut(rect.Left + 2 + m, rect.Top + 2 * h - 1, lines.Line3);
+}
+
+void TXwdGameClueForm::ClueListKeyPress(char16_t &) {}
+
+void TXwdGameClueForm::ClueListClick() {
+    auto *grid = XwdGameMainForm ? XwdGameMainForm->GridForm() : nullptr;
+    if (!grid || !XwdProcs)
+        return;
+    if (grid->CurrentDirection != 0)
+        grid->PaintWord(int(grid->CurrentPoint & 0xFFFF), int(grid->CurrentPoint >> 16), clWhite);
+    const int k = ClueList->currentRow() + 1;
+    const auto found = k >= 1 ? xwd::FindClue(XwdProcs->Puzzle, k) : std::nullopt;
+    if (!found) {
+        // No word carries this clue: nothing is selected anywhere.
+        grid->CurrentDirection = 0;
+        SelectEntry(-1);
+        SetClueBarText(QString());
+        FormDeactivate();
+        return;
+    }
+    const int s = SquareSize;
+    const int X = (found->square.x - 1) * s, Y = (found->square.y - 1) * s;
+    grid->CurrentDirection = found->dir;
+    grid->PaintWord(X, Y, clYellow);
+    grid->CurrentPoint = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
+    SetClueBarText(ClueList->currentItem() ? ClueList->currentItem()->text() : QString());
+    grid->setFocus(Qt::OtherFocusReason);
+    FormDeactivate();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The clue window: every clue of the open puzzle in one list, wrapped onto at
+// most three lines; choosing a clue selects its word in the grid.
+#include "TCanvas.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QListWidget;
+class QMdiArea;
+class TXwdChildWindow;
+
+// The lines of one list entry. Lines counts line 1 and each continuation
+// line made (2 or 3 when wrapped; an empty continuation still counts).
+struct TClueLines {
+    QString Line1, Line2, Line3;
+    int Lines = 1;
+};
+// Wraps text for an entry width W in the canvas's font: line 1 is the longest
+// beginning narrower than W that ends before a space (the first word when even
+// that is too wide; without any space only the last character moves on); line
+// 2 is wrapped the same way against W less the indent w("M"); line 3 is never
+// wrapped further.
+TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W);
+
+// The default place beside the grid window: left = grid right + 8, top = grid
+// top, width = main client width - grid width - 28, height = grid height.
+QRect DefaultClueBounds(const QRect &gridBounds, int mainClientWidth);
+
+class TXwdGameClueForm : public QWidget {
+    Q_OBJECT
+public:
+    // Creates the window in area and shows it (running FormShow).
+    static TXwdGameClueForm *Create(QMdiArea *area);
+    ~TXwdGameClueForm() override;
+
+    QListWidget *ClueList = nullptr; // list position p holds clue p + 1
+    TFont ListFont;                  // the list's font and text colour
+
+    TXwdChildWindow *Window() const { return frame_; }
+    QRect Bounds() const;
+    void SetBounds(int left, int top, int width, int height);
+
+    void ReadClueSettings();
+    void PlaceClueWindow();
+    void BuildClueList();
+
+    void FormShow();
+    void FormResize();
+    void FormDeactivate();
+    void ClueListClick();
+    // Draws entry index into rect (list coordinates), selected or not.
+    void ClueListDrawItem(TCanvas &canvas, int index, const TRect &rect, bool selected);
+    void ClueListKeyPress(char16_t &key);
+
+    // Selects list position row (-1: none) without running ClueListClick.
+    void SelectEntry(int row);
+    // W of the wrapping: the list's client width less a scroll bar's width.
+    int WrapWidth() const;
+    // The entry height for a text: its lines times h("H").
+    int EntryHeight(const QString &text) const;
+
+protected:
+    explicit TXwdGameClueForm(QWidget *parent);
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class TClueListBox;
+    TXwdChildWindow *frame_ = nullptr;
+    QImage measure_; // the device the list's texts are measured on
+    bool shown_ = false;
+};

@@ -1,0 +1,623 @@
+#include "XwdGameGridUnit.h"
+
+#include "CodePage1252.h"
+#include "ScreenCursors.h"
+#include "SystemMetrics.h"
+#include "TzLabel.h"
+#include "XwdChildWindow.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <array>
+#include <cmath>
+#include <random>
+
+int SquareSize = 1;
+xwd::LetterSet AllowedLetters;
+bool GridResizeGuard = true;
+
+namespace {
+
+const PuzzleRecord &Rec() { return XwdProcs->Puzzle; }
+PuzzleRecord &MutableRec() { return XwdProcs->Puzzle; }
+int GridN() { return XwdProcs ? XwdProcs->Puzzle.Size() : 0; }
+
+// One-character texts of every byte, made once, so that drawing a letter
+// allocates nothing.
+const QString &CharText(std::uint8_t b) {
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[i] = QString(QChar(char16_t(xwd::ByteToUnicode(std::uint8_t(i)))));
+        return t;
+    }();
+    return texts[b];
+}
+
+TXwdGameClueForm *ClueForm() { return XwdGameMainForm ? XwdGameMainForm->ClueForm() : nullptr; }
+
+void SetClueBarText(const QString &text) {
+    if (XwdGameMainForm && XwdGameMainForm->ClueBar)
+        XwdGameMainForm->ClueBar->setText(text);
+}
+
+int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
+
+// Rounds half to even whatever the current rounding mode is.
+int RoundHalfEven(double v) {
+    const double f = std::floor(v);
+    const double diff = v - f;
+    if (diff > 0.5)
+        return int(f) + 1;
+    if (diff < 0.5)
+        return int(f);
+    return std::fmod(f, 2.0) == 0.0 ? int(f) : int(f) + 1;
+}
+
+} // namespace
+
+QSize GridWindowSize(int n, int squareSize, int caption) {
+    return QSize(n * squareSize + 9, caption + n * squareSize + 12);
+}
+
+int DefaultSquareSize(int n, int areaHeight, int caption) {
+    n = std::max(n, 1);
+    int s = areaHeight / (n + 1);
+    do
+        --s;
+    while (s > 1 && caption + n * s + 12 >= areaHeight);
+    return std::max(s, 1);
+}
+
+int SquareSizeFromWidth(int n, int width) { return std::max((width - 9) / std::max(n, 1), 1); }
+
+int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
+    if (screenUnit <= 0)
+        screenUnit = 1;
+    const double v = double(fontSize) * double(squareSize) / double(screenUnit);
+    if (!std::isfinite(v) || std::abs(v) > 1e6)
+        return fontSize;
+    return RoundHalfEven(v);
+}
+
+// --- the window --------------------------------------------------------------
+
+TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area) {
+    auto frame = std::make_unique<TXwdChildWindow>();
+    auto *form = new TXwdGameGridForm(frame.get());
+    form->frame_ = frame.get();
+    frame->setWidget(form);
+    frame->setObjectName(QStringLiteral("XwdGameGridForm"));
+    TXwdChildWindow *f = frame.get();
+    area->addSubWindow(frame.release());
+    f->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
+    f->show();
+    return form;
+}
+
+TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
+    // FormCreate: the canvas is the double buffer; Qt's own background is
+    // never painted, the canvas covers the client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(0, 0);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(false);
+}
+
+TXwdGameGridForm::~TXwdGameGridForm() = default;
+
+QRect TXwdGameGridForm::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
+
+void TXwdGameGridForm::SetBounds(int left, int top, int width, int height) {
+    if (frame_)
+        frame_->setGeometry(left, top, width, height);
+}
+
+void TXwdGameGridForm::showEvent(QShowEvent *event) {
+    if (!event->spontaneous() && !shown_) {
+        shown_ = true;
+        FormShow();
+        Repaint();
+    }
+}
+
+void TXwdGameGridForm::resizeEvent(QResizeEvent *) {
+    EnsureCanvas();
+    if (shown_)
+        FormResize();
+}
+
+void TXwdGameGridForm::paintEvent(QPaintEvent *event) {
+    QPainter p(this);
+    p.drawImage(event->rect(), canvas_, QRectF(event->rect().topLeft() * canvas_.devicePixelRatio(),
+                                               event->rect().size() * canvas_.devicePixelRatio()));
+}
+
+void TXwdGameGridForm::mousePressEvent(QMouseEvent *event) {
+    FormMouseDown(event->button(), event->modifiers(), int(event->position().x()),
+                  int(event->position().y()));
+}
+
+void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Left: FormKeyDown(37); return;
+    case Qt::Key_Up: FormKeyDown(38); return;
+    case Qt::Key_Right: FormKeyDown(39); return;
+    case Qt::Key_Down: FormKeyDown(40); return;
+    case Qt::Key_Delete: FormKeyDown(46); return;
+    case Qt::Key_Backspace: FormKeyPress(8); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: FormKeyPress(13); return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape: return;
+    default: break;
+    }
+    for (char32_t c : event->text().toUcs4()) {
+        // A character without a byte in the code page is refused.
+        if (const auto b = xwd::UnicodeToByte(c))
+            FormKeyPress(*b);
+    }
+}
+
+bool TXwdGameGridForm::focusNextPrevChild(bool) { return false; }
+
+void TXwdGameGridForm::SetCurrentPoint(int X, int Y) {
+    CurrentPoint = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
+}
+
+void TXwdGameGridForm::EnsureCanvas() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize want = size() * dpr;
+    if (canvas_.size() == want && canvas_.devicePixelRatio() == dpr)
+        return;
+    QImage next(want.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    next.setDevicePixelRatio(dpr);
+    next.fill(Qt::white);
+    if (!canvas_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, canvas_);
+    }
+    canvas_ = std::move(next);
+}
+
+void TXwdGameGridForm::Flush(const QRect &rect) { update(rect); }
+
+// --- settings and placing ------------------------------------------------------
+
+void TXwdGameGridForm::FormShow() {
+    AnswersShown = false;
+    Cheated = false;
+    PlaceGridWindow();
+    ReadGridSettings();
+    SelectLetterSet();
+    CurrentDirection = 0;
+}
+
+void TXwdGameGridForm::ReadGridSettings() {
+    MouseSwapped = ReadSetting(QStringLiteral("MouseDir"), 1) != 1;
+    if (ReadSetting(QStringLiteral("UseCursors"), 1) == 1)
+        setCursor(ScreenCursor(2));
+    else
+        unsetCursor();
+    FilledColor = ReadColorSetting(QStringLiteral("FilledSqColor"), "clBlack");
+    BlankColor = ReadColorSetting(QStringLiteral("BlankSqColor"), "clWhite");
+    Font.Color = ReadColorSetting(QStringLiteral("FontColor"), "clBlack");
+    Font.Name = ReadSetting(QStringLiteral("FontName"), "Arial");
+    Font.Height = 0;
+    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
+    Font.StyleBits = ReadSetting(QStringLiteral("FontStyle"), 0);
+}
+
+void TXwdGameGridForm::PlaceGridWindow() {
+    const int n = GridN();
+    const int c = SmallCaptionHeight();
+    TBounds b;
+    int left = 8, top = 8;
+    if (ParseBounds(ReadSetting(QStringLiteral("ScreenBoundsGrid"), ""), b)) {
+        SquareSize = SquareSizeFromWidth(n, b.Width);
+        left = b.Left;
+        top = b.Top;
+    } else {
+        SquareSize = DefaultSquareSize(n, XwdGameMainForm ? XwdGameMainForm->GridAreaHeight : 0, c);
+    }
+    const QSize outer = GridWindowSize(n, SquareSize, c);
+    SetBounds(left, top, outer.width(), outer.height());
+}
+
+void TXwdGameGridForm::SelectLetterSet() {
+    xwd::SelectLetterSet(XwdProcs ? XwdProcs->PuzzleLanguage() : 0, AllowedLetters);
+}
+
+void TXwdGameGridForm::FormResize() {
+    if (!GridResizeGuard)
+        return;
+    GridResizeGuard = false;
+    // The guard comes back even when a setting read fails half-way.
+    struct Restore {
+        ~Restore() { GridResizeGuard = true; }
+    } restore;
+
+    if (CurrentDirection != 0)
+        PaintWord(CurrentX(), CurrentY(), clWhite);
+    const int n = std::max(GridN(), 1);
+    SquareSize = std::max(width() / n, 1);
+    if (frame_) {
+        const QSize outer = GridWindowSize(GridN(), SquareSize, SmallCaptionHeight());
+        frame_->resize(outer);
+    }
+    EnsureCanvas();
+    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
+    Repaint();
+}
+
+void TXwdGameGridForm::FormDeactivate() {
+    if (frame_)
+        frame_->KeepCaptionActive();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void TXwdGameGridForm::Repaint() {
+    EnsureCanvas();
+    FormPaint();
+}
+
+void TXwdGameGridForm::FormPaint() {
+    {
+        TCanvas canvas(&canvas_);
+        // The window's white background, then the squares over it.
+        canvas.Brush.Color = clWhite;
+        canvas.Brush.Style = TBrush::bsSolid;
+        canvas.FillRect(TRect::FromQRect(rect()));
+        const int n = GridN();
+        const int s = SquareSize;
+        for (int y = 1; y <= n; ++y)
+            for (int x = 1; x <= n; ++x)
+                PaintSquareOn(canvas, (x - 1) * s, (y - 1) * s, BlankColor);
+        if (CurrentDirection != 0)
+            PaintWordOn(canvas, CurrentX(), CurrentY(), clYellow);
+    }
+    FormDeactivate();
+    update();
+}
+
+void TXwdGameGridForm::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color) {
+    const int s = SquareSize;
+    const int x = X / s + 1;
+    const int y = Y / s + 1;
+    const int n = GridN();
+    if (x < 1 || y < 1 || x > n || y > n)
+        return;
+    const PuzzleRecord &rec = Rec();
+    std::uint8_t ch;
+    if (!AnswersShown) {
+        ch = rec.Entry(x, y);
+    } else {
+        ch = rec.Sol(x, y);
+        if (ch == ' ')
+            ch = '?';
+    }
+    canvas.Pen.Color = FilledColor;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = TPen::psSolid;
+    canvas.Brush.Style = TBrush::bsSolid;
+    canvas.Brush.Color = xwd::IsBlock(rec, x, y) ? FilledColor : Color;
+    canvas.Rectangle(X, Y, X + s + 1, Y + s + 1);
+    if (ch != 0 && ch != BlockChar) {
+        const QString &text = CharText(ch);
+        canvas.Font = Font;
+        canvas.BkMode = TRANSPARENT;
+        const QSize ext = canvas.TextExtent(text);
+        canvas.TextOut(X + (s - ext.width()) / 2, Y + (s - ext.height()) / 2, text);
+    }
+}
+
+void TXwdGameGridForm::PaintSquare(int X, int Y, TColor Color) {
+    {
+        TCanvas canvas(&canvas_);
+        PaintSquareOn(canvas, X, Y, Color);
+    }
+    Flush(QRect(X, Y, SquareSize + 1, SquareSize + 1));
+}
+
+int TXwdGameGridForm::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
+    const TColor fill = Color == clWhite ? BlankColor : Color;
+    const int s = SquareSize;
+    int px = (X / s) * s;
+    int py = (Y / s) * s;
+    int count = 0;
+    const PuzzleRecord &rec = Rec();
+    for (;;) {
+        PaintSquareOn(canvas, px, py, fill);
+        ++count;
+        if (CurrentDirection == 1)
+            px += s;
+        else
+            py += s;
+        if (!xwd::IsOpen(rec, px / s + 1, py / s + 1))
+            break;
+    }
+    return count;
+}
+
+void TXwdGameGridForm::PaintWord(int X, int Y, TColor Color) {
+    int count;
+    {
+        TCanvas canvas(&canvas_);
+        count = PaintWordOn(canvas, X, Y, Color);
+    }
+    const int s = SquareSize;
+    const int px = (X / s) * s, py = (Y / s) * s;
+    if (CurrentDirection == 1)
+        Flush(QRect(px, py, count * s + 1, s + 1));
+    else
+        Flush(QRect(px, py, s + 1, count * s + 1));
+    if (Color == clWhite)
+        CurrentDirection = 0;
+}
+
+// --- input -------------------------------------------------------------------
+
+void TXwdGameGridForm::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
+    SelectSquare(X, Y, button);
+}
+
+void TXwdGameGridForm::ClearClueBar() { SetClueBarText(QString()); }
+
+void TXwdGameGridForm::ClearClueSelection() {
+    if (auto *clues = ClueForm())
+        clues->SelectEntry(-1);
+}
+
+void TXwdGameGridForm::ShowClue(int k) {
+    auto *clues = ClueForm();
+    // A clue index with no entry in the list selects nothing.
+    if (!clues || k < 1 || k > clues->ClueList->count()) {
+        ClearClueSelection();
+        return;
+    }
+    clues->SelectEntry(k - 1);
+    SetClueBarText(clues->ClueList->item(k - 1)->text());
+}
+
+void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
+    const int s = SquareSize;
+    const int x = X / s + 1;
+    const int y = Y / s + 1;
+    if (CurrentDirection != 0)
+        PaintWord(CurrentX(), CurrentY(), clWhite);
+    ClearClueBar();
+    const int n = GridN();
+    if (X < 0 || Y < 0 || x < 1 || x > n || y < 1 || y > n || !xwd::IsOpen(Rec(), x, y)) {
+        ClearClueSelection();
+        CurrentDirection = 0;
+        return;
+    }
+    SetCurrentPoint(X, Y);
+    Qt::MouseButton b = button;
+    if (MouseSwapped)
+        b = button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+    CurrentDirection = b == Qt::LeftButton ? 1 : 2;
+    PaintWord(X, Y, clYellow);
+    const int k = xwd::ClueOfSquare(Rec(), {x, y}, xwd::Direction(CurrentDirection));
+    if (k != 0)
+        ShowClue(k);
+    else
+        ClearClueSelection();
+}
+
+void TXwdGameGridForm::FormKeyDown(int key) {
+    if (CurrentDirection == 0)
+        return;
+    const bool swapped = MouseSwapped;
+    MouseSwapped = false;
+    const int s = SquareSize;
+    const int n = GridN();
+    int X = CurrentX(), Y = CurrentY();
+    const int x = X / s + 1, y = Y / s + 1;
+    const PuzzleRecord &rec = Rec();
+    // Steps along the row or column over blocks to the nearest open square;
+    // with only blocks up to the edge the point stays where it was.
+    auto move = [&](int dx, int dy) {
+        int cx = x, cy = y;
+        for (;;) {
+            cx += dx;
+            cy += dy;
+            if (cx < 1 || cy < 1 || cx > n || cy > n)
+                return;
+            if (xwd::IsOpen(rec, cx, cy)) {
+                X += (cx - x) * s;
+                Y += (cy - y) * s;
+                return;
+            }
+        }
+    };
+    switch (key) {
+    case 37:
+        if (x > 1)
+            move(-1, 0);
+        SelectSquare(X, Y, Qt::LeftButton);
+        break;
+    case 38:
+        if (y > 1)
+            move(0, -1);
+        SelectSquare(X, Y, Qt::RightButton);
+        break;
+    case 39:
+        if (x < n)
+            move(1, 0);
+        SelectSquare(X, Y, Qt::LeftButton);
+        break;
+    case 40:
+        if (y < n)
+            move(0, 1);
+        SelectSquare(X, Y, Qt::RightButton);
+        break;
+    case 46:
+        EnterChar(' ');
+        break;
+    default:
+        break;
+    }
+    MouseSwapped = swapped;
+}
+
+void TXwdGameGridForm::FormKeyPress(std::uint8_t key) {
+    if (CurrentDirection == 0)
+        return;
+    key = xwd::UpperAZ(key);
+    if (AllowedLetters.test(key))
+        EnterChar(key);
+}
+
+void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
+    const int s = SquareSize;
+    int X = CurrentX(), Y = CurrentY();
+    xwd::Square sq{X / s + 1, Y / s + 1};
+    const auto dir = xwd::Direction(CurrentDirection);
+    PuzzleRecord &rec = MutableRec();
+    TColor fill = BlankColor;
+    const std::uint8_t typed = ch;
+    switch (typed) {
+    case 8:
+        if (const auto prev = xwd::PrevSquare(rec, sq, dir)) {
+            X -= (sq.x - prev->x) * s;
+            Y -= (sq.y - prev->y) * s;
+            sq = *prev;
+            SetCurrentPoint(X, Y);
+        }
+        ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
+        fill = clYellow;
+        break;
+    case 13:
+        ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
+        break;
+    case '+':
+        ch = rec.Sol(sq.x, sq.y);
+        Cheated = true;
+        break;
+    default:
+        break;
+    }
+    rec.Entry(sq.x, sq.y) = ch == ' ' ? 0 : ch;
+    PaintSquare((sq.x - 1) * s, (sq.y - 1) * s, fill);
+    if (XwdProcs)
+        XwdProcs->PuzzleModified = true;
+
+    const auto next = xwd::NextSquare(rec, sq, dir);
+    if (typed == 8) {
+        if (!next)
+            EndWord();
+        return;
+    }
+    if (next)
+        SetCurrentPoint(X + (next->x - sq.x) * s, Y + (next->y - sq.y) * s);
+    else
+        EndWord();
+}
+
+void TXwdGameGridForm::EndWord() {
+    CurrentDirection = 0;
+    ClearClueSelection();
+    ClearClueBar();
+}
+
+// --- hints and the score card's drawings ----------------------------------------
+
+void TXwdGameGridForm::ShowAnswers() {
+    Cheated = true;
+    const TColor saved = Font.Color;
+    Font.Color = clGray;
+    AnswersShown = true;
+    {
+        TCanvas canvas(&canvas_);
+        const int n = GridN();
+        const int s = SquareSize;
+        for (int y = 1; y <= n; ++y)
+            for (int x = 1; x <= n; ++x)
+                PaintSquareOn(canvas, (x - 1) * s, (y - 1) * s, BlankColor);
+    }
+    AnswersShown = false;
+    Font.Color = saved;
+    Flush(QRect(0, 0, GridN() * SquareSize + 1, GridN() * SquareSize + 1));
+}
+
+void TXwdGameGridForm::CelebrateSolution() {
+    static constexpr TColor colours[8] = {clMaroon, clPurple, clTeal, clRed,
+                                          clLime,   clBlue,   clFuchsia, clAqua};
+    const TColor saved = Font.Color;
+    std::mt19937 rng(QRandomGenerator::global()->generate());
+    QPointer<TXwdGameGridForm> self(this);
+    for (int round = 0; round < 120; ++round) {
+        const int n = GridN();
+        const int s = SquareSize;
+        if (n < 1)
+            break;
+        std::uniform_int_distribution<int> square(0, n - 1), colour(0, 7);
+        {
+            TCanvas canvas(&canvas_);
+            canvas.BkMode = TRANSPARENT;
+            for (int draw = 0; draw < 50; ++draw) {
+                const int x = square(rng) + 1;
+                const int y = square(rng) + 1;
+                const int c = colour(rng) + 1;
+                Font.Color = colours[c - 1];
+                if (!xwd::IsOpen(Rec(), x, y))
+                    continue;
+                const QString &text = CharText(Rec().Sol(x, y));
+                canvas.Font = Font;
+                const QSize ext = canvas.TextExtent(text);
+                canvas.TextOut((x - 1) * s + (s - ext.width()) / 2, (y - 1) * s + (s - ext.height()) / 2,
+                               text);
+            }
+        }
+        Flush(QRect(0, 0, n * s + 1, n * s + 1));
+        if (XwdProcs)
+            XwdProcs->WaitMs(2);
+        // A command run during the wait may have released this window.
+        if (!self)
+            return;
+    }
+    Font.Color = saved;
+    Repaint();
+}
+
+void TXwdGameGridForm::MarkErrors() {
+    QPointer<TXwdGameGridForm> self(this);
+    if (XwdProcs)
+        XwdProcs->WaitMs(5);
+    if (!self)
+        return;
+    const int n = GridN();
+    const int s = SquareSize;
+    {
+        TCanvas canvas(&canvas_);
+        canvas.Pen.Width = 2;
+        canvas.Pen.Color = clRed;
+        canvas.Pen.Style = TPen::psSolid;
+        for (int y = 1; y <= n; ++y)
+            for (int x = 1; x <= n; ++x) {
+                if (!xwd::SquareWrong(Rec(), x, y))
+                    continue;
+                const int L = (x - 1) * s, T = (y - 1) * s, R = x * s, B = y * s;
+                canvas.MoveTo(L + 6, T + 6);
+                canvas.LineTo(R - 5, B - 5);
+                canvas.MoveTo(R - 5, T + 6);
+                canvas.LineTo(L + 6, B - 5);
+            }
+    }
+    Flush(QRect(0, 0, n * s + 1, n * s + 1));
+}

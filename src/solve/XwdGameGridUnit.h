@@ -1,0 +1,110 @@
+#pragma once
+// The grid window: the open puzzle's squares with the player's letters, the
+// current word's highlight, typing and navigation, and the hint drawings.
+#include "TCanvas.h"
+#include "XwdColor.h"
+#include "XwdRules.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <cstdint>
+
+class QMdiArea;
+class TXwdChildWindow;
+
+// Side of one grid square in pixels, at least 1; set by the grid window's
+// placing and resizing and by the preset arrangements.
+extern int SquareSize;
+// The letters the grid accepts; keeps its value from one grid window to the next.
+extern xwd::LetterSet AllowedLetters;
+// False while the grid window's FormResize runs, so that its own size change
+// does not run it again.
+extern bool GridResizeGuard;
+
+// The placing arithmetic (n squares a side, caption height c).
+// Outer size of the grid window: n*S + 9 by c + n*S + 12.
+QSize GridWindowSize(int n, int squareSize, int caption);
+// S for the default place: areaHeight div (n + 1), decremented at least once
+// and until c + n*S + 12 < areaHeight; never below 1.
+int DefaultSquareSize(int n, int areaHeight, int caption);
+// S from a stored outer width: (width - 9) div n, never below 1.
+int SquareSizeFromWidth(int n, int width);
+// fontSize * S / screenUnit rounded to nearest, halves to even.
+int ScaledFontSize(int fontSize, int squareSize, int screenUnit);
+
+class TXwdGameGridForm : public QWidget {
+    Q_OBJECT
+public:
+    // Creates the window in area and shows it (running FormShow).
+    static TXwdGameGridForm *Create(QMdiArea *area);
+    ~TXwdGameGridForm() override;
+
+    TColor FilledColor = clBlack;
+    TColor BlankColor = clWhite;
+    std::uint32_t CurrentPoint = 0; // X low 16 bits, Y high 16 bits
+    std::int32_t CurrentDirection = 0;
+    bool AnswersShown = false;
+    bool Cheated = false;
+    bool MouseSwapped = false;
+    TFont Font; // the letters' font, its size scaled to SquareSize
+
+    TXwdChildWindow *Window() const { return frame_; }
+    // Outer bounds of the window in the child area.
+    QRect Bounds() const;
+    void SetBounds(int left, int top, int width, int height);
+
+    void ReadGridSettings();
+    void PlaceGridWindow();
+    void SelectLetterSet();
+    // A full repaint: the whole picture drawn afresh from the state; it also
+    // removes the answers view, the crosses and the celebration letters.
+    void Repaint();
+
+    void PaintSquare(int X, int Y, TColor Color);
+    void PaintWord(int X, int Y, TColor Color);
+
+    void FormShow();
+    void FormResize();
+    void FormPaint();
+    void FormDeactivate();
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    void FormKeyDown(int key);
+    void FormKeyPress(std::uint8_t key);
+    void SelectSquare(int X, int Y, Qt::MouseButton button);
+    void EnterChar(std::uint8_t ch);
+    void EndWord();
+
+    void ShowAnswers();
+    void CelebrateSolution();
+    void MarkErrors();
+
+    // The picture the window shows (client size times the pixel ratio).
+    const QImage &CanvasImage() const { return canvas_; }
+
+protected:
+    explicit TXwdGameGridForm(QWidget *parent);
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    int CurrentX() const { return int(CurrentPoint & 0xFFFF); }
+    int CurrentY() const { return int(CurrentPoint >> 16); }
+    void SetCurrentPoint(int X, int Y);
+    void EnsureCanvas();
+    void PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color);
+    int PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color); // returns the squares drawn
+    void Flush(const QRect &rect);
+    void ShowClue(int k);
+    void ClearClueBar();
+    void ClearClueSelection();
+
+    TXwdChildWindow *frame_ = nullptr;
+    QImage canvas_;
+    bool shown_ = false;
+};
