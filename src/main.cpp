@@ -1,9 +1,76 @@
 // Program entry.
-#include <QApplication>
+#include "SFXUnit.h"
+#include "XwdGameApplication.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QStyleFactory>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// XWD_STARTUP_PROBE=1: print the milliseconds from entry until the main window
+// was first painted and the event queue ran dry, then quit (start-up benchmark).
+class TStartupProbe : public QObject {
+public:
+    TStartupProbe(QWidget *window, const QElapsedTimer &sinceEntry)
+        : window_(window), clock_(sinceEntry) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                std::printf("startup-ms %lld\n", static_cast<long long>(clock_.elapsed()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QElapsedTimer clock_;
+    bool painted_ = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    std::fputs("Wordlatch 5 Game: the main window arrives with the next step.\n", stderr);
-    return 0;
+    QElapsedTimer sinceEntry;
+    sinceEntry.start();
+    TXwdGameApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // "Arial" and "Times New Roman" already resolve to the Liberation fonts through fontconfig.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    // The long-lived modules, in the order they are created; they live until exit
+    // and go in the opposite order.
+    auto mainForm = std::make_unique<TXwdGameMainForm>();
+    auto procs = std::make_unique<TXwdProcs>();
+    XwdProcs = procs.get();
+    auto soundFx = std::make_unique<TSoundFX>();
+    SoundFX = soundFx.get();
+    // Further modules (About box, clock, tool launcher, printing, score card,
+    // preferences) are created here, in that order.
+
+    QApplication::setApplicationName(ApplicationTitle);
+    mainForm->CommandLine = QApplication::arguments().mid(1);
+
+    std::unique_ptr<TStartupProbe> probe;
+    if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)
+        probe = std::make_unique<TStartupProbe>(mainForm.get(), sinceEntry);
+
+    mainForm->show();
+    const int code = QApplication::exec();
+    SoundFX = nullptr;
+    XwdProcs = nullptr;
+    return code;
 }

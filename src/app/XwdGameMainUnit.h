@@ -1,10 +1,21 @@
 #pragma once
 // The main window: menus, toolbar, logo, clue bar and the child area that
 // holds the grid window and the clue window.
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
+#include <array>
 
+#include "XwdColor.h"
+
+class QAction;
+class QFrame;
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QToolButton;
 class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
@@ -21,8 +32,8 @@ public:
     int MainClientWidth = 0;       // taken at an opening that finds the window not maximised
     int GridAreaHeight = 0;
 
-    TXwdGameGridForm *GridForm() const { return gridForm_; }
-    TXwdGameClueForm *ClueForm() const { return clueForm_; }
+    TXwdGameGridForm *GridForm() const; // the current grid window, or null
+    TXwdGameClueForm *ClueForm() const; // the current clue window, or null
 
     // Runs after every successful load with CurrentPuzzlePath set.
     void ShowOpenedPuzzle();
@@ -36,9 +47,89 @@ public:
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
 
+    // --- menus (object names as below) -----------------------------------
+    QMenu *Puzzle1 = nullptr, *Options1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
+    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr,
+            *Print1 = nullptr, *PrinterSetup1 = nullptr, *N4 = nullptr,
+            *History1 = nullptr, *History2 = nullptr, *History3 = nullptr, *N3 = nullptr,
+            *Exit1 = nullptr;
+    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr,
+            *N7 = nullptr, *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr,
+            *Preferences1 = nullptr;
+    QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
+    QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
+            *About1 = nullptr;
+    // Menu pictures: 0 marks a recent puzzle, 1 and 2 are the Swap Mouse states.
+    std::array<QIcon, 3> ImageList1;
+
+    // --- toolbar -----------------------------------------------------------
+    QFrame *ToolBar1 = nullptr;
+    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr,
+                *WordBtn = nullptr, *CheatBtn = nullptr, *ScoreBtn = nullptr,
+                *ClockBtn = nullptr, *PrintBtn = nullptr, *DictBtn = nullptr,
+                *ExitBtn = nullptr;
+    QWidget *Sep1 = nullptr, *Sep2 = nullptr, *Sep3 = nullptr;
+    QProgressBar *ProgBar = nullptr;
+    QFrame *LogoPanel = nullptr;
+    QLabel *LogoImage = nullptr;
+
+    // A toolbar button's hint is shown exactly while the button is enabled.
+    static void SetButtonEnabled(QToolButton *button, bool enabled);
+    static void SetButtonHint(QToolButton *button, const QString &hint);
+
+    // The program's arguments after its name; set before the window is shown.
+    QStringList CommandLine;
+
+    // --- handlers ------------------------------------------------------------
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery(bool &CanClose);
+    void FormClose();
+    void Solve1Click();
+    void OpenBtnClick();
+    void OpenCommandLinePuzzle();
+    void LoadMenuSettings();
+    void ShowMouseDir();
+    void SetMainBackground(TColor color);
+    // About 0.6 s of progress bar, processing events; run before saving and printing.
+    void ShowProgress();
+    void SaveBtnClick();
+    void Exit1Click();
+
+    // --- recent puzzles and revert (XwdGameMainRecent.cpp) ---------------
+    void RebuildRecentPuzzles();
+    void History1Click(int item); // item 1..3
+    void ReverttoSaved1Click();
+
+    // True while a save or a progress display runs: commands that would close
+    // the window or replace the record wait until it has finished.
+    bool Busy() const { return saving_ || progressDepth_ > 0; }
+
 protected:
     QPointer<TXwdGameGridForm> gridForm_;
     QPointer<TXwdGameClueForm> clueForm_;
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateClientArea();
+    void PlaceClueBar(bool onBottom);
+    QSize MaximisedClientSize() const;
+    void ResetShownClock();
+    void FinishBusy();
+    bool OpenPuzzleFile(const QString &path);
+
+    bool formShown_ = false;
+    bool saving_ = false;
+    int progressDepth_ = 0;
+    bool closePending_ = false;
+    bool openPending_ = false;
+    bool cheatDown_ = false;
+    QWidget *client_ = nullptr;
 };
 
 extern TXwdGameMainForm *XwdGameMainForm; // the application's main window
