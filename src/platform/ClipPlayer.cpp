@@ -42,11 +42,20 @@ std::function<void(const QString &)> &Observer() {
     return observer;
 }
 
-TClipBank *Bank() {
+QPointer<TClipBank> &BankPointer() {
     static QPointer<TClipBank> bank;
+    return bank;
+}
+
+TClipBank *Bank() {
+    QPointer<TClipBank> &bank = BankPointer();
     if (!bank && qApp) {
         auto b = std::make_unique<TClipBank>(qApp);
         bank = b.release();
+        // A sound effect hands its audio stream to deleteLater when it goes;
+        // released here, at the end of the event loop, those deletions still run.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                         [] { delete BankPointer().data(); });
     }
     return bank;
 }
