@@ -412,8 +412,8 @@ int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
 }
 
 void TCanvas::Draw(int x, int y, const QImage &image) {
-    CopyRect({x, y, x + image.width(), y + image.height()}, image,
-             {0, 0, image.width(), image.height()});
+    const QSize size = image.deviceIndependentSize().toSize();
+    CopyRect({x, y, x + size.width(), y + size.height()}, image, {0, 0, size.width(), size.height()});
 }
 
 void TCanvas::CopyRect(const TRect &dest, const QImage &source, const TRect &s) {
@@ -429,7 +429,10 @@ void TCanvas::CopyRect(const TRect &dest, const QImage &source, const TRect &s) 
         mode = QPainter::RasterOp_SourceOrDestination;
     if (mode != old)
         painter_->setCompositionMode(mode);
-    painter_->drawImage(QPoint(dest.Left, dest.Top), source, s.ToQRect());
+    // s is in the image's own coordinates, which a high-resolution image scales.
+    const qreal dpr = source.devicePixelRatio();
+    const QRectF from(s.Left * dpr, s.Top * dpr, s.Width() * dpr, s.Height() * dpr);
+    painter_->drawImage(QPointF(dest.Left, dest.Top), source, from);
     if (mode != old)
         painter_->setCompositionMode(old);
 }

@@ -1,0 +1,107 @@
+#include "FillTool.h"
+
+#include "ArtDraw.h"
+#include "XwdErrors.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+QObject *CheckedControl(QObject *owner) {
+    if (!qobject_cast<QWidget *>(owner))
+        throw EXwdError("The owner of Filler should be desendant of TControl");
+    return owner;
+}
+
+// The unit registers its classes when it starts, before any layout is read.
+const bool registered = [] {
+    RegisterStyles({StyleClassOf<TSolidFill>(), StyleClassOf<TGradientFill>(),
+                    StyleClassOf<TPictureFill>()});
+    return true;
+}();
+
+} // namespace
+
+TColor OwnerColor(const QObject *owner) {
+    const QVariant color = owner ? owner->property("Color") : QVariant();
+    if (color.isValid())
+        return TColor(color.toUInt());
+    if (auto *w = qobject_cast<const QWidget *>(owner))
+        return FromQColor(w->palette().color(w->backgroundRole()));
+    return clWhite;
+}
+
+TSolidFill::TSolidFill(QObject *owner, TStyleHolder *holder)
+    : TPersistentStyle(CheckedControl(owner), holder) {
+    (void)registered;
+}
+
+void TSolidFill::Changed() {
+    if (auto *w = qobject_cast<QWidget *>(Owner()))
+        w->update();
+}
+
+void TSolidFill::FillArea(TCanvas &canvas, const TRect &r) {
+    canvas.Brush.Color = OwnerColor(Owner());
+    canvas.Brush.Style = TBrush::bsSolid;
+    canvas.FillRect(r);
+}
+
+TPictureFill::TPictureFill(QObject *owner, TStyleHolder *holder) : TSolidFill(owner, holder) {}
+
+void TPictureFill::SetPicture(const QImage &picture) {
+    if (picture.cacheKey() == picture_.cacheKey())
+        return;
+    picture_ = picture;
+    Changed();
+}
+
+void TPictureFill::FillArea(TCanvas &canvas, const TRect &r) {
+    const int w = picture_.width(), h = picture_.height();
+    if (picture_.isNull() || w <= 0 || h <= 0) {
+        TSolidFill::FillArea(canvas, r);
+        return;
+    }
+    const TCopyMode mode = canvas.CopyMode;
+    canvas.CopyMode = cmSrcCopy;
+    for (int y = r.Top; y < r.Bottom; y += h)
+        for (int x = r.Left; x < r.Right; x += w)
+            canvas.Draw(x, y, picture_);
+    canvas.CopyMode = mode;
+}
+
+TGradientFill::TGradientFill(QObject *owner, TStyleHolder *holder)
+    : TSolidFill(owner, holder), from_(OwnerColor(owner)), to_(from_) {}
+
+void TGradientFill::SetFromColor(TColor c) {
+    if (c == from_)
+        return;
+    from_ = c;
+    Changed();
+}
+
+void TGradientFill::SetToColor(TColor c) {
+    if (c == to_)
+        return;
+    to_ = c;
+    Changed();
+}
+
+void TGradientFill::SetAngle(int degrees) {
+    if (degrees == angle_)
+        return;
+    angle_ = degrees;
+    Changed();
+}
+
+void TGradientFill::FillArea(TCanvas &canvas, const TRect &r) {
+    if (from_ == to_) {
+        canvas.Brush.Color = from_;
+        canvas.Brush.Style = TBrush::bsSolid;
+        canvas.FillRect(r);
+        return;
+    }
+    // Only the angle modulo a full turn matters; this keeps the product in range.
+    GradientFill(canvas, from_, to_, int(qint64(angle_) % 360 * 10), r);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Persistent styles: small objects owned by one control, held in one of its
+// fields, whose class is chosen by name. Writing another registered class
+// name to a style's Style property replaces the object, in the owner's field,
+// by a new object of that class (created with the same owner and holder).
+//
+// Ownership: the owner's field (the holder) owns the style. After a Style
+// write the old object is destroyed; no one may keep a pointer to it.
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TPersistentStyle;
+
+// The owner's field that holds a style.
+using TStyleHolder = std::unique_ptr<TPersistentStyle>;
+
+// A class reference: the class's meta-object and its virtual constructor.
+struct TStyleClassInfo {
+    const QMetaObject *Meta;
+    std::unique_ptr<TPersistentStyle> (*Create)(QObject *owner, TStyleHolder *holder);
+};
+using TStyleClass = const TStyleClassInfo *;
+
+class TPersistentStyle : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Style READ Style WRITE SetStyle)
+public:
+    // The virtual constructor: stores owner (not owned) and holder.
+    TPersistentStyle(QObject *owner, TStyleHolder *holder);
+    ~TPersistentStyle() override;
+
+    QObject *Owner() const { return owner_; }
+    TStyleHolder *Holder() const { return holder_; }
+
+    // The look has changed. Does nothing here.
+    virtual void Changed();
+
+    // The class name ("TSolidFill").
+    QString Style() const;
+    // ChangeStyleClass(FindStyleClass(name)). May destroy this object.
+    void SetStyle(const QString &name);
+    // Replaces this object at Holder by a new one of cls and calls its
+    // Changed; does nothing when cls is none or this object's own class.
+    // This object is destroyed: the caller must not touch it afterwards.
+    void ChangeStyleClass(TStyleClass cls);
+
+private:
+    QObject *owner_;
+    TStyleHolder *holder_;
+};
+
+// The class reference of T (T needs a constructor taking owner and holder).
+template <class T> TStyleClass StyleClassOf() {
+    static const TStyleClassInfo info{
+        &T::staticMetaObject, [](QObject *owner, TStyleHolder *holder) -> std::unique_ptr<TPersistentStyle> {
+            return std::make_unique<T>(owner, holder);
+        }};
+    return &info;
+}
+
+// The registered classes, in registration order (lives for the whole run).
+const std::vector<TStyleClass> &StyleClasses();
+// Appends each class, in order.
+void RegisterStyles(std::initializer_list<TStyleClass> classes);
+// The first registered class whose name equals name, ignoring letter case;
+// nullptr when none does.
+TStyleClass FindStyleClass(const QString &name);
