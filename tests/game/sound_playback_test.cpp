@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QAudioDevice>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -70,6 +70,7 @@ TEST(SoundPlayback, ACueIsHeardOnTheSoundServer) {
     QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
     penv.insert("PULSE_SERVER", server);
     penv.insert(kPlayVar, "WAVE_2");
+    penv.remove("GTEST_OUTPUT"); // the child must not write over this run's report
     player.setProcessEnvironment(penv);
     player.setProcessChannelMode(QProcess::ForwardedChannels);
     player.start(QCoreApplication::applicationFilePath(),
