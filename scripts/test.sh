@@ -39,7 +39,7 @@ HOME="$svc/pulse-home" XDG_RUNTIME_DIR="$svc/pulse-run" \
 PULSE_PID=$!
 for _ in $(seq 100); do [ -S "$svc/pulse-run/pulse/native" ] && break; sleep 0.05; done
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:suppressions=$top/scripts/lsan.supp"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$top/build/asan" --output-on-failure -j"$jobs"
