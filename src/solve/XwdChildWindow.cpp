@@ -41,8 +41,10 @@ void TXwdChildWindow::KeepCaptionActive() {
 }
 
 void TXwdChildWindow::paintEvent(QPaintEvent *event) {
-    QMdiSubWindow::paintEvent(event);
-    if (!isMinimized())
+    const bool active = mdiArea() && mdiArea()->activeSubWindow() == this;
+    if (active || isMinimized() || isMaximized())
+        QMdiSubWindow::paintEvent(event);
+    else
         PaintActiveCaption();
 }
 
@@ -63,7 +65,8 @@ void TXwdChildWindow::PaintActiveCaption() {
     QPalette pal = palette();
     pal.setCurrentColorGroup(QPalette::Active);
     bar.palette = pal;
-    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const bool noBorder = style()->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, this);
+    const int border = noBorder ? 0 : 4;
     const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, this);
     bar.rect = QRect(border, border, width() - 2 * border, height - border);
     const QRect label = style()->subControlRect(QStyle::CC_TitleBar, &bar,
@@ -75,7 +78,9 @@ void TXwdChildWindow::PaintActiveCaption() {
 
     QStyleOptionFrame frame;
     frame.initFrom(this);
-    frame.lineWidth = border;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     frame.state |= QStyle::State_Active;
+    if (noBorder)
+        painter.setClipRect(rect().adjusted(0, height, 0, 0));
     painter.drawPrimitive(QStyle::PE_FrameWindow, frame);
 }

@@ -10,7 +10,7 @@
 
 class QListWidget;
 class QMdiArea;
-class TXwdChildWindow;
+#include "XwdChildWindow.h"
 
 // The lines of one list entry. Lines counts line 1 and each continuation
 // line made (2 or 3 when wrapped; an empty continuation still counts).

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class QMdiArea;
-class TXwdChildWindow;
+#include "XwdChildWindow.h"
 
 // Side of one grid square in pixels, at least 1; set by the grid window's
 // placing and resizing and by the preset arrangements.

@@ -1,0 +1,170 @@
+// The clue list: wrapping onto three lines, entry heights, the order, and
+// choosing a clue to select its word in the grid.
+#include "grid_Support.h"
+
+namespace {
+
+TEST(ClueWrap, WrapsAtSpacesOntoThreeLinesAtMost) {
+    QImage device(10, 10, QImage::Format_RGB32);
+    TCanvas canvas(&device);
+    canvas.Font.Name = QStringLiteral("Times New Roman");
+    canvas.Font.Size = 11;
+    const auto w = [&](const char *t) { return canvas.TextWidth(QString::fromLatin1(t)); };
+    const char *longWord = "Supercalifragilistic";
+
+    struct Case { const char *text; int W; const char *l1, *l2, *l3; int lines; };
+    const Case cases[] = {
+        {"Feline pet", w("Feline pet"), "Feline pet", "", "", 1},
+        {"Alpha Beta", w("Alpha Beta") - 1, "Alpha", "Beta", "", 2},
+        // One word too wide: only its last character moves on.
+        {longWord, w(longWord) - 1, "Supercalifragilisti", "c", "", 2},
+        // The first word alone is too wide: it is line 1.
+        {"Supercalifragilistic is it", w(longWord) - 5, longWord, "is it", "", 2},
+        // The rest after the third line is not wrapped again (cut at the edge).
+        {"aaa bbb ccc ddd eee fff", w("aaa bbb") + 1, "aaa bbb", "ccc", "ddd eee fff", 3},
+    };
+    for (const Case &c : cases) {
+        const TClueLines r = WrapClueText(canvas, QString::fromLatin1(c.text), c.W);
+        EXPECT_EQ(r.Line1, QString::fromLatin1(c.l1)) << c.text;
+        EXPECT_EQ(r.Line2, QString::fromLatin1(c.l2)) << c.text;
+        EXPECT_EQ(r.Line3, QString::fromLatin1(c.l3)) << c.text;
+        EXPECT_EQ(r.Lines, c.lines) << c.text;
+    }
+}
+
+// (5, 3) starts a Down word: N S X.
+const std::vector<std::string> kGrid = {
+    "ABCDE",
+    "FGHI#",
+    "JKLMN",
+    "OPQRS",
+    "TUVWX",
+};
+
+std::vector<std::string> MakeClues(int n) {
+    std::vector<std::string> c;
+    for (int i = 1; i <= n; ++i)
+        c.push_back(i == 2 ? "A clue long enough to need all of three lines in a narrow list"
+                           : "Clue " + std::to_string(i));
+    return c;
+}
+
+class ClueList : public SolvingTest {
+protected:
+    void SetUp() override {
+        SolvingTest::SetUp();
+        Open(kGrid, MakeClues(10));
+        main_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+    }
+    QListWidget *List() { return Clues()->ClueList; }
+    void ClickEntry(int row) {
+        QListWidgetItem *item = List()->item(row);
+        List()->scrollToItem(item);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                          List()->visualItemRect(item).center());
+        Flush();
+    }
+    int DownClueAt53() { return Rec().Ref(5, 3).Down; }
+};
+
+TEST_F(ClueList, ListsTheCluesInOrderWithNoSelection) {
+    const auto texts = xwd::ClueListTexts(Rec());
+    ASSERT_EQ(List()->count(), int(texts.size()));
+    for (int i = 0; i < List()->count(); ++i)
+        EXPECT_EQ(List()->item(i)->text().toStdString(), texts[size_t(i)]);
+    EXPECT_FALSE(ListHasSelection());
+}
+
+TEST_F(ClueList, EntryHeightsFollowTheirLines) {
+    Clues()->Window()->resize(200, 400);
+    Flush();
+    QImage device(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(&device);
+    canvas.Font = Clues()->ListFont;
+    const int h = canvas.TextHeight(QStringLiteral("H"));
+    EXPECT_EQ(List()->visualItemRect(List()->item(0)).height(), h);
+    EXPECT_EQ(List()->visualItemRect(List()->item(1)).height(), 3 * h);
+
+    // Line 2 is indented by the width of "M".
+    const QRect r = List()->visualItemRect(List()->item(1));
+    QImage img(r.size(), QImage::Format_RGB32);
+    {
+        TCanvas draw(&img);
+        Clues()->ClueListDrawItem(draw, 1, TRect{0, 0, r.width(), r.height()}, false);
+    }
+    const int m = canvas.TextWidth(QStringLiteral("M"));
+    int left = img.width();
+    for (int y = h + 1; y < 2 * h - 2; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).lightness() < 128)
+                left = std::min(left, x);
+    EXPECT_GE(left, 2 + m);
+    EXPECT_LE(left, 2 + m + 3);
+}
+
+TEST_F(ClueList, ChoosingADownClueSelectsItsWordFromTheTop) {
+    const int k = DownClueAt53();
+    ASSERT_GT(k, 0);
+    ClickEntry(k - 1);
+    EXPECT_EQ(Direction(), 2);
+    EXPECT_EQ(Current(), (xwd::Square{5, 3}));
+    EXPECT_EQ(Bar(), List()->item(k - 1)->text());
+    EXPECT_EQ(QApplication::focusWidget(), Grid());
+    const QImage shown = Screen();
+    for (int y = 3; y <= 5; ++y)
+        EXPECT_EQ(Fill(shown, 5, y), kYellow) << y;
+    EXPECT_EQ(shown, Repainted());
+
+    Type(QStringLiteral("nsx"), QApplication::focusWidget());
+    EXPECT_EQ(Rec().Entry(5, 3), 'N');
+    EXPECT_EQ(Rec().Entry(5, 4), 'S');
+    EXPECT_EQ(Rec().Entry(5, 5), 'X');
+    EXPECT_EQ(Direction(), 0);
+}
+
+TEST_F(ClueList, KeyboardSelectionCountsAsAChoiceAGridSelectionDoesNot) {
+    Click(5, 4, Qt::RightButton); // the grid selects the entry without choosing it
+    EXPECT_EQ(ListRow(), DownClueAt53() - 1);
+    EXPECT_EQ(Current(), (xwd::Square{5, 4}));
+    EXPECT_EQ(Fill(5, 3), kWhite);
+
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Home);
+    Flush();
+    EXPECT_EQ(ListRow(), 0);
+    EXPECT_EQ(Direction(), 1);
+    EXPECT_EQ(Current(), (xwd::Square{1, 1}));
+    EXPECT_EQ(Fill(5, 4), kWhite);
+    EXPECT_EQ(QApplication::focusWidget(), Grid());
+}
+
+TEST_F(ClueList, ResizingRewrapsAndClearsOnlyTheListSelection) {
+    Click(1, 1);
+    ASSERT_TRUE(ListHasSelection());
+    const QString bar = Bar();
+    const int before = List()->visualItemRect(List()->item(1)).height();
+    Clues()->Window()->resize(1000, 400);
+    Flush();
+    EXPECT_LT(List()->visualItemRect(List()->item(1)).height(), before);
+    EXPECT_FALSE(ListHasSelection());
+    EXPECT_EQ(Direction(), 1);
+    EXPECT_EQ(Bar(), bar);
+    EXPECT_EQ(Fill(1, 1), kYellow);
+}
+
+TEST_F(ClueList, AClueThatNoSquareCarriesSelectsNothing) {
+    const int k = DownClueAt53();
+    for (int y = 3; y <= 5; ++y)
+        Rec().Ref(5, y).Down = 0;
+    Click(1, 1);
+    ClickEntry(k - 1);
+    EXPECT_EQ(Direction(), 0);
+    EXPECT_FALSE(ListHasSelection());
+    EXPECT_EQ(Bar(), QString());
+    const QImage shown = Screen();
+    EXPECT_EQ(Fill(shown, 1, 1), kWhite);
+    EXPECT_EQ(shown, Repainted());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The grid window's size from the available height or stored bounds, its
+// caption, the font scaling and the resize snapping.
+#include "grid_Support.h"
+
+#include "SystemMetrics.h"
+
+namespace {
+
+const std::vector<std::string> k15 = [] {
+    std::vector<std::string> rows(15, std::string(15, 'A'));
+    rows[0][3] = '#';
+    return rows;
+}();
+
+TEST(GridPlacing, FiguresFromHeightWidthAndFontSize) {
+    // 500 div 16 = 31, one decrement: 16 + 450 + 12 = 478 < 500.
+    EXPECT_EQ(DefaultSquareSize(15, 500, 16), 30);
+    EXPECT_EQ(GridWindowSize(15, 30, 16), QSize(459, 478));
+    // More than one decrement: 40 div 2 = 20, down to 11 (16 + 11 + 12 < 40).
+    EXPECT_EQ(DefaultSquareSize(1, 40, 16), 11);
+    // A tiny area keeps a usable square.
+    EXPECT_EQ(DefaultSquareSize(15, 20, 16), 1);
+    EXPECT_EQ(DefaultSquareSize(23, -5, 16), 1);
+    EXPECT_EQ(SquareSizeFromWidth(15, 300), 19);
+    EXPECT_EQ(SquareSizeFromWidth(15, 5), 1);
+
+    struct Case { int font, s, unit, want; };
+    for (const Case c : {Case{11, 20, 30, 7}, Case{11, 30, 30, 11}, Case{5, 3, 2, 8},
+                         Case{5, 1, 2, 2}, Case{3, 1, 2, 2}, Case{11, 0, 30, 0}, Case{11, 5, 0, 55}})
+        EXPECT_EQ(ScaledFontSize(c.font, c.s, c.unit), c.want)
+            << c.font << " x " << c.s << " / " << c.unit;
+}
+
+TEST_F(SolvingTest, DefaultPlaceFillsTheAvailableHeight) {
+    Open(k15, {}, "Ann Setter|0", 500);
+    EXPECT_EQ(SquareSize, 30);
+    EXPECT_EQ(Grid()->Bounds(), QRect(8, 8, 459, 478));
+    EXPECT_EQ(Grid()->width(), 451);
+    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, 30, XwdProcs->ScreenUnit()));
+    // The clue window sits beside it, as wide as the main window leaves.
+    EXPECT_EQ(Clues()->Bounds(), QRect(475, 8, main_->width() - 459 - 28, 478));
+    EXPECT_EQ(Clues()->Window()->windowTitle(), QStringLiteral("Clues"));
+}
+
+TEST_F(SolvingTest, StoredBoundsGiveSquareSizeAndPlace) {
+    WriteSetting(QStringLiteral("ScreenBoundsGrid"), "10,20,300,999");
+    WriteSetting(QStringLiteral("ScreenBoundsClues"), "400,30,200,100");
+    Open(k15);
+    EXPECT_EQ(SquareSize, 19);
+    EXPECT_EQ(Grid()->Bounds(), QRect(10, 20, 294, 16 + 15 * 19 + 12));
+    EXPECT_EQ(Clues()->Bounds(), QRect(400, 30, 200, 100));
+}
+
+TEST_F(SolvingTest, MalformedStoredBoundsCountAsAbsent) {
+    for (const char *text : {"10,20,abc,5", "10,20", "x"}) {
+        WriteSetting(QStringLiteral("ScreenBoundsGrid"), text);
+        Open(k15);
+        EXPECT_EQ(Grid()->Bounds(), QRect(8, 8, 459, 478)) << text;
+    }
+}
+
+TEST(CluePlacing, BesideTheGrid) {
+    EXPECT_EQ(DefaultClueBounds(QRect(8, 8, 459, 478), 1000), QRect(475, 8, 513, 478));
+}
+
+TEST_F(SolvingTest, CaptionIsTheShortenedUpperCasedNameAndAuthor) {
+    struct Case { QString name; std::string byline; QString want; };
+    const Case cases[] = {
+        {"sunday.xwd", "Dud Iva|0", "SUNDAY - by Dud Iva"},
+        {"abc", "Dud Iva", " - by Dud Iva"},
+        {"caf\u00e9 1.xwd", "", "CAF\u00e9 1 - by Wordlatch"},
+    };
+    for (const Case &c : cases) {
+        Open(k15, {}, c.byline, 500, c.name);
+        EXPECT_EQ(Grid()->Window()->windowTitle(), c.want);
+    }
+    // Every opening releases the old pair of windows.
+    Flush();
+    EXPECT_EQ(main_->MdiArea->subWindowList().size(), 2);
+}
+
+TEST_F(SolvingTest, ResizingSnapsRescalesAndEndsTheSelection) {
+    Open(k15);
+    Click(1, 2);
+    ASSERT_EQ(Direction(), 1);
+    const QString clue = Bar();
+    const int row = ListRow();
+
+    Grid()->Window()->resize(459 + 160, 478);
+    Flush();
+    const int s = (451 + 160) / 15;
+    EXPECT_EQ(SquareSize, s);
+    EXPECT_EQ(Grid()->Bounds().size(), GridWindowSize(15, s, SmallCaptionHeight()));
+    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, s, XwdProcs->ScreenUnit()));
+    EXPECT_EQ(Direction(), 0);
+    EXPECT_EQ(Bar(), clue);
+    EXPECT_EQ(ListRow(), row);
+    const QImage shown = Screen();
+    EXPECT_EQ(Fill(shown, 1, 2), kWhite);
+    EXPECT_EQ(shown, Repainted());
+
+    // Narrower than the grid has squares: the square keeps one pixel.
+    Grid()->Window()->resize(10, 10);
+    Flush();
+    EXPECT_GE(SquareSize, 1);
+}
+
+TEST_F(SolvingTest, CaptionLooksActiveWhileTheOtherWindowIsActive) {
+    Open(k15);
+    main_->MdiArea->setActiveSubWindow(Grid()->Window());
+    Flush();
+    const QRect caption(0, 0, Grid()->Window()->width(), 20);
+    const QImage active = Grid()->Window()->grab(caption).toImage();
+    main_->MdiArea->setActiveSubWindow(Clues()->Window());
+    Flush();
+    ASSERT_NE(main_->MdiArea->activeSubWindow(), Grid()->Window());
+    EXPECT_EQ(Grid()->Window()->grab(caption).toImage(), active);
+    // No caption buttons, and the player cannot close it.
+    Grid()->Window()->close();
+    Flush();
+    EXPECT_TRUE(Grid()->Window()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#pragma once
+// A main window with an opened puzzle drawn as text, and what the tests read
+// back from it: the flushed pixels, the clue list and the clue bar.
+#include "PuzzleSource.h"
+#include "TestSupport.h"
+#include "TzLabel.h"
+#include "XwdChildWindow.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <memory>
+
+class SolvingTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        env_ = std::make_unique<xwdtest::TempEnv>();
+        procs_ = std::make_unique<TXwdProcs>();
+        XwdProcs = procs_.get();
+        main_ = std::make_unique<TXwdGameMainForm>();
+        main_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+        // The first opening turns the logo window into the solving window.
+        XwdProcs->Puzzle = xwd::MakePuzzle({"AB", "CD"});
+        XwdProcs->CurrentPuzzlePath = env_->path(QStringLiteral("first.xwd"));
+        main_->ShowOpenedPuzzle();
+        Flush();
+    }
+    void TearDown() override {
+        main_.reset();
+        procs_.reset();
+        XwdProcs = nullptr;
+        env_.reset();
+    }
+
+    // Opens a puzzle drawn as text (see MakePuzzle) as the main window does,
+    // with the grid area of the given height.
+    void Open(const std::vector<std::string> &rows, const std::vector<std::string> &clues = {},
+              const std::string &byline = "Ann Setter|0", int areaHeight = 500,
+              const QString &name = QStringLiteral("test.xwd")) {
+        XwdProcs->Puzzle = xwd::MakePuzzle(rows, clues, byline);
+        XwdProcs->CurrentPuzzlePath = env_->path(name);
+        main_->GridAreaHeight = areaHeight;
+        main_->ShowSolvingWindows();
+        Flush();
+    }
+
+    TXwdGameGridForm *Grid() const { return main_->GridForm(); }
+    TXwdGameClueForm *Clues() const { return main_->ClueForm(); }
+    QString Bar() const { return main_->ClueBar->text(); }
+    int ListRow() const { return Clues()->ClueList->currentRow(); }
+    bool ListHasSelection() const { return !Clues()->ClueList->selectedItems().isEmpty(); }
+    PuzzleRecord &Rec() const { return XwdProcs->Puzzle; }
+    int Direction() const { return Grid()->CurrentDirection; }
+    // The current square, 1-based.
+    xwd::Square Current() const {
+        return {int(Grid()->CurrentPoint & 0xFFFF) / SquareSize + 1,
+                int(Grid()->CurrentPoint >> 16) / SquareSize + 1};
+    }
+
+    static void Flush() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    QPoint Centre(int x, int y) const {
+        return QPoint((x - 1) * SquareSize + SquareSize / 2, (y - 1) * SquareSize + SquareSize / 2);
+    }
+    void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(Grid(), button, {}, Centre(x, y));
+        Flush();
+    }
+    // Typed text as the keyboard delivers it: one key event a character.
+    void Type(const QString &text, QWidget *to = nullptr) {
+        for (const QChar c : text) {
+            int key = int(Qt::Key_unknown);
+            if (c.unicode() < 128)
+                key = c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : int(c.unicode());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(to ? to : Grid(), &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(to ? to : Grid(), &release);
+        }
+        Flush();
+    }
+    void Key(Qt::Key key) {
+        QTest::keyClick(Grid(), key);
+        Flush();
+    }
+
+    // What the grid window shows on the screen (its client area).
+    QImage Screen() {
+        Flush();
+        const QPoint at = Grid()->mapTo(main_.get(), QPoint(0, 0));
+        QScreen *screen = main_->windowHandle()->screen();
+        return screen->grabWindow(main_->winId(), at.x(), at.y(), Grid()->width(), Grid()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // What a full repaint of the same state shows.
+    QImage Repainted() {
+        Grid()->Repaint();
+        return Screen();
+    }
+    // The fill of square (x, y) as shown, read off its corner inside the outline.
+    QColor Fill(const QImage &img, int x, int y) const {
+        return img.pixelColor((x - 1) * SquareSize + 2, (y - 1) * SquareSize + 2);
+    }
+    QColor Fill(int x, int y) { return Fill(Screen(), x, y); }
+    // Pixels inside square (x, y) (outline excluded) that are not its fill.
+    int Ink(const QImage &img, int x, int y) const {
+        const QColor fill = Fill(img, x, y);
+        int count = 0;
+        for (int py = (y - 1) * SquareSize + 1; py < y * SquareSize; ++py)
+            for (int px = (x - 1) * SquareSize + 1; px < x * SquareSize; ++px)
+                count += img.pixelColor(px, py) != fill;
+        return count;
+    }
+
+    std::unique_ptr<xwdtest::TempEnv> env_;
+    std::unique_ptr<TXwdProcs> procs_;
+    std::unique_ptr<TXwdGameMainForm> main_;
+};
+
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);

@@ -1,0 +1,125 @@
+// Solve letter, Solve word, the answers view and the score card's drawings.
+#include "grid_Support.h"
+
+namespace {
+
+// The solution of (2, 2) is unknown (a space).
+const std::vector<std::string> kGrid = {
+    "CAT#S",
+    "O.E.T",
+    "..N##",
+    "#####",
+    "A##BC",
+};
+
+class Hints : public SolvingTest {
+protected:
+    void SetUp() override {
+        SolvingTest::SetUp();
+        Open(kGrid);
+    }
+};
+
+TEST_F(Hints, SolveLetter) {
+    main_->LetterBtnClick(); // nothing selected
+    EXPECT_FALSE(Grid()->Cheated);
+    EXPECT_EQ(Rec().Entry(1, 1), 0);
+
+    xwd::SetEntries(Rec(), {"...#.", ".....", "...##", "#####", "....."});
+    Rec().Entry(3, 1) = 'T'; // already correct
+    Click(3, 1);
+    XwdProcs->PuzzleModified = false;
+    main_->LetterBtnClick(); // last square of CAT
+    EXPECT_EQ(Rec().Entry(3, 1), 'T');
+    EXPECT_TRUE(Grid()->Cheated);
+    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(Direction(), 0);
+    const QImage shown = Screen();
+    EXPECT_EQ(Fill(shown, 3, 1), kWhite);
+    EXPECT_EQ(shown, Repainted());
+}
+
+TEST_F(Hints, SolveWordFillsFromTheCurrentSquareToTheEnd) {
+    Click(2, 2); // O.E.T from its second square
+    main_->WordBtnClick();
+    EXPECT_EQ(Rec().Entry(1, 2), 0);
+    EXPECT_EQ(Rec().Entry(2, 2), 0); // the unknown letter stays empty
+    EXPECT_EQ(Rec().Entry(3, 2), 'E');
+    EXPECT_EQ(Rec().Entry(4, 2), 0);
+    EXPECT_EQ(Rec().Entry(5, 2), 'T');
+    EXPECT_EQ(Direction(), 0);
+    EXPECT_FALSE(ListHasSelection());
+    EXPECT_EQ(Bar(), QString());
+    EXPECT_TRUE(Grid()->Cheated);
+
+    // Without "+" in the letter set the repetition still ends.
+    AllowedLetters.reset('+');
+    Click(1, 1);
+    main_->WordBtnClick();
+    EXPECT_EQ(Direction(), 1);
+    EXPECT_EQ(Rec().Entry(1, 1), 0);
+}
+
+TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
+    xwd::SetEntries(Rec(), {"X..#.", ".....", "...##", "#####", "....."});
+    Grid()->Repaint();
+    Click(1, 3);
+    const QImage before = Screen();
+    main_->CheatBtnMouseDown();
+    EXPECT_TRUE(Grid()->Cheated);
+    const QImage answers = Screen();
+    EXPECT_EQ(Fill(answers, 1, 3), kWhite); // highlight gone from view
+    EXPECT_EQ(Fill(answers, 4, 1), kBlack);
+    // A grey "?" where the solution is a space.
+    QImage mark(SquareSize, SquareSize, QImage::Format_RGB32);
+    mark.fill(Qt::white);
+    {
+        TCanvas c(&mark);
+        c.Font = Grid()->Font;
+        c.Font.Color = clGray;
+        c.BkMode = TRANSPARENT;
+        const QSize e = c.TextExtent(QStringLiteral("?"));
+        c.TextOut((SquareSize - e.width()) / 2, (SquareSize - e.height()) / 2, QStringLiteral("?"));
+    }
+    EXPECT_EQ(answers.copy(SquareSize + 1, SquareSize + 1, SquareSize - 1, SquareSize - 1),
+              mark.copy(1, 1, SquareSize - 1, SquareSize - 1));
+    EXPECT_EQ(Rec().Entry(1, 1), 'X');
+    EXPECT_EQ(Direction(), 1);
+
+    main_->CheatBtnMouseUp();
+    EXPECT_EQ(Screen(), before);
+}
+
+TEST_F(Hints, MarkErrorsCrossesWrongAndEmptySquaresUntilARepaint) {
+    // Placed from stored bounds at S = 30.
+    WriteSetting(QStringLiteral("ScreenBoundsGrid"), "8,8,159,300");
+    Open({"CAT#S", "O.E.T", "..N##", "#####", "....."});
+    ASSERT_EQ(SquareSize, 30);
+    xwd::SetEntries(Rec(), {"CXT#S", "OZETT", "..N##", "#####", "....."});
+    Grid()->Repaint();
+    const QImage clean = Screen();
+    Grid()->MarkErrors();
+    const QImage crossed = Screen();
+    const QColor red(255, 0, 0);
+    // Square (2, 1): (36, 6) to (55, 25) and (55, 6) to (36, 25).
+    for (const QPoint p : {QPoint(37, 7), QPoint(45, 15), QPoint(53, 23), QPoint(53, 8), QPoint(38, 23)})
+        EXPECT_EQ(crossed.pixelColor(p), red) << p.x() << "," << p.y();
+    EXPECT_NE(crossed.pixelColor(33, 3), red);
+    EXPECT_NE(crossed.pixelColor(58, 28), red);
+    // Right squares and blocks are not crossed; empty open squares are.
+    EXPECT_EQ(crossed.copy(0, 0, 30, 30), clean.copy(0, 0, 30, 30));
+    EXPECT_EQ(crossed.copy(90, 0, 30, 30), clean.copy(90, 0, 30, 30));
+    EXPECT_EQ(crossed.pixelColor(15, 75), red); // (1, 3) empty
+    EXPECT_EQ(Repainted(), clean);
+}
+
+TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
+    xwd::SetEntries(Rec(), {"CAT#S", "O.E.T", "..N##", "#####", "A##BC"});
+    Click(1, 1);
+    Grid()->Repaint();
+    const QImage before = Screen();
+    Grid()->CelebrateSolution();
+    EXPECT_EQ(Screen(), before);
+}
+
+} // namespace
