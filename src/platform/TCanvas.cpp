@@ -7,6 +7,16 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+
+// Single characters (the grid's letters) take the shaper's short path.
+int Advance(const QFontMetrics &fm, const QString &text) {
+    return text.size() == 1 ? fm.horizontalAdvance(text[0]) : fm.horizontalAdvance(text);
+}
+
+} // namespace
+
+
 QFont TFont::ToQFont(const QPaintDevice *device) const {
     QFont f(Name);
     ApplyFontStyleBits(f, StyleBits);
@@ -60,14 +70,36 @@ bool TCanvas::IsPaletteDevice() const {
 }
 
 void TCanvas::applyFont() const {
-    if (!fontValid_ || !Font.SameFace(fontKey_)) {
-        qfont_ = Font.ToQFont(Device());
-        metrics_.emplace(qfont_, Device());
-        fontKey_ = Font;
-        fontValid_ = true;
+    constexpr size_t kFonts = 4;
+    if (!current_ || !Font.SameFace(current_->Key)) {
+        current_ = nullptr;
+        for (TFontEntry &e : fonts_)
+            if (Font.SameFace(e.Key))
+                current_ = &e;
+        if (!current_) {
+            QFont f = Font.ToQFont(Device());
+            TFontEntry entry{Font, f, QFontMetrics(f, Device()), 0, 0, {}};
+            entry.Ascent = entry.Metrics.ascent();
+            entry.Height = entry.Metrics.height();
+            if (fonts_.size() < kFonts) {
+                if (fonts_.capacity() < kFonts)
+                    fonts_.reserve(kFonts); // entries never move afterwards
+                fonts_.push_back(std::move(entry));
+                current_ = &fonts_.back();
+            } else {
+                current_ = &fonts_[nextVictim_];
+                *current_ = std::move(entry);
+                appliedEntry_ = nullptr;
+                nextVictim_ = (nextVictim_ + 1) % kFonts;
+            }
+        }
+        metrics_ = &current_->Metrics;
     }
-    if (IsActive() && painter_->font() != qfont_)
-        painter_->setFont(qfont_);
+    if (IsActive() && (appliedEntry_ != current_ || !painter_->font().isCopyOf(applied_))) {
+        painter_->setFont(current_->Font);
+        applied_ = painter_->font();
+        appliedEntry_ = current_;
+    }
 }
 
 void TCanvas::applyTextPen() const {
@@ -170,7 +202,7 @@ void TCanvas::Polygon(const std::vector<QPoint> &points) {
 
 QSize TCanvas::TextExtent(const QString &text) const {
     applyFont();
-    return QSize(metrics_->horizontalAdvance(text), metrics_->height());
+    return QSize(Advance(*metrics_, text), metrics_->height());
 }
 
 int TCanvas::FontHeight() const {
@@ -187,15 +219,29 @@ void TCanvas::TextOut(int x, int y, const QString &text) { ExtTextOut(x, y, null
 
 // The text's cell with its top-left at (x, y), unrotated.
 void TCanvas::drawTextCell(int x, int y, const QString &text, int underlineAt) {
-    const int w = metrics_->horizontalAdvance(text), h = metrics_->height();
     if (BkMode == OPAQUE)
-        painter_->fillRect(QRect(x, y, w, h), ToQColor(Brush.Color));
+        painter_->fillRect(QRect(x, y, Advance(*metrics_, text), metrics_->height()),
+                           ToQColor(Brush.Color));
     applyTextPen();
-    painter_->drawText(QPoint(x, y + metrics_->ascent()), text);
+    if (text.size() <= 8) {
+        // Grid letters and numbers: laid out once per font, drawn from the layout.
+        auto it = current_->Laid.find(text);
+        if (it == current_->Laid.end()) {
+            if (current_->Laid.size() >= 512)
+                current_->Laid.clear();
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), current_->Font);
+            it = current_->Laid.insert(text, laid);
+        }
+        painter_->drawStaticText(QPoint(x, y), *it);
+    } else {
+        painter_->drawText(QPoint(x, y + current_->Ascent), text);
+    }
     if (underlineAt >= 0 && underlineAt < text.size()) {
         const int ux = x + metrics_->horizontalAdvance(text.left(underlineAt));
-        const int uw = metrics_->horizontalAdvance(text.mid(underlineAt, 1));
-        const int uy = std::min(y + metrics_->ascent() + 1, y + h - 1);
+        const int uw = metrics_->horizontalAdvance(text[underlineAt]);
+        const int uy = std::min(y + metrics_->ascent() + 1, y + metrics_->height() - 1);
         painter_->fillRect(QRect(ux, uy, uw, 1), ToQColor(Font.Color));
     }
 }
@@ -204,13 +250,12 @@ void TCanvas::ExtTextOut(int x, int y, const TRect *clip, const QString &text) {
     if (!IsActive())
         return;
     applyFont();
-    const int w = metrics_->horizontalAdvance(text);
     int dx = 0, dy = 0;
     const unsigned h = TextAlign & 6u, v = TextAlign & 24u;
     if (h == TA_CENTER)
-        dx = -(w / 2);
+        dx = -(Advance(*metrics_, text) / 2);
     else if (h == TA_RIGHT)
-        dx = -w;
+        dx = -Advance(*metrics_, text);
     if (v == TA_BASELINE)
         dy = -metrics_->ascent();
     else if (v == TA_BOTTOM)

@@ -24,11 +24,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QStaticText>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -180,9 +182,19 @@ private:
     QPoint penPos_;
     std::vector<QRegion> clipStack_;
     std::vector<bool> clipEnabledStack_;
-    // The QFont built from Font, with its metrics, until Font's face changes.
-    mutable TFont fontKey_;
-    mutable bool fontValid_ = false;
-    mutable QFont qfont_;
-    mutable std::optional<QFontMetrics> metrics_;
+    // The QFonts built from the last few faces of Font, with their metrics:
+    // drawing routines switch between two or three fonts per square.
+    struct TFontEntry {
+        TFont Key;
+        QFont Font;
+        QFontMetrics Metrics;
+        int Ascent = 0, Height = 0;
+        QHash<QString, QStaticText> Laid; // short texts laid out once
+    };
+    mutable std::vector<TFontEntry> fonts_;
+    mutable TFontEntry *current_ = nullptr;
+    mutable size_t nextVictim_ = 0;
+    mutable QFont applied_; // the painter's font as last set by the canvas
+    mutable const TFontEntry *appliedEntry_ = nullptr;
+    mutable const QFontMetrics *metrics_ = nullptr;
 };

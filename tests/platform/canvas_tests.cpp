@@ -147,6 +147,20 @@ TEST(Canvas, TextOutPutsTheCellTopLeftAtThePoint) {
     EXPECT_LE(ink.right(), width);
 }
 
+TEST(Canvas, ShortAndLongTextsDrawTheSameLetters) {
+    // Short texts are drawn from a cached layout, long ones laid out each time.
+    auto draw = [](const QString &text) {
+        QImage img = White(120, 30);
+        TCanvas c(&img);
+        c.Font = Sans();
+        c.BkMode = TRANSPARENT;
+        c.TextOut(3, 4, text);
+        c.TextOut(3, 4, text); // the second time from the cache
+        return img;
+    };
+    EXPECT_EQ(draw("Wordy"), draw("Wordy          "));
+}
+
 TEST(Canvas, TextAlignMovesTheReferencePoint) {
     auto draw = [](unsigned align, int x, int y) {
         QImage img = White(80, 60);
