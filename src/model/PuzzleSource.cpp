@@ -69,7 +69,12 @@ std::uint16_t &Slot(PuzzleRecord &rec, Square s, Direction dir) {
 }
 
 std::string SquareName(Square s) {
-    return "(" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")";
+    std::string name(1, '(');
+    name += std::to_string(s.x);
+    name += ", ";
+    name += std::to_string(s.y);
+    name += ')';
+    return name;
 }
 
 } // namespace

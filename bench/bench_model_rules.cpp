@@ -1,0 +1,52 @@
+// The clue list and the square numbers of a 23 by 23 grid: what the clue
+// window and the printout compute each time they are built.
+#include "PuzzleSource.h"
+#include "XwdRules.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A 23 by 23 grid with every other square checked and blocks between.
+PuzzleRecord BlockedGrid() {
+    std::vector<std::string> rows;
+    for (int y = 0; y < 23; ++y) {
+        std::string row;
+        for (int x = 0; x < 23; ++x)
+            row += (y % 2 && x % 2) ? '#' : static_cast<char>('A' + (x * 7 + y * 3) % 26);
+        rows.push_back(row);
+    }
+    return xwd::MakePuzzle(rows);
+}
+
+// Every square open: the most word starts a full grid can have is 46.
+PuzzleRecord OpenGrid() { return xwd::MakePuzzle(std::vector<std::string>(23, std::string(23, 'E'))); }
+
+void ClueListAndNumbers(benchmark::State &state, const PuzzleRecord &rec) {
+    for (auto _ : state) {
+        auto texts = xwd::ClueListTexts(rec);
+        auto numbers = xwd::SquareNumbers(rec);
+        benchmark::DoNotOptimize(texts);
+        benchmark::DoNotOptimize(numbers);
+    }
+}
+
+void BM_ClueListAndNumbers_Blocked23(benchmark::State &state) {
+    ClueListAndNumbers(state, BlockedGrid());
+}
+void BM_ClueListAndNumbers_Open23(benchmark::State &state) { ClueListAndNumbers(state, OpenGrid()); }
+
+void BM_FindEveryClue_Blocked23(benchmark::State &state) {
+    const PuzzleRecord rec = BlockedGrid();
+    const int words = static_cast<int>(xwd::ClueListIndexes(rec).size());
+    for (auto _ : state)
+        for (int k = 1; k <= words; ++k)
+            benchmark::DoNotOptimize(xwd::FindClue(rec, k));
+}
+
+} // namespace
+
+BENCHMARK(BM_ClueListAndNumbers_Blocked23);
+BENCHMARK(BM_ClueListAndNumbers_Open23);
+BENCHMARK(BM_FindEveryClue_Blocked23);
+BENCHMARK_MAIN();
