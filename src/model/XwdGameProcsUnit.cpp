@@ -65,8 +65,10 @@ void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
         if (MarkedReadOnly(old))
             Fail(QStringLiteral("File is read-only"));
     }
+    // Unbuffered: a buffered QSaveFile can take a short write (a full disk, a
+    // file size limit) for success and commit a cut file.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail(f.errorString());
     const char *src = reinterpret_cast<const char *>(&rec);
     if (f.write(src, static_cast<qint64>(PuzzleRecordSize)) !=
