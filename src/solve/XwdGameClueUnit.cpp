@@ -19,12 +19,27 @@
 
 namespace {
 
-bool ContainsSpace(const QString &s) { return s.contains(QLatin1Char(' ')); }
-bool StartsWithSpace(const QString &s) { return s.startsWith(QLatin1Char(' ')); }
-
-void MoveLastChar(QString &from, QString &to) {
-    to.prepend(from.back());
-    from.chop(1);
+// Moves the tail of line, one character at a time from its end, to the front
+// of rest, until the moved part starts with a space and the line left is
+// narrower than limit, or no space is left in the line. Only a moved space
+// can end the moving early, so only the cuts before spaces are measured; a
+// line without a space loses just its last character.
+void WrapTail(const TCanvas &canvas, QString &line, QString &rest, int limit) {
+    qsizetype cut = line.lastIndexOf(QLatin1Char(' '));
+    if (cut < 0) {
+        cut = line.size() - 1;
+    } else {
+        while (cut > 0 && canvas.TextWidth(line.left(cut)) >= limit) {
+            const qsizetype before = line.lastIndexOf(QLatin1Char(' '), cut - 1);
+            if (before < 0)
+                break;
+            cut = before;
+        }
+    }
+    rest = line.mid(cut) + rest;
+    line.truncate(cut);
+    if (rest.startsWith(QLatin1Char(' ')))
+        rest.remove(0, 1);
 }
 
 } // namespace
@@ -32,30 +47,13 @@ void MoveLastChar(QString &from, QString &to) {
 TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W) {
     TClueLines r;
     r.Line1 = text;
-    if (canvas.TextWidth(r.Line1) > W) {
-        while (!r.Line1.isEmpty()) {
-            MoveLastChar(r.Line1, r.Line2);
-            if (canvas.TextWidth(r.Line1) < W && StartsWithSpace(r.Line2))
-                break;
-            if (!ContainsSpace(r.Line1))
-                break;
-        }
+    if (!r.Line1.isEmpty() && canvas.TextWidth(r.Line1) > W) {
+        WrapTail(canvas, r.Line1, r.Line2, W);
         r.Lines = 2;
-        if (StartsWithSpace(r.Line2))
-            r.Line2.remove(0, 1);
     }
-    if (canvas.TextWidth(r.Line2) > W) {
-        const int limit = W - canvas.TextWidth(QStringLiteral("M"));
-        while (!r.Line2.isEmpty()) {
-            MoveLastChar(r.Line2, r.Line3);
-            if (canvas.TextWidth(r.Line2) < limit && StartsWithSpace(r.Line3))
-                break;
-            if (!ContainsSpace(r.Line2))
-                break;
-        }
+    if (!r.Line2.isEmpty() && canvas.TextWidth(r.Line2) > W) {
+        WrapTail(canvas, r.Line2, r.Line3, W - canvas.TextWidth(QStringLiteral("M")));
         r.Lines += 1;
-        if (StartsWithSpace(r.Line3))
-            r.Line3.remove(0, 1);
     }
     return r;
 }
@@ -105,7 +103,7 @@ public:
     explicit TClueItemDelegate(TXwdGameClueForm *form) : QStyledItemDelegate(form), form_(form) {}
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
-        return QSize(std::max(form_->WrapWidth(), 1), form_->EntryHeight(index.data().toString()));
+        return QSize(std::max(form_->WrapWidth(), 1), form_->EntryHeight(index.row()));
     }
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
@@ -147,7 +145,8 @@ TXwdGameClueForm *TXwdGameClueForm::Create(QMdiArea *area) {
 }
 
 TXwdGameClueForm::TXwdGameClueForm(QWidget *parent)
-    : QWidget(parent), measure_(1, 1, QImage::Format_RGB32) {
+    : QWidget(parent), measure_(1, 1, QImage::Format_RGB32),
+      measureCanvas_(std::make_unique<TCanvas>(&measure_)) {
     setMinimumSize(0, 0);
     auto *list = new TClueListBox(this);
     list->setObjectName(QStringLiteral("ClueList"));
@@ -210,8 +209,11 @@ void TXwdGameClueForm::ReadClueSettings() {
     ListFont.StyleBits = ReadSetting(QStringLiteral("SolveFontStyle"), 0);
     // Measure at the resolution the list draws at.
     const QWidget *vp = ClueList->viewport();
+    measureCanvas_.reset();
     measure_.setDotsPerMeterX(int(vp->logicalDpiX() / 0.0254 + 0.5));
     measure_.setDotsPerMeterY(int(vp->logicalDpiY() / 0.0254 + 0.5));
+    measureCanvas_ = std::make_unique<TCanvas>(&measure_);
+    ForgetWraps();
     ClueList->setFont(ListFont.ToQFont(&measure_));
     ClueList->doItemsLayout();
     ClueList->viewport()->update();
@@ -231,6 +233,7 @@ void TXwdGameClueForm::PlaceClueWindow() {
 
 void TXwdGameClueForm::BuildClueList() {
     ClueList->clear();
+    ForgetWraps();
     if (XwdProcs) {
         QStringList texts;
         for (const std::string &t : xwd::ClueListTexts(XwdProcs->Puzzle))
@@ -253,11 +256,35 @@ int TXwdGameClueForm::WrapWidth() const {
     return ClueList->viewport()->width() - VerticalScrollBarWidth();
 }
 
-int TXwdGameClueForm::EntryHeight(const QString &text) const {
-    TCanvas canvas(const_cast<QImage *>(&measure_));
-    canvas.Font = ListFont;
-    const TClueLines lines = WrapClueText(canvas, text, WrapWidth());
-    return lines.Lines * canvas.TextHeight(QStringLiteral("H"));
+void TXwdGameClueForm::ForgetWraps() {
+    wraps_.clear();
+    wrapped_.clear();
+    wrapWidth_ = -1;
+}
+
+const TClueLines &TXwdGameClueForm::EntryLines(int row) const {
+    const int W = WrapWidth();
+    if (W != wrapWidth_ || int(wraps_.size()) != ClueList->count()) {
+        wraps_.assign(size_t(ClueList->count()), TClueLines{});
+        wrapped_.assign(size_t(ClueList->count()), false);
+        wrapWidth_ = W;
+        measureCanvas_->Font = ListFont;
+        lineHeight_ = measureCanvas_->TextHeight(QStringLiteral("H"));
+    }
+    static const TClueLines none;
+    if (row < 0 || row >= int(wraps_.size()))
+        return none;
+    if (!wrapped_[size_t(row)]) {
+        measureCanvas_->Font = ListFont;
+        wraps_[size_t(row)] = WrapClueText(*measureCanvas_, ClueList->item(row)->text(), W);
+        wrapped_[size_t(row)] = true;
+    }
+    return wraps_[size_t(row)];
+}
+
+int TXwdGameClueForm::EntryHeight(int row) const {
+    const int lines = EntryLines(row).Lines;
+    return lines * lineHeight_;
 }
 
 void TXwdGameClueForm::ClueListDrawItem(TCanvas &canvas, int index, const TRect &rect,
@@ -274,7 +301,7 @@ void TXwdGameClueForm::ClueListDrawItem(TCanvas &canvas, int index, const TRect 
         FromQColor(pal.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
     canvas.BkMode = OPAQUE;
 
-    const TClueLines lines = WrapClueText(canvas, item->text(), WrapWidth());
+    const TClueLines &lines = EntryLines(index);
     canvas.FillRect(rect);
     const int m = canvas.TextWidth(QStringLiteral("M"));
     const int h = canvas.TextHeight(QStringLiteral("H"));

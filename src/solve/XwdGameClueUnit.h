@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 class QListWidget;
 class QMdiArea;
@@ -59,8 +61,10 @@ public:
     void SelectEntry(int row);
     // W of the wrapping: the list's client width less a scroll bar's width.
     int WrapWidth() const;
-    // The entry height for a text: its lines times h("H").
-    int EntryHeight(const QString &text) const;
+    // The wrapped lines of entry row at the present width and font, and the
+    // entry's height: its lines times h("H").
+    const TClueLines &EntryLines(int row) const;
+    int EntryHeight(int row) const;
 
 protected:
     explicit TXwdGameClueForm(QWidget *parent);
@@ -71,5 +75,12 @@ private:
     friend class TClueListBox;
     TXwdChildWindow *frame_ = nullptr;
     QImage measure_; // the device the list's texts are measured on
+    std::unique_ptr<TCanvas> measureCanvas_;
+    // Wrapped entries, made once per width and font for sizing and drawing.
+    mutable std::vector<TClueLines> wraps_;
+    mutable std::vector<bool> wrapped_;
+    mutable int wrapWidth_ = -1;
+    mutable int lineHeight_ = 0;
+    void ForgetWraps();
     bool shown_ = false;
 };

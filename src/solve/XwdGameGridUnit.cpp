@@ -278,12 +278,14 @@ void TXwdGameGridForm::Repaint() {
 void TXwdGameGridForm::FormPaint() {
     {
         TCanvas canvas(&canvas_);
-        // The window's white background, then the squares over it.
-        canvas.Brush.Color = clWhite;
-        canvas.Brush.Style = TBrush::bsSolid;
-        canvas.FillRect(TRect::FromQRect(rect()));
+        // The window's white background beside and below the grid, then the squares.
         const int n = GridN();
         const int s = SquareSize;
+        const int side = n * s + 1;
+        canvas.Brush.Color = clWhite;
+        canvas.Brush.Style = TBrush::bsSolid;
+        canvas.FillRect(TRect{side, 0, std::max(width(), side), std::max(height(), side)});
+        canvas.FillRect(TRect{0, side, side, std::max(height(), side)});
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x)
                 PaintSquareOn(canvas, (x - 1) * s, (y - 1) * s, BlankColor);

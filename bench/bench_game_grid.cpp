@@ -1,0 +1,131 @@
+// The grid window's drawing and the clue list's wrapping: a full repaint of
+// a 23 by 23 grid at 40 pixels a square, one typed letter with its flush, and
+// building and wrapping a list of 179 clues.
+#include "PuzzleSource.h"
+#include "XwdChildWindow.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameProcsUnit.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// 179 words, the most a record holds.
+const std::vector<std::string> kFullGrid = {
+    "AAA#AAAAAAAAAAAAAA#AAAA", "AAAAAAAAAAA#AAAAAA#AAAA", "AA#AAAA#AAAA#AAAA#AA###",
+    "A#AAA#AAAAAAA###AAA#AAA", "AAAAAA#AAAAAA#AA#AAAAAA", "AA#AA#AA#A#AAAAAAAAAAAA",
+    "AAAAAAA#AAA##AAA#AAAAAA", "#AAA#AA#AAA#A#AA#AAAAAA", "AAAAAA#AAA#AAAAAAAAAAA#",
+    "AAAAA#AAAAAA#A##AAAAAAA", "AA###AAAAAAAAAAA#AAAA#A", "AAA#AAAAAAAAAAAAAAAAAA#",
+    "##AAAAAAAAAAA#AAAAAAAAA", "AA#A#AAAA#A#AAAA#AAAAAA", "AAAAA#A#AAAA#AAA#A#AAA#",
+    "##AAA#AAAAAAA##AA#AAAAA", "AAAA#AAA#AA##AAAAAAAA#A", "AA#AAAAA##AA#AAAAA#AAA#",
+    "AAAAA#AA#AAA#AAAA#AA#AA", "AA#A##AA#AAAAAAAA#AAAAA", "##AAAAAAAA#AAAAAA#AAAAA",
+    "AAAAAAAAAAAAAAAAAAA#AAA", "AAAA#AAAA#AA#AAAAAA#AAA",
+};
+
+struct Setup {
+    QTemporaryDir home;
+    std::unique_ptr<TXwdProcs> procs;
+    std::unique_ptr<QMdiArea> area;
+    TXwdGameGridForm *grid = nullptr;
+    TXwdGameClueForm *clues = nullptr;
+
+    Setup() {
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        procs = std::make_unique<TXwdProcs>();
+        XwdProcs = procs.get();
+        // Clues of 12 to 60 characters, as puzzles have them.
+        const std::string words = "Long river of northern plains crossing three old kingdoms "
+                                  "on its way to a cold sea";
+        std::vector<std::string> clueTexts;
+        for (int i = 1; i <= MaxClues; ++i)
+            clueTexts.push_back(words.substr(size_t(i % 7), size_t(12 + (i * 7) % 49)));
+        procs->Puzzle = xwd::MakePuzzle(kFullGrid, clueTexts, "Ann Setter|0");
+        xwd::SetEntries(procs->Puzzle, kFullGrid);
+        area = std::make_unique<QMdiArea>();
+        area->resize(1400, 1100);
+        area->show();
+        grid = TXwdGameGridForm::Create(area.get());
+        grid->Window()->resize(GridWindowSize(23, 40, 16));
+        clues = TXwdGameClueForm::Create(area.get());
+        // The width the default layout gives beside a 15 by 15 grid.
+        clues->Window()->setGeometry(960, 8, 513, 1000);
+        QCoreApplication::processEvents();
+    }
+    void FlushGrid() { QCoreApplication::sendPostedEvents(area->window(), QEvent::UpdateRequest); }
+};
+
+Setup *g_setup = nullptr;
+
+void BM_FullRepaint23At40(benchmark::State &state) {
+    Setup &s = *g_setup;
+    if (SquareSize != 40)
+        state.SkipWithError("square size is not 40");
+    for (auto _ : state) {
+        s.grid->Repaint();
+        s.FlushGrid();
+    }
+}
+BENCHMARK(BM_FullRepaint23At40)->Unit(benchmark::kMillisecond);
+
+void BM_TypedLetter(benchmark::State &state) {
+    Setup &s = *g_setup;
+    for (auto _ : state) {
+        if (s.grid->CurrentDirection == 0) {
+            state.PauseTiming();
+            s.grid->SelectSquare(0, 21 * SquareSize, Qt::LeftButton); // a 19-letter run
+            s.FlushGrid();
+            state.ResumeTiming();
+        }
+        s.grid->FormKeyPress('A');
+        s.FlushGrid();
+    }
+}
+BENCHMARK(BM_TypedLetter)->Unit(benchmark::kMicrosecond);
+
+// Building the list, measuring and wrapping every entry, drawing the visible ones.
+void BuildAndWrap(benchmark::State &state, int width) {
+    Setup &s = *g_setup;
+    s.clues->Window()->resize(width, 1000);
+    QCoreApplication::processEvents();
+    if (s.clues->ClueList->count() != MaxClues)
+        state.SkipWithError("the list does not hold 179 clues");
+    for (auto _ : state) {
+        s.clues->BuildClueList();
+        s.clues->ClueList->doItemsLayout();
+        s.clues->ClueList->viewport()->repaint();
+    }
+    int wrapped = 0;
+    for (int i = 0; i < s.clues->ClueList->count(); ++i)
+        wrapped += s.clues->EntryLines(i).Lines > 1;
+    state.counters["wrapped"] = wrapped;
+}
+void BM_BuildAndWrap179Clues(benchmark::State &state) { BuildAndWrap(state, 513); }
+BENCHMARK(BM_BuildAndWrap179Clues)->Unit(benchmark::kMillisecond);
+// A list so narrow that nearly every entry wraps onto three lines.
+void BM_BuildAndWrap179CluesNarrow(benchmark::State &state) { BuildAndWrap(state, 200); }
+BENCHMARK(BM_BuildAndWrap179CluesNarrow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    Setup setup;
+    g_setup = &setup;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_setup = nullptr;
+    return 0;
+}
