@@ -227,7 +227,9 @@ void TXwdGameClueForm::PlaceClueWindow() {
     }
     const auto *grid = XwdGameMainForm ? XwdGameMainForm->GridForm() : nullptr;
     const QRect g = grid ? grid->Bounds() : QRect();
-    const QRect r = DefaultClueBounds(g, XwdGameMainForm ? XwdGameMainForm->width() : 0);
+    // The client width the main window took when it was maximised: the window
+    // itself may not have reached that size yet.
+    const QRect r = DefaultClueBounds(g, XwdGameMainForm ? XwdGameMainForm->MainClientWidth : 0);
     SetBounds(r.x(), r.y(), r.width(), r.height());
 }
 

@@ -38,7 +38,7 @@ TEST_F(SolvingTest, DefaultPlaceFillsTheAvailableHeight) {
     EXPECT_EQ(Grid()->width(), 451);
     EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, 30, XwdProcs->ScreenUnit()));
     // The clue window sits beside it, as wide as the main window leaves.
-    EXPECT_EQ(Clues()->Bounds(), QRect(475, 8, main_->width() - 459 - 28, 478));
+    EXPECT_EQ(Clues()->Bounds(), QRect(475, 8, main_->MainClientWidth - 459 - 28, 478));
     EXPECT_EQ(Clues()->Window()->windowTitle(), QStringLiteral("Clues"));
 }
 
