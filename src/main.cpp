@@ -51,8 +51,8 @@ int main(int argc, char **argv) {
     // "Arial" and "Times New Roman" already resolve to the Liberation fonts through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
-    // The long-lived modules, in the order they are created; they live until exit
-    // and go in the opposite order.
+    // The main window and the long-lived modules, in the order they are created;
+    // they live until exit.
     auto mainForm = std::make_unique<TXwdGameMainForm>();
     auto procs = std::make_unique<TXwdProcs>();
     XwdProcs = procs.get();
@@ -70,7 +70,12 @@ int main(int argc, char **argv) {
 
     mainForm->show();
     const int code = QApplication::exec();
+    // The windows go first: closing them may still reach the modules.
+    probe.reset();
+    mainForm.reset();
     SoundFX = nullptr;
+    soundFx.reset();
     XwdProcs = nullptr;
+    procs.reset();
     return code;
 }

@@ -1,0 +1,124 @@
+// Saving and closing, also while the save's progress display lets other
+// commands run.
+#include "main_Support.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+QByteArray RecordBytes() { return procstest::Bytes(XwdProcs->Puzzle); }
+
+} // namespace
+
+TEST_F(MainWindowTest, SaveShowsProgressThenWritesTheRecord) {
+    const QString a = WritePuzzle("a.xwd");
+    Start({a});
+    XwdProcs->Puzzle.Entry(1, 1) = 'C';
+    XwdProcs->PuzzleModified = true;
+    bool barShown = false;
+    int barLeft = -1;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (form_->ProgBar->isVisible()) {
+            barShown = true;
+            barLeft = form_->ProgBar->x();
+        }
+    });
+    probe.start(20);
+    QElapsedTimer t;
+    t.start();
+    form_->Save1->trigger();
+    EXPECT_GE(t.elapsed(), 600);
+    EXPECT_TRUE(barShown);
+    EXPECT_EQ(barLeft, (form_->MainClientWidth - 100) / 2);
+    EXPECT_FALSE(form_->ProgBar->isVisible());
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    EXPECT_FALSE(XwdProcs->PuzzleModified);
+}
+
+TEST_F(MainWindowTest, ClosingWithUnsavedChangesSavesWithoutAsking) {
+    const QString a = WritePuzzle("a.xwd");
+    Start({a});
+    XwdProcs->Puzzle.Entry(1, 1) = 'C';
+    XwdProcs->PuzzleModified = true;
+    form_->Exit1->trigger();
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    EXPECT_FALSE(XwdProcs->PuzzleModified);
+}
+
+// Closing must not lose the player's work: a failed save keeps the window
+// open, and once the cause is gone closing saves and closes.
+TEST_F(MainWindowTest, FailedSaveAtClosingKeepsTheWindowOpen) {
+    const QString a = WritePuzzle("a.xwd");
+    const QByteArray original = procstest::ReadFile(a);
+    Start({a});
+    XwdProcs->Puzzle.Entry(1, 1) = 'C';
+    XwdProcs->PuzzleModified = true;
+    QFile::setPermissions(a, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    Box box;
+    AnswerBox(box, 4000);
+    form_->close();
+    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(box.text.isEmpty());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(procstest::ReadFile(a), original);
+
+    QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                 QFile::ReadOther);
+    form_->close();
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+}
+
+// While the progress display waits, the player may type, press Save again or
+// close the window: the save writes the record as it is at its end, once, and
+// the window closes only after it.
+TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
+    const QString a = WritePuzzle("a.xwd");
+    Start({a});
+    XwdProcs->PuzzleModified = true;
+    bool visibleAfterClose = false;
+    qint64 secondSaveMs = -1;
+    QTimer::singleShot(150, form_.get(), [&] {
+        XwdProcs->Puzzle.Entry(1, 1) = 'C'; // typed while the bar runs
+        QElapsedTimer t;
+        t.start();
+        form_->Save1->trigger(); // returns at once
+        secondSaveMs = t.elapsed();
+        form_->close();
+        visibleAfterClose = form_->isVisible();
+    });
+    form_->Save1->trigger();
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_GE(secondSaveMs, 0);
+    EXPECT_LT(secondSaveMs, 200);
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    EXPECT_EQ(procstest::ReadFile(a).at(offsetof(PuzzleRecord, Entries)), 'C');
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return !form_->isVisible(); }));
+}
+
+TEST_F(MainWindowTest, OpeningDuringTheSaveProgressWaitsForTheSave) {
+    const QString a = WritePuzzle("a.xwd");
+    Start({a});
+    XwdProcs->Puzzle.Entry(1, 1) = 'C';
+    XwdProcs->PuzzleModified = true;
+    bool dialogDuringSave = true;
+    QTimer::singleShot(150, form_.get(), [&] {
+        form_->OpenBtn->click();
+        dialogDuringSave = QApplication::activeModalWidget() != nullptr;
+    });
+    form_->Save1->trigger();
+    EXPECT_FALSE(dialogDuringSave);
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    bool dialogAfterSave = false;
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        dialogAfterSave = qobject_cast<QFileDialog *>(w) != nullptr;
+        static_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return dialogAfterSave; }));
+}

@@ -1,0 +1,133 @@
+// Opening puzzles from the Solve dialog: the dialog, the first-opening steps,
+// failed openings and the error cue.
+#include "main_Support.h"
+
+#include "XwdChildWindow.h"
+#include "XwdGameGridUnit.h"
+#include "XwdSettings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) {
+    QDir(env_.root()).mkpath("sub");
+    const QString path = WritePuzzle("sub/monday.xwd", "Ann Setter|0");
+    Start();
+    QString title, directory, filter;
+    QStringList filters;
+    QFileDialog::FileMode mode{};
+    QString suffix;
+    bool native = true;
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dlg, nullptr);
+        title = dlg->windowTitle();
+        directory = dlg->directory().absolutePath();
+        filters = dlg->nameFilters();
+        mode = dlg->fileMode();
+        suffix = dlg->defaultSuffix();
+        native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
+        Choose(dlg, path);
+    });
+    form_->OpenBtn->click();
+    EXPECT_EQ(title, QStringLiteral("Open puzzle for solving"));
+    EXPECT_EQ(directory, QDir(env_.root()).absolutePath());
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Wordlatch Crossword Puzzle (*.xwd)")});
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(suffix, QStringLiteral("xwd"));
+    EXPECT_FALSE(native);
+
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, path);
+    EXPECT_EQ(QDir::currentPath(), QDir(env_.path("sub")).absolutePath());
+    EXPECT_TRUE(form_->isMaximized());
+    ASSERT_NE(form_->GridForm(), nullptr);
+    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("MONDAY - by Ann Setter"));
+}
+
+TEST_F(MainWindowTest, CancellingTheSolveDialogChangesNothing) {
+    Start();
+    xwdtest::AnswerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    form_->Solve1->trigger();
+    EXPECT_FALSE(form_->isMaximized());
+    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+    EXPECT_EQ(QDir::currentPath(), QDir(env_.root()).absolutePath());
+}
+
+TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
+    const QString a = WritePuzzle("a.xwd"), b = WritePuzzle("b.xwd"), c = WritePuzzle("c.xwd");
+    Start({a});
+    ASSERT_TRUE(form_->isMaximized());
+    const int width = form_->MainClientWidth;
+    form_->MainClientWidth = -1; // would be taken anew by first-opening steps
+    form_->GridAreaHeight = -1;
+
+    ChooseInSolveDialog(b);
+    form_->Solve1->trigger();
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
+    EXPECT_EQ(form_->MainClientWidth, -1);
+    EXPECT_EQ(form_->GridAreaHeight, -1);
+
+    form_->showNormal();
+    ASSERT_FALSE(form_->isMaximized());
+    ChooseInSolveDialog(c);
+    form_->Solve1->trigger();
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, c);
+    EXPECT_TRUE(form_->isMaximized());
+    EXPECT_EQ(form_->MainClientWidth, width);
+    EXPECT_GT(form_->GridAreaHeight, 0);
+    EXPECT_EQ(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// A failed opening leaves the open puzzle as it was: no reload from its file
+// throws away the player's unsaved letters.
+TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
+    const QString a = WritePuzzle("a.xwd");
+    const QString broken = env_.path("broken.xwd");
+    procstest::WriteFile(broken, QByteArray(100, 'x'));
+    Start({a});
+    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
+    XwdProcs->PuzzleModified = true;
+    const PuzzleRecord before = XwdProcs->Puzzle;
+    auto *grid = form_->GridForm();
+    const auto children = form_->MdiArea->subWindowList();
+
+    Box box;
+    ChooseInSolveDialog(broken, [&] { AnswerBox(box); });
+    form_->Solve1->trigger();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+    EXPECT_EQ(box.text, QStringLiteral("Puzzle not in Wordlatch format or is corrupt."));
+    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
+    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+    EXPECT_EQ(form_->GridForm(), grid);
+    EXPECT_EQ(form_->MdiArea->subWindowList(), children);
+    EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), a);
+}
+
+// The error cue starts before the box opens, in every mode but 0.
+TEST_F(MainWindowTest, ErrorBoxIsPrecededByTheErrorCueWhenSoundsAreOn) {
+    const struct {
+        int playSounds;
+        QStringList clips;
+    } cases[] = {{0, {}}, {1, {"WAVE_7"}}, {2, {"WAVE_7"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.playSounds);
+        xwdtest::TempEnv env;
+        WriteSetting("PlaySounds", c.playSounds);
+        QStringList clips;
+        bool boxOpenAtCue = false;
+        SetClipObserver([&](const QString &name) {
+            clips << name;
+            boxOpenAtCue = boxOpenAtCue || QApplication::activeModalWidget() != nullptr;
+        });
+        Box box;
+        AnswerBox(box);
+        Start({"missing.xwd"});
+        ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+        EXPECT_EQ(clips, c.clips);
+        EXPECT_FALSE(boxOpenAtCue);
+        TearDown();
+    }
+}

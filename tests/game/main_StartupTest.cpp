@@ -1,0 +1,318 @@
+// Start-up: the logo window, the command line, the book unpacking, the cursors.
+#include "main_Support.h"
+
+#include "ScreenCursors.h"
+#include "TzLabel.h"
+#include "XwdErrors.h"
+#include "XwdGameApplication.h"
+#include "XwdSettings.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QToolButton>
+
+namespace {
+
+struct ButtonState {
+    const char *name;
+    int left;
+    bool visible;
+    bool enabled;
+    const char *hint; // shown while enabled
+};
+
+void ExpectButtons(const TXwdGameMainForm &form, std::initializer_list<ButtonState> rows) {
+    for (const ButtonState &b : rows) {
+        SCOPED_TRACE(b.name);
+        auto *w = form.findChild<QWidget *>(QLatin1String(b.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->x(), b.left);
+        EXPECT_EQ(w->isVisibleTo(form.ToolBar1), b.visible);
+        if (auto *button = qobject_cast<QToolButton *>(w)) {
+            EXPECT_EQ(button->size(), QSize(25, 26));
+            EXPECT_TRUE(button->autoRaise());
+            EXPECT_EQ(button->isEnabled(), b.enabled);
+            EXPECT_EQ(button->toolTip(), b.enabled ? QString::fromUtf8(b.hint) : QString());
+        } else {
+            EXPECT_EQ(w->size(), QSize(4, 20));
+            EXPECT_EQ(w->y(), 5);
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartsAsFixedLogoWindowWithShortToolbar) {
+    Start();
+    EXPECT_TRUE(ClientIs(QSize(421, 338))) << Client().width() << "x" << Client().height();
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    EXPECT_FALSE(form_->isMaximized());
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Wordlatch 5 Game Edition"));
+    EXPECT_EQ(form_->ToolBar1->geometry(), QRect(0, 0, 421, 30));
+    EXPECT_EQ(form_->LogoPanel->geometry(), QRect(2, 33, 417, 304));
+    EXPECT_TRUE(form_->LogoPanel->isVisible());
+    EXPECT_FALSE(form_->LogoImage->pixmap().isNull());
+    EXPECT_FALSE(form_->ClueBar->isVisible());
+    EXPECT_FALSE(form_->ProgBar->isVisible());
+    ExpectButtons(*form_, {{"OpenBtn", 2, true, true, "Solve a puzzle"},
+                           {"Sep1", 30, true, false, ""},
+                           {"DictBtn", 35, true, false, "Open dictionary"},
+                           {"Sep3", 63, true, false, ""},
+                           {"ExitBtn", 68, true, true, "Exit Wordlatch"},
+                           {"SaveBtn", 27, false, false, "Save this puzzle"},
+                           {"LetterBtn", 60, false, false, "Solve letter"},
+                           {"WordBtn", 85, false, false, "Solve word"},
+                           {"CheatBtn", 110, false, false, "Show puzzle answers"},
+                           {"ScoreBtn", 135, false, false, "Score puzzle solution"},
+                           {"Sep2", 163, false, false, ""},
+                           {"ClockBtn", 168, false, true, "Show clock"},
+                           {"PrintBtn", 193, false, false, "Print crossword"}});
+    for (QAction *a : {form_->N4, form_->History1, form_->History2, form_->History3})
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_EQ(XwdProcs->SoundMode, 1);
+    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+}
+
+TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
+    Create();
+    struct Item {
+        const char *menu, *name, *caption;
+        QKeySequence shortcut;
+        bool enabled; // hidden items count as disabled
+    };
+    const Item items[] = {
+        {"Puzzle1", "Solve1", "&Solve...", {}, true},
+        {"Puzzle1", "N1", "", {}, true},
+        {"Puzzle1", "Save1", "Sa&ve", QKeySequence("Ctrl+S"), false},
+        {"Puzzle1", "N2", "", {}, true},
+        {"Puzzle1", "Print1", "&Print...", QKeySequence("Ctrl+P"), false},
+        {"Puzzle1", "PrinterSetup1", "P&rinter Setup...", {}, true},
+        {"Puzzle1", "N4", "", {}, false},
+        {"Puzzle1", "History1", "&1 PUZZLE1", {}, false},
+        {"Puzzle1", "History2", "&2 PUZZLE2", {}, false},
+        {"Puzzle1", "History3", "&3 PUZZLE3", {}, false},
+        {"Puzzle1", "N3", "", {}, true},
+        {"Puzzle1", "Exit1", "E&xit", QKeySequence("Ctrl+X"), true},
+        {"Options1", "ScorePuzzle1", "&Score Puzzle", {}, false},
+        {"Options1", "Clock1", "Show &Clock...", {}, false},
+        {"Options1", "ReverttoSaved1", "&Revert to Saved", {}, false},
+        {"Options1", "N7", "", {}, true},
+        {"Options1", "SwapMouse1", "Swap &Mouse", {}, true},
+        {"Options1", "N5", "", {}, true},
+        {"Options1", "AutoArrange1", "&Auto Arrange", QKeySequence("F9"), false},
+        {"Options1", "Preferences1", "&Preferences...", {}, true},
+        {"Tools1", "Dictionary1", "&Dictionary...", QKeySequence("Ctrl+D"), true},
+        {"Tools1", "Thesaurus1", "&Thesaurus...", {}, true},
+        {"Help1", "Help2", "&Contents", {}, true},
+        {"Help1", "KeywordIndex1", "&Keyword Index", {}, true},
+        {"Help1", "WantMore1", "&Want More?", {}, true},
+        {"Help1", "N6", "", {}, true},
+        {"Help1", "About1", "&About...", {}, true},
+    };
+    const QStringList menus = {"&Puzzle", "&Options ", "&Tools", "&Help"};
+    QStringList titles;
+    for (QAction *m : form_->menuBar()->actions())
+        titles << m->text();
+    EXPECT_EQ(titles, menus);
+    QString lastMenu;
+    int position = 0;
+    for (const Item &it : items) {
+        SCOPED_TRACE(it.name);
+        auto *menu = form_->findChild<QMenu *>(QLatin1String(it.menu));
+        ASSERT_NE(menu, nullptr);
+        position = lastMenu == it.menu ? position + 1 : 0;
+        lastMenu = QLatin1String(it.menu);
+        ASSERT_LT(position, menu->actions().size());
+        QAction *a = menu->actions().at(position);
+        EXPECT_EQ(a->objectName(), QLatin1String(it.name));
+        EXPECT_EQ(a->isSeparator(), it.name[0] == 'N' && it.name[1] <= '9');
+        EXPECT_EQ(a->text(), QString::fromUtf8(it.caption));
+        EXPECT_EQ(a->shortcut(), it.shortcut);
+        EXPECT_EQ(a->isEnabled(), it.enabled);
+    }
+    EXPECT_EQ(form_->Puzzle1->actions().indexOf(form_->History1), 7);
+    EXPECT_FALSE(form_->History1->icon().isNull());
+}
+
+TEST_F(MainWindowTest, StartupReadsMenuSettings) {
+    struct Case {
+        const char *dictPath, *thesPath;
+        int mouseDir, playSounds;
+        bool dictOn, thesOn;
+        int picture, soundMode;
+    } cases[] = {
+        {"", "", 1, 1, false, false, 1, 1},
+        {"/usr/bin/dict", "", 2, 0, true, false, 2, 0},
+        {"", "/usr/bin/thes", 7, 2, false, true, 2, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dictPath);
+        xwdtest::TempEnv env;
+        WriteSetting("DictPath", c.dictPath);
+        WriteSetting("ThesPath", c.thesPath);
+        WriteSetting("MouseDir", c.mouseDir);
+        WriteSetting("PlaySounds", c.playSounds);
+        Start();
+        EXPECT_EQ(form_->Dictionary1->isEnabled(), c.dictOn);
+        EXPECT_EQ(form_->Thesaurus1->isEnabled(), c.thesOn);
+        EXPECT_EQ(form_->DictBtn->isEnabled(), c.dictOn);
+        EXPECT_EQ(form_->DictBtn->toolTip(), c.dictOn ? QStringLiteral("Open dictionary") : QString());
+        EXPECT_EQ(form_->SwapMouse1->icon().cacheKey(), form_->ImageList1[c.picture].cacheKey());
+        EXPECT_EQ(XwdProcs->SoundMode, c.soundMode);
+        TearDown();
+    }
+}
+
+TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
+    WritePuzzle("sunday.xwd");
+    Start({"sunday.xwd"}); // relative to the start folder
+    EXPECT_TRUE(form_->isMaximized());
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("sunday.xwd"));
+    EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), env_.path("sunday.xwd"));
+    EXPECT_FALSE(form_->LogoPanel->isVisible());
+    EXPECT_TRUE(form_->ClueBar->isVisible());
+    ExpectButtons(*form_, {{"OpenBtn", 2, true, true, "Solve a puzzle"},
+                           {"SaveBtn", 27, true, true, "Save this puzzle"},
+                           {"Sep1", 55, true, false, ""},
+                           {"LetterBtn", 60, true, true, "Solve letter"},
+                           {"WordBtn", 85, true, true, "Solve word"},
+                           {"CheatBtn", 110, true, true, "Show puzzle answers"},
+                           {"ScoreBtn", 135, true, true, "Score puzzle solution"},
+                           {"Sep2", 163, true, false, ""},
+                           {"ClockBtn", 168, true, true, "Show clock"},
+                           {"PrintBtn", 193, true, true, "Print crossword"},
+                           {"DictBtn", 218, true, false, "Open dictionary"},
+                           {"Sep3", 246, true, false, ""},
+                           {"ExitBtn", 251, true, true, "Exit Wordlatch"}});
+    EXPECT_FALSE(form_->ProgBar->isVisible());
+    for (QAction *a : {form_->Save1, form_->Print1, form_->ScorePuzzle1, form_->ReverttoSaved1,
+                       form_->Clock1, form_->AutoArrange1})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    ASSERT_NE(form_->GridForm(), nullptr);
+    ASSERT_NE(form_->ClueForm(), nullptr);
+
+    // The sizes taken at the opening are those the maximised window reaches.
+    ASSERT_TRUE(ClientIs(QSize(form_->MainClientWidth, form_->GridAreaHeight + 30 + 20 + 4)))
+        << Client().width() << "x" << Client().height() << " vs " << form_->MainClientWidth
+        << "," << form_->GridAreaHeight;
+    EXPECT_EQ(form_->ClueBar->geometry(), QRect(0, Client().height() - 20, Client().width(), 20));
+    EXPECT_EQ(form_->MdiArea->background().color(), QColor(0, 192, 192));
+}
+
+TEST_F(MainWindowTest, ClueBarGoesToTheTopWhenCluesOnBottomIsZero) {
+    WritePuzzle("a.xwd");
+    WriteSetting("CluesOnBottom", 0);
+    WriteSetting("BackgroundColor", 0x000080);
+    Start({env_.path("a.xwd")});
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return form_->ClueBar->y() == 30; }));
+    EXPECT_GT(form_->MdiArea->y(), form_->ClueBar->y());
+    EXPECT_EQ(form_->MdiArea->background().color(), QColor(128, 0, 0));
+}
+
+TEST_F(MainWindowTest, MissingPuzzleArgumentShowsErrorThenLogo) {
+    Box box;
+    AnswerBox(box);
+    Start({"missing.xwd"});
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.text, QStringLiteral("Puzzle not in Wordlatch format or is corrupt."));
+    EXPECT_TRUE(ClientIs(QSize(421, 338)));
+    EXPECT_FALSE(form_->isMaximized());
+    EXPECT_TRUE(form_->LogoPanel->isVisible());
+    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+    EXPECT_FALSE(form_->Save1->isEnabled());
+    EXPECT_EQ(ReadSetting("CurrentPuzzle", "<none>"), QStringLiteral("<none>"));
+}
+
+// The unpacking fails outside any command that catches it: its own text is
+// shown in the default error box and the start-up goes on to the logo window.
+TEST_F(MainWindowTest, FailedBookUnpackingIsShownAndStartupGoesOn) {
+    procstest::WriteFile(env_.path("WordlatchPuzzles.book"), QByteArray(100, 'x'));
+    QString expected;
+    {
+        TXwdProcs probe;
+        try {
+            probe.UnpackPuzzleBook();
+        } catch (const std::exception &e) {
+            expected = QString::fromUtf8(e.what());
+        }
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    Box box;
+    AnswerBox(box);
+    Start();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.text, expected);
+    EXPECT_TRUE(ClientIs(QSize(421, 338)));
+    EXPECT_EQ(form_->ExitBtn->x(), 68);
+    EXPECT_EQ(ReadSetting("FirstTime", 0), 0);
+    EXPECT_TRUE(QFile::exists(env_.path("WordlatchPuzzles.book")));
+}
+
+TEST_F(MainWindowTest, UnpacksTheBookOnlyWhileFirstTimeIsZero) {
+    const PuzzleRecord rec = xwd::MakePuzzle({"AB", "CD"});
+    for (int firstTime : {0, 1}) {
+        SCOPED_TRACE(firstTime);
+        xwdtest::TempEnv env;
+        WriteSetting("FirstTime", firstTime);
+        procstest::WriteFile(env.path("WordlatchPuzzles.book"), procstest::Bytes(rec));
+        procstest::WriteFile(env.path("WordlatchPuzzles.list"), "one.xwd\n");
+        Start();
+        EXPECT_EQ(QFile::exists(env.path("one.xwd")), firstTime == 0);
+        EXPECT_EQ(QFile::exists(env.path("WordlatchPuzzles.book")), firstTime != 0);
+        TearDown();
+    }
+}
+
+TEST_F(MainWindowTest, InstallsThePencilAndHandCursors) {
+    Create();
+    struct {
+        int id;
+        QPoint hotSpot;
+    } cases[] = {{2, {2, 29}}, {3, {11, 1}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QCursor cursor = ScreenCursor(c.id);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(cursor.hotSpot(), c.hotSpot);
+    }
+    EXPECT_EQ(ScreenCursor(9).shape(), Qt::ArrowCursor);
+}
+
+// A failure no command caught ends that command only.
+TEST_F(MainWindowTest, UncaughtFailureIsShownWithItsOwnTextAndTheProgramGoesOn) {
+    Box box;
+    AnswerBox(box);
+    bool after = false;
+    RunCommand([] { throw EXwdError("The printer is on fire"); });
+    after = true;
+    EXPECT_TRUE(box.seen);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.text, QStringLiteral("The printer is on fire"));
+    EXPECT_TRUE(after);
+}
+
+// The real program: it starts, shows its window and ends with exit code 0.
+TEST(GameProgram, StartsAndEndsCleanly) {
+    const QString program = QStringLiteral(XWD_TEST_DATA_DIR "/../src/wordlatch5game");
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "the game is not built";
+    xwdtest::TempEnv env;
+    QProcess game;
+    QProcessEnvironment vars = QProcessEnvironment::systemEnvironment();
+    vars.insert("XWD_STARTUP_PROBE", "1");
+    vars.insert("QT_QPA_PLATFORM", "offscreen");
+    game.setProcessEnvironment(vars);
+    game.setWorkingDirectory(env.root());
+    game.start(program, {});
+    ASSERT_TRUE(game.waitForFinished(20000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_TRUE(game.readAllStandardOutput().startsWith("startup-ms "));
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The real main window with the program's modules, in a private folder, and
+// puzzle files to open in it.
+#include "ClipPlayer.h"
+#include "PuzzleSource.h"
+#include "SFXUnit.h"
+#include "TestSupport.h"
+#include "XwdGameMainUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "procs_Support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetClipObserver({});
+        form_.reset();
+        sound_.reset();
+        procs_.reset();
+        XwdProcs = nullptr;
+        SoundFX = nullptr;
+    }
+
+    // Creates the modules in the program's order; the window is not shown yet.
+    void Create(const QStringList &args = {}) {
+        form_ = std::make_unique<TXwdGameMainForm>();
+        procs_ = std::make_unique<TXwdProcs>();
+        XwdProcs = procs_.get();
+        sound_ = std::make_unique<TSoundFX>();
+        SoundFX = sound_.get();
+        form_->CommandLine = args;
+    }
+    void Start(const QStringList &args = {}) {
+        Create(args);
+        form_->show();
+        QCoreApplication::processEvents();
+    }
+
+    // A 5 by 5 puzzle file; returns its full path.
+    QString WritePuzzle(const QString &name, const std::string &byline = "Dud Iva|0") {
+        const PuzzleRecord rec = xwd::MakePuzzle(
+            {"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, byline);
+        const QString path = env_.path(name);
+        procstest::WriteFile(path, procstest::Bytes(rec));
+        return path;
+    }
+
+    QSize Client() const { return form_->centralWidget()->size(); }
+    bool ClientIs(const QSize &s) const {
+        return xwdtest::WaitFor([&] { return Client() == s; });
+    }
+
+    // Types path into a file dialog and accepts it. (selectFile leaves the
+    // name field alone while it has the focus.)
+    static void Choose(QFileDialog *dlg, const QString &path) {
+        auto *edit = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(path);
+        static_cast<QDialog *>(dlg)->accept();
+    }
+    // Picks path in the next Solve dialog, then runs then (for a box that follows).
+    static void ChooseInSolveDialog(const QString &path, std::function<void()> then = {}) {
+        xwdtest::AnswerNextModal([path, then](QWidget *w) {
+            auto *dlg = qobject_cast<QFileDialog *>(w);
+            ASSERT_NE(dlg, nullptr);
+            Choose(dlg, path);
+            if (then)
+                then();
+        });
+    }
+    // Records the next message box's icon and text and presses OK.
+    struct Box {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text;
+        bool seen = false;
+    };
+    static void AnswerBox(Box &box, int timeoutMs = 2000) {
+        xwdtest::AnswerNextModal([&box](QWidget *w) {
+            auto *mb = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(mb, nullptr);
+            box = {mb->icon(), mb->text(), true};
+            mb->button(QMessageBox::Ok)->click();
+        }, timeoutMs);
+    }
+
+    xwdtest::TempEnv env_;
+    std::unique_ptr<TXwdGameMainForm> form_;
+    std::unique_ptr<TXwdProcs> procs_;
+    std::unique_ptr<TSoundFX> sound_;
+};
