@@ -1,6 +1,8 @@
 // Solve letter, Solve word, the answers view and the score card's drawings.
 #include "grid_Support.h"
 
+#include <QToolButton>
+
 namespace {
 
 // The solution of (2, 2) is unknown (a space).
@@ -111,6 +113,25 @@ TEST_F(Hints, MarkErrorsCrossesWrongAndEmptySquaresUntilARepaint) {
     EXPECT_EQ(crossed.copy(90, 0, 30, 30), clean.copy(90, 0, 30, 30));
     EXPECT_EQ(crossed.pixelColor(15, 75), red); // (1, 3) empty
     EXPECT_EQ(Repainted(), clean);
+}
+
+TEST_F(Hints, TheToolbarButtonsReachTheGrid) {
+    auto *letter = main_->findChild<QToolButton *>(QStringLiteral("LetterBtn"));
+    auto *word = main_->findChild<QToolButton *>(QStringLiteral("WordBtn"));
+    auto *cheat = main_->findChild<QToolButton *>(QStringLiteral("CheatBtn"));
+    ASSERT_TRUE(letter && word && cheat);
+    Click(1, 1);
+    letter->click();
+    EXPECT_EQ(Rec().Entry(1, 1), 'C');
+    word->click();
+    EXPECT_EQ(Rec().Entry(3, 1), 'T');
+    EXPECT_EQ(Direction(), 0);
+    const QImage before = Screen();
+    QTest::mousePress(cheat, Qt::LeftButton);
+    Flush();
+    EXPECT_NE(Screen(), before);
+    QTest::mouseRelease(cheat, Qt::LeftButton);
+    EXPECT_EQ(Screen(), before);
 }
 
 TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
