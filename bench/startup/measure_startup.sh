@@ -7,7 +7,7 @@
 #   usage: measure_startup.sh [BUILD_DIR]      (a Release build is meant)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$top/build/release}
+build=$(cd "${1:-$top/build/release}" && pwd)
 game=$build/src/wordlatch5game
 minimal=$build/bench/startup/xwd_minimal_window
 runs=${RUNS:-15}

@@ -121,7 +121,6 @@ private:
     QSize MaximisedClientSize() const;
     void ResetShownClock();
     void FinishBusy();
-    bool OpenPuzzleFile(const QString &path);
 
     bool formShown_ = false;
     bool saving_ = false;
