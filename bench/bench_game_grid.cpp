@@ -58,7 +58,8 @@ struct Setup {
         clues->Window()->setGeometry(960, 8, 513, 1000);
         QCoreApplication::processEvents();
     }
-    void FlushGrid() { QCoreApplication::sendPostedEvents(area->window(), QEvent::UpdateRequest); }
+    // Delivers what the drawing posted, the repaint request that flushes it included.
+    void FlushGrid() { QCoreApplication::sendPostedEvents(); }
 };
 
 Setup *g_setup = nullptr;
