@@ -26,6 +26,10 @@ for n in $(seq 90 120); do
 done
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$svc/xvfb.log" 2>&1 &
 pids+=($!)
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
+# A window manager, so that the game's window maximises as on a desktop.
+DISPLAY="$display" openbox --sm-disable >"$svc/openbox.log" 2>&1 &
+pids+=($!)
 export XWD_TEST_DISPLAY="$display"
 
 # A sound server with a null sink named "probe" that tests can record.
