@@ -1,63 +1,73 @@
 #include "ClipPlayer.h"
 
-#include <QAudioDevice>
+#include "SoundModule.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QHash>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
 namespace {
 
-// The loaded clips, one effect each, kept for the life of the application.
-class TClipBank : public QObject {
-public:
-    using QObject::QObject;
-
-    // The effect of a clip, created and loaded on first use; null when the
-    // program has no such clip.
-    QSoundEffect *Effect(const QString &name) {
-        if (QSoundEffect *e = effects_.value(name))
-            return e;
-        const QString file = QStringLiteral(":/sounds/%1.wav").arg(name);
-        if (!QFile::exists(file))
-            return nullptr;
-        auto effect = std::make_unique<QSoundEffect>(this);
-        effect->setSource(QUrl(QStringLiteral("qrc") + file));
-        QSoundEffect *e = effect.release();
-        effects_.insert(name, e);
-        return e;
-    }
-
-    QPointer<QSoundEffect> playing;
-
-private:
-    QHash<QString, QSoundEffect *> effects_;
+// The entry points of the sound module once it is loaded; the module stays
+// loaded for the life of the process (its effects outlive any caller).
+struct TSoundModule {
+    bool looked = false;
+    QStringList folders; // empty: the default places
+    XwdSoundPlayFn play = nullptr;
+    XwdSoundReleaseFn release = nullptr;
+    XwdSoundHasOutputFn hasOutput = nullptr;
 };
+
+TSoundModule &Module() {
+    static TSoundModule module;
+    return module;
+}
 
 std::function<void(const QString &)> &Observer() {
     static std::function<void(const QString &)> observer;
     return observer;
 }
 
-QPointer<TClipBank> &BankPointer() {
-    static QPointer<TClipBank> bank;
-    return bank;
+QStringList DefaultFolders() {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return {exeDir, exeDir + QStringLiteral("/../lib/wordlatch5game"),
+            QStringLiteral(XWD_SOUND_MODULE_DIR)};
 }
 
-TClipBank *Bank() {
-    QPointer<TClipBank> &bank = BankPointer();
-    if (!bank && qApp) {
-        auto b = std::make_unique<TClipBank>(qApp);
-        bank = b.release();
+// Loads the module from the first folder holding one that loads and has every
+// entry point. Null entry points mean silence from then on.
+TSoundModule *LoadedModule() {
+    TSoundModule &m = Module();
+    if (m.looked)
+        return m.play ? &m : nullptr;
+    if (!qApp)
+        return nullptr;
+    m.looked = true;
+    const QStringList folders = m.folders.isEmpty() ? DefaultFolders() : m.folders;
+    for (const QString &folder : folders) {
+        const QString file = QDir(folder).filePath(QStringLiteral(XWD_SOUND_MODULE_NAME));
+        if (!QFileInfo(file).isFile())
+            continue;
+        QLibrary lib(file);
+        if (!lib.load())
+            continue;
+        auto play = reinterpret_cast<XwdSoundPlayFn>(lib.resolve("xwd_sound_play"));
+        auto release = reinterpret_cast<XwdSoundReleaseFn>(lib.resolve("xwd_sound_release"));
+        auto hasOutput =
+            reinterpret_cast<XwdSoundHasOutputFn>(lib.resolve("xwd_sound_has_output"));
+        if (!play || !release || !hasOutput)
+            continue; // left loaded: unloading a Qt library mid-run is not safe
+        m.play = play;
+        m.release = release;
+        m.hasOutput = hasOutput;
         // A sound effect hands its audio stream to deleteLater when it goes;
         // released here, at the end of the event loop, those deletions still run.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
-                         [] { delete BankPointer().data(); });
+                         [] { Module().release(); });
+        return &m;
     }
-    return bank;
+    return nullptr;
 }
 
 } // namespace
@@ -65,21 +75,23 @@ TClipBank *Bank() {
 void PlayClip(const QString &name) {
     if (Observer())
         Observer()(name);
-    // With no output device Qt would still report the effect ready and only
-    // print warnings; nothing is played then.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    TClipBank *bank = Bank();
-    if (!bank)
-        return;
-    QSoundEffect *effect = bank->Effect(name);
-    if (bank->playing)
-        bank->playing->stop();
-    bank->playing = effect;
-    if (effect)
-        effect->play();
+    if (TSoundModule *m = LoadedModule())
+        m->play(name.toUtf8().constData());
+}
+
+bool ClipOutputAvailable() {
+    TSoundModule *m = LoadedModule();
+    return m && m->hasOutput() != 0;
 }
 
 void SetClipObserver(std::function<void(const QString &)> observer) {
     Observer() = std::move(observer);
+}
+
+void SetClipModuleFolders(const QStringList &folders) {
+    TSoundModule &m = Module();
+    if (m.play)
+        return;
+    m.folders = folders;
+    m.looked = false;
 }

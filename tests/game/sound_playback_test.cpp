@@ -3,13 +3,12 @@
 // XWD_TEST_PULSE_SERVER; without it the test is skipped.
 #include "SFXUnit.h"
 
+#include "ClipPlayer.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -40,7 +39,7 @@ TEST(SoundPlayback, PlayerProcess) {
     const QString clip = qEnvironmentVariable(kPlayVar);
     if (clip.isEmpty())
         GTEST_SKIP() << "started only by SoundPlayback.ACueIsHeardOnTheSoundServer";
-    ASSERT_FALSE(QMediaDevices::audioOutputs().isEmpty()) << "no audio output seen";
+    ASSERT_TRUE(ClipOutputAvailable()) << "no sound module or no audio output seen";
     TSoundFX fx;
     if (clip == "WAVE_2")
         fx.PlaySolvedSound();

@@ -1,11 +1,18 @@
-// Playing clips: requests are observed, and nothing breaks where nothing can play.
+// Playing clips: requests are observed, nothing breaks where nothing can play,
+// and the audio stack is loaded only once a clip is asked for.
 #include "ClipPlayer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+const char kLoadingChildVar[] = "XWD_TEST_CLIP_LOADING_CHILD";
 
 TEST(ClipPlayer, EveryRequestIsObservedAndReturnsAtOnce) {
     QStringList asked;
@@ -22,6 +29,54 @@ TEST(ClipPlayer, EveryRequestIsObservedAndReturnsAtOnce) {
     SetClipObserver({});
     PlayClip("WAVE_1");
     EXPECT_EQ(asked, (QStringList{"WAVE_7", "WAVE_2", "NO_SUCH_CLIP", "WAVE_7"}));
+}
+
+// Whether a shared library whose path contains part is mapped into this process.
+bool Mapped(const char *part) {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(part);
+}
+
+// Run in a fresh process by the test below: nothing has asked for a clip yet.
+TEST(ClipPlayer, LoadingChild) {
+    if (!qEnvironmentVariableIsSet(kLoadingChildVar))
+        GTEST_SKIP() << "started only by ClipPlayer.TheAudioStackLoadsWithTheFirstClipOnly";
+    ASSERT_FALSE(Mapped("libQt6Multimedia")) << "the audio stack was loaded at start";
+    ASSERT_FALSE(Mapped("xwd_sound"));
+
+    // Without the module: silence, and the request is still observed.
+    QTemporaryDir empty;
+    SetClipModuleFolders({empty.path()});
+    QStringList asked;
+    SetClipObserver([&](const QString &name) { asked << name; });
+    PlayClip("WAVE_7");
+    PlayClip("WAVE_2");
+    SetClipObserver({});
+    EXPECT_EQ(asked, (QStringList{"WAVE_7", "WAVE_2"}));
+    EXPECT_FALSE(ClipOutputAvailable());
+    EXPECT_FALSE(Mapped("libQt6Multimedia"));
+
+    // From the default places the build tree's module is found.
+    SetClipModuleFolders({});
+    PlayClip("WAVE_7");
+    EXPECT_TRUE(Mapped("xwd_sound"));
+    EXPECT_TRUE(Mapped("libQt6Multimedia"));
+}
+
+TEST(ClipPlayer, TheAudioStackLoadsWithTheFirstClipOnly) {
+    if (!QFile::exists("/proc/self/maps"))
+        GTEST_SKIP() << "no /proc/self/maps to see what is loaded";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kLoadingChildVar, "1");
+    env.remove("GTEST_OUTPUT"); // the child must not write over this run's report
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ClipPlayer.LoadingChild"});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#include "SoundModule.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// The loaded clips, one effect each, kept until released.
+class TClipBank : public QObject {
+public:
+    using QObject::QObject;
+
+    // The effect of a clip, created and loaded on first use; null when the
+    // program has no such clip.
+    QSoundEffect *Effect(const QString &name) {
+        if (QSoundEffect *e = effects_.value(name))
+            return e;
+        const QString file = QStringLiteral(":/sounds/%1.wav").arg(name);
+        if (!QFile::exists(file))
+            return nullptr;
+        auto effect = std::make_unique<QSoundEffect>(this);
+        effect->setSource(QUrl(QStringLiteral("qrc") + file));
+        QSoundEffect *e = effect.release();
+        effects_.insert(name, e);
+        return e;
+    }
+
+    QPointer<QSoundEffect> playing;
+
+private:
+    QHash<QString, QSoundEffect *> effects_;
+};
+
+QPointer<TClipBank> &BankPointer() {
+    static QPointer<TClipBank> bank;
+    return bank;
+}
+
+// A child of the application, so it goes with it at the latest.
+TClipBank *Bank() {
+    QPointer<TClipBank> &bank = BankPointer();
+    if (!bank && qApp) {
+        auto b = std::make_unique<TClipBank>(qApp);
+        bank = b.release();
+    }
+    return bank;
+}
+
+} // namespace
+
+void xwd_sound_play(const char *name) {
+    // With no output device Qt would still report the effect ready and only
+    // print warnings; nothing is played then.
+    if (!xwd_sound_has_output())
+        return;
+    TClipBank *bank = Bank();
+    if (!bank)
+        return;
+    QSoundEffect *effect = bank->Effect(QString::fromUtf8(name));
+    if (bank->playing)
+        bank->playing->stop();
+    bank->playing = effect;
+    if (effect)
+        effect->play();
+}
+
+void xwd_sound_release() { delete BankPointer().data(); }
+
+int xwd_sound_has_output() { return QMediaDevices::audioOutputs().isEmpty() ? 0 : 1; }
