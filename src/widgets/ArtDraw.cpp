@@ -38,6 +38,7 @@ void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, cons
     const int L = rect.Left, T = rect.Top, R = rect.Right, B = rect.Bottom;
     if (R <= L || B <= T)
         return;
+    const TColor start = from;
     int a = int(-(qint64(angleTenths) % 3600));
     if (a < 0)
         a += 3600;
@@ -77,7 +78,7 @@ void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, cons
     const int bands = (limit - p) / step;
     canvas.Brush.Style = TBrush::bsSolid;
     if (bands <= 0) {
-        canvas.Brush.Color = FixedToColor(c);
+        canvas.Brush.Color = FixedToColor(ColorToFixed(start));
         canvas.FillRect(rect);
         return;
     }
@@ -165,7 +166,7 @@ std::vector<int> SplitTextLines(const QString &text, int length, int wrapWidth,
             // The last character can make the last line too wide as well.
             if (n - start <= 1 || !tooWide(n))
                 break;
-        } else if (text[p] == u'\r') {
+        } else if (text[p] == u'\r' && !tooWide(p)) {
             ++p;
             while (p < n && text[p] == u'\n')
                 ++p;
@@ -179,8 +180,9 @@ std::vector<int> SplitTextLines(const QString &text, int length, int wrapWidth,
             ++p;
             continue;
         }
-        // Break the line: after its last blank, else before the character
-        // that made it too wide; a lone character keeps a line of its own.
+        // Break the line (also one that a return ends): after its last
+        // blank, else before the character that made it too wide; a lone
+        // character keeps a line of its own.
         p = space >= 0 ? space + 1 : std::max(p - 1, start + 1);
         while (p < n && text[p] == u' ')
             ++p;

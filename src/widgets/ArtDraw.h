@@ -20,8 +20,8 @@ TColor FixedToColor(const TFixedColor &c);
 // Paints rect with a gradient from from to to; angleTenths counter-clockwise
 // (0: from at the left). Bands are 1 pixel wide, 4 on palette devices; the
 // last band falls short of to by up to one step. A rectangle too small for a
-// whole band is painted in from. The canvas's clip is narrowed to rect and
-// restored; its brush is left at the last band's colour.
+// whole band is painted in from, whatever the angle. The canvas's clip is
+// narrowed to rect and restored; its brush is left at the last band's colour.
 void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, const TRect &rect);
 
 // Selects a copy of the canvas's font with escapement and orientation angle

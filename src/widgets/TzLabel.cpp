@@ -11,8 +11,14 @@
 
 namespace {
 
-TColor BtnShadow() { return StringToColor("clBtnShadow").value_or(clGray); }
-TColor BtnHighlight() { return StringToColor("clBtnHighlight").value_or(clWhite); }
+TColor BtnShadow() {
+    static const TColor c = StringToColor("clBtnShadow").value_or(clGray);
+    return c;
+}
+TColor BtnHighlight() {
+    static const TColor c = StringToColor("clBtnHighlight").value_or(clWhite);
+    return c;
+}
 
 // An RGB32 image of a widget's size in device pixels, at its resolution.
 QImage WidgetImage(const QWidget *w) {
@@ -183,11 +189,13 @@ void TTzLabel::FitBounds(int &left, int & /*top*/, int &w, int &h) {
     if (!autoSize_)
         return;
     const TRect r = MeasureCaption();
-    int x = left;
+    const int fitted = std::abs(shadowDepthX_) + r.Right;
+    // A right-justified label keeps the right edge it was given; measuring
+    // from the current width instead would move it by the shadow's depth on
+    // every fitting.
     if (RightJustified())
-        x += width() - r.Right;
-    left = x;
-    w = std::abs(shadowDepthX_) + r.Right;
+        left += w - fitted;
+    w = fitted;
     h = std::abs(shadowDepthY_) + r.Bottom;
 }
 

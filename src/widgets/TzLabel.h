@@ -59,7 +59,8 @@ public:
 
     // Draws or, with DT_CALCRECT, measures the caption in the canvas's font.
     virtual void DrawLabelText(TCanvas &canvas, TRect &rect, unsigned flags);
-    // Adjusts proposed bounds for auto size (room for the shadow and the turn).
+    // Adjusts proposed bounds for auto size (room for the shadow and the turn);
+    // a right-justified label keeps the proposed right edge.
     virtual void FitBounds(int &left, int &top, int &width, int &height);
     // The angle or a shadow depth changed: fit again and repaint.
     virtual void StyleChanged();

@@ -74,6 +74,7 @@ TEST(SplitTextLines, BreaksAtReturnsAndWhereTheLineGrowsTooWide) {
         {"abcd", -1, 3 * cw, {0, 3, 4}},          // also the last one
         {"abc", -1, cw / 2, {0, 1, 2, 3}},        // a lone character too wide: one a line
         {"ab cd\r\nef", -1, 2 * cw, {0, 3, 7, 9}},
+        {"one two six\r\nend", -1, 10 * cw, {0, 8, 13, 16}}, // also when a return ends it
     };
     for (auto &k : cases)
         EXPECT_EQ(SplitTextLines(k.text, k.length, k.wrap, c), k.want) << k.text.toStdString();

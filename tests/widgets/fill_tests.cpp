@@ -130,6 +130,25 @@ TEST(GradientFill, HundredPixelsBlackToWhiteRiseBy2611PerBand) {
     EXPECT_EQ(At(img, 99, 2), 0xFCFCFCu); // 252, short of white by one step
 }
 
+TEST(GradientFill, PaletteDevicesTakeFourPixelBands) {
+    auto paint = [](int w, int angle) {
+        QImage img(w, 2, QImage::Format_Grayscale8); // 8 bits a pixel
+        img.fill(128);
+        TCanvas c(&img);
+        GradientFill(c, clBlack, clWhite, angle, {0, 0, w, 2});
+        return img;
+    };
+    const QImage img = paint(100, 0);
+    for (int x = 0; x < 100; ++x) // 25 bands of (255 << 10) / 25 each
+        EXPECT_EQ(qGray(img.pixel(x, 1)), (x / 4 * 10444) >> 10) << x;
+    // Too narrow for one band: all FromColor, whichever way it runs.
+    for (int angle : {0, 1800}) {
+        const QImage narrow = paint(3, angle);
+        EXPECT_EQ(qGray(narrow.pixel(0, 0)), 0) << angle;
+        EXPECT_EQ(qGray(narrow.pixel(2, 1)), 0) << angle;
+    }
+}
+
 TEST(GradientFill, AnglesThatNameTheSameDirectionPaintTheSame) {
     struct { int angle; TColor from, to; int sameAs; TColor sameFrom, sameTo; } cases[] = {
         {360, clRed, clBlue, 0, clRed, clBlue},

@@ -130,6 +130,13 @@ TEST(TzLabel, AutoSizeMakesRoomForTheShadow) {
     label->setText("Hi W and more");
     EXPECT_EQ(label->geometry().right(), right);
     EXPECT_GT(label->width(), plain.width());
+    // Also with a shadow, however often it is fitted again.
+    label->SetShadowDepthX(-2);
+    for (const char *text : {"Hi W and more", "Hi W", "Hi W and more", "Hi W"}) {
+        label->setText(text);
+        EXPECT_EQ(label->geometry().right(), right) << text;
+    }
+    EXPECT_EQ(label->width(), plain.width() + 2);
 }
 
 TEST(TzLabel, WithoutAutoSizeAStyleChangeKeepsTheBounds) {
