@@ -169,6 +169,15 @@ QByteArray FormatLine(const QString &name, const TRegistryStore::Value &value) {
     return line;
 }
 
+// A key line of the export, "[HKEY_...]": the value lines below it, up to the
+// next key line, belong to that key. Lines before the first key line count as
+// ours, so a file without its key line still reads.
+bool IsKeyLine(QByteArrayView trimmed) { return trimmed.startsWith('[') && trimmed.endsWith(']'); }
+
+bool IsOurKeyLine(QByteArrayView trimmed) {
+    return trimmed.compare(QByteArrayView(kKeyLine), Qt::CaseInsensitive) == 0;
+}
+
 // Splits the content into lines (without their line breaks). A final line
 // break does not make an extra empty line.
 template <typename F> void ForEachLine(QByteArrayView content, F &&f) {
@@ -205,8 +214,13 @@ std::optional<TRegistryStore::Value> TRegistryStore::Read(const QString &name) c
     const NameMatcher wanted(name);
     QByteArrayView lineName, valueText;
     QByteArray buffer;
+    bool ours = true;
     ForEachLine(content, [&](QByteArrayView line) {
-        if (ParseValueLine(line, lineName, buffer, valueText) && wanted.Matches(lineName))
+        const QByteArrayView trimmed = TrimLeft(TrimRight(line));
+        if (IsKeyLine(trimmed))
+            ours = IsOurKeyLine(trimmed);
+        else if (ours && ParseValueLine(line, lineName, buffer, valueText) &&
+                 wanted.Matches(lineName))
             result = ParseValue(valueText);
     });
     return result;
@@ -228,31 +242,46 @@ void TRegistryStore::Write(const QString &name, const Value &value) const {
     const QByteArray newLine = FormatLine(name, value);
     QByteArray out;
     out.reserve(old.size() + newLine.size() + 80);
-    bool haveKey = false, replaced = false;
+    bool ours = true, haveKey = false, otherKeys = false, replaced = false;
+    qsizetype endOfOurs = 0; // just after the last line of our key, blank lines aside
     const NameMatcher wanted(name);
     QByteArrayView lineName, valueText;
     QByteArray buffer;
     ForEachLine(old, [&](QByteArrayView line) {
-        if (TrimLeft(TrimRight(line)).compare(QByteArrayView(kKeyLine), Qt::CaseInsensitive) == 0)
-            haveKey = true;
-        if (ParseValueLine(line, lineName, buffer, valueText) && wanted.Matches(lineName)) {
+        const QByteArrayView trimmed = TrimLeft(TrimRight(line));
+        if (IsKeyLine(trimmed)) {
+            ours = IsOurKeyLine(trimmed);
+            haveKey = haveKey || ours;
+            otherKeys = otherKeys || !ours;
+        } else if (ours && ParseValueLine(line, lineName, buffer, valueText) &&
+                   wanted.Matches(lineName)) {
             // Earlier values of the name give way to the one line written now.
             if (!replaced) {
                 out += newLine;
                 out += '\n';
                 replaced = true;
+                endOfOurs = out.size();
             }
             return;
         }
         out += line;
         out += '\n';
+        if (ours && !trimmed.isEmpty())
+            endOfOurs = out.size();
     });
-    if (!replaced) {
+    if (!replaced && !haveKey && otherKeys) {
+        // Only other keys' lines: our key follows them as a section of its own.
+        out += '\n';
+        out += kKeyLine;
+        out += '\n';
         out += newLine;
         out += '\n';
+    } else {
+        if (!replaced)
+            out.insert(endOfOurs, newLine + '\n');
+        if (!haveKey)
+            out.prepend(QByteArray(kKeyLine) + '\n');
     }
-    if (!haveKey)
-        out.prepend(QByteArray(kKeyLine) + '\n');
 
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))

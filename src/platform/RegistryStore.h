@@ -5,8 +5,9 @@
 // "Name"="text" and "Name"=dword:0000000b lines (UTF-8; in names and texts
 // \ and " are written \\ and \", line breaks \n and \r). There is no cache: every
 // read parses the file afresh, every write replaces it atomically before it
-// returns. A malformed file reads as missing values; a write keeps every line
-// it could not read.
+// returns. Values below another key's "[...]" line are not ours and are kept
+// as they are. A malformed file reads as missing values; a write keeps every
+// line it could not read.
 #include <QString>
 #include <optional>
 #include <variant>

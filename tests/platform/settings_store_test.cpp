@@ -206,6 +206,30 @@ TEST_F(SettingsStore, AFileWithoutTheKeyLineGetsItOnTopWhenRewritten) {
               QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n\"FontName\"=\"Arial\"\n");
 }
 
+TEST_F(SettingsStore, ValuesOfOtherKeysAreNeitherReadNorReplaced) {
+    const QByteArray other = "[HKEY_CURRENT_USER\\Software\\Wordlatch32\\Wordlatch5Game\\Old]\n"
+                             "\"FontName\"=\"Courier\"\n"
+                             "\"FontSize\"=dword:00000063\n";
+    WriteAll(env.settingsFile(),
+             QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n\n" + other);
+    EXPECT_EQ(ReadSetting("FontSize", 11), 12);
+    EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
+    WriteSetting("FontName", "Times");
+    WriteSetting("FontSize", 14);
+    EXPECT_EQ(ReadAll(env.settingsFile()),
+              QByteArray(kKey) + "\n\"FontSize\"=dword:0000000e\n\"FontName\"=\"Times\"\n\n" + other);
+    EXPECT_EQ(ReadSetting("FontName", "Arial"), "Times");
+
+    // A file of another key only: ours is added as a section of its own.
+    const QByteArray foreign = "[HKEY_CURRENT_USER\\Software\\Other]\n\"FontSize\"=dword:0000000c\n";
+    WriteAll(env.settingsFile(), foreign);
+    EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+    WriteSetting("FontSize", 13);
+    EXPECT_EQ(ReadAll(env.settingsFile()),
+              foreign + "\n" + kKey + "\n\"FontSize\"=dword:0000000d\n");
+    EXPECT_EQ(ReadSetting("FontSize", 11), 13);
+}
+
 TEST_F(SettingsStore, DuplicateLinesReadAsTheLastAndCollapseOnWrite) {
     WriteAll(env.settingsFile(), QByteArray(kKey) + "\n\"A\"=dword:00000001\n\"B\"=\"x\"\n\"a\"=dword:00000002\n");
     EXPECT_EQ(ReadSetting("A", 0), 2);
