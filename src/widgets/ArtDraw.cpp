@@ -27,6 +27,9 @@ struct TAlignGuard {
 } // namespace
 
 TFixedColor ColorToFixed(TColor c) {
+    // A system colour's value (high byte set) reads as its fixed colour.
+    if (c >> 24)
+        c = StringToColor(QStringLiteral("$%1").arg(c, 8, 16, QLatin1Char('0'))).value_or(c);
     const QColor q = ToQColor(c);
     return {q.red() << 10, q.green() << 10, q.blue() << 10};
 }

@@ -97,7 +97,7 @@ void TGradientFill::SetAngle(int degrees) {
 
 void TGradientFill::FillArea(TCanvas &canvas, const TRect &r) {
     if (from_ == to_) {
-        canvas.Brush.Color = from_;
+        canvas.Brush.Color = FixedToColor(ColorToFixed(from_));
         canvas.Brush.Style = TBrush::bsSolid;
         canvas.FillRect(r);
         return;

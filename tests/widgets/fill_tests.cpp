@@ -130,6 +130,14 @@ TEST(GradientFill, HundredPixelsBlackToWhiteRiseBy2611PerBand) {
     EXPECT_EQ(At(img, 99, 2), 0xFCFCFCu); // 252, short of white by one step
 }
 
+TEST(GradientFill, SystemColoursPaintAsTheirFixedColours) {
+    const TColor btnFace = 0xFF00000F; // the button face colour's system value
+    QImage img = Gradient(btnFace, clBlack, 0, 100, 1);
+    EXPECT_EQ(At(img, 0, 0), 0xC0C0C0u);
+    img = Gradient(btnFace, btnFace, 0, 10, 1); // equal colours: painted solid
+    EXPECT_EQ(At(img, 9, 0), 0xC0C0C0u);
+}
+
 TEST(GradientFill, PaletteDevicesTakeFourPixelBands) {
     auto paint = [](int w, int angle) {
         QImage img(w, 2, QImage::Format_Grayscale8); // 8 bits a pixel
