@@ -141,6 +141,11 @@ TEST(DrawRotatedText, TurnsTheMeasuredBlockAboutItsTopLeftCorner) {
     EXPECT_EQ(measure, (TRect{10, 20, 10 + 2 * h, 20 + w}));
     EXPECT_EQ(height, w);
     EXPECT_TRUE(Ink(img).isEmpty());
+    for (unsigned flags : {0u, unsigned(DT_SINGLELINE)}) { // empty text: nothing drawn
+        TRect empty{10, 20, 110, 150};
+        DrawRotatedText(c, "", -1, empty, flags);
+        EXPECT_TRUE(Ink(img).isEmpty()) << flags;
+    }
 
     TRect r{10, 20, 110, 150};
     const unsigned align = c.TextAlign;
