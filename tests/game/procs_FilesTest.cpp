@@ -174,6 +174,26 @@ TEST_F(ProcsFailedSave, AFullFileSystem) {
         << "the temporary file was not removed";
 }
 
+TEST_F(ProcsFailedSave, AWriteCutShortPartWay) {
+    WriteFile(file, old);
+    procs.Puzzle = NoisyRecord(12);
+    procs.PuzzleModified = true;
+    bool threw = false;
+    {
+        procstest::FileSizeLimit limit(4096); // the new file stops after 4096 bytes
+        try {
+            procs.SavePuzzle(file);
+        } catch (const EInOutError &) {
+            threw = true;
+        }
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(ReadFile(file), old);
+    EXPECT_TRUE(procs.PuzzleModified);
+    EXPECT_EQ(QDir(env.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"})
+        << "the temporary file was not removed";
+}
+
 TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {
     WriteFile(file, Bytes(NoisyRecord(1)));
     procs.PuzzleModified = true;

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QString>
 
+#include <csignal>
 #include <cstring>
 #include <linux/fs.h>
+#include <sys/resource.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <fcntl.h>
@@ -80,6 +82,27 @@ private:
     }
     QByteArray path_;
     bool ok_ = false;
+};
+
+// Lowers the size a file of this process may grow to, for one scope: a write
+// beyond it stops short, for every user, root included.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
 };
 
 // A tiny tmpfs mounted over a folder for the object's life (needs the right
