@@ -157,6 +157,14 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Right: FormKeyDown(39); return;
     case Qt::Key_Down: FormKeyDown(40); return;
     case Qt::Key_Delete: FormKeyDown(46); return;
+    default: break;
+    }
+    // With Alt held (and not Ctrl, which with Alt is AltGr) a key is a menu
+    // key, not a character.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier))
+        return;
+    switch (event->key()) {
     case Qt::Key_Backspace: FormKeyPress(8); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: FormKeyPress(13); return;

@@ -2,6 +2,10 @@
 // choosing a clue to select its word in the grid.
 #include "grid_Support.h"
 
+#include "SystemMetrics.h"
+
+#include <QScrollBar>
+
 namespace {
 
 TEST(ClueWrap, WrapsAtSpacesOntoThreeLinesAtMost) {
@@ -22,6 +26,12 @@ TEST(ClueWrap, WrapsAtSpacesOntoThreeLinesAtMost) {
         {"Supercalifragilistic is it", w(longWord) - 5, longWord, "is it", "", 2},
         // The rest after the third line is not wrapped again (cut at the edge).
         {"aaa bbb ccc ddd eee fff", w("aaa bbb") + 1, "aaa bbb", "ccc", "ddd eee fff", 3},
+        // Line 1 must be narrower than W, not as wide.
+        {"Alpha Beta Gi", w("Alpha Beta"), "Alpha", "Beta Gi", "", 2},
+        // Line 2 wraps only when wider than W ...
+        {"WWWW WWW WWW", w("WWW WWW") + 1, "WWWW", "WWW WWW", "", 2},
+        // ... and then to a line narrower than W less the indent w("M").
+        {"WWWWWWWWWW ab cd ef", w("ab cd") + 1, "WWWWWWWWWW", "ab", "cd ef", 3},
     };
     for (const Case &c : cases) {
         const TClueLines r = WrapClueText(canvas, QString::fromLatin1(c.text), c.W);
@@ -101,6 +111,44 @@ TEST_F(ClueList, EntryHeightsFollowTheirLines) {
                 left = std::min(left, x);
     EXPECT_GE(left, 2 + m);
     EXPECT_LE(left, 2 + m + 3);
+
+    // The lines exactly: line 1 at (2, 0), the others indented by w("M") at
+    // h("H") - 1 and 2 h("H") - 1, on the entry's fill.
+    const TClueLines &lines = Clues()->EntryLines(1);
+    ASSERT_EQ(lines.Lines, 3);
+    QImage want(r.size(), QImage::Format_RGB32);
+    {
+        TCanvas draw(&want);
+        draw.Font = Clues()->ListFont;
+        draw.Brush.Color = clWhite;
+        draw.FillRect(TRect{0, 0, r.width(), r.height()});
+        draw.TextOut(2, 0, lines.Line1);
+        draw.TextOut(2 + m, h - 1, lines.Line2);
+        draw.TextOut(2 + m, 2 * h - 1, lines.Line3);
+    }
+    EXPECT_EQ(img, want);
+}
+
+// W is the list's client width less a scroll bar's width, also while no
+// scroll bar is shown.
+TEST_F(ClueList, WrapWidthLeavesRoomForAScrollBar) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(&device);
+    canvas.Font = Clues()->ListFont;
+    const int h = canvas.TextHeight(QStringLiteral("H"));
+    const int text = canvas.TextWidth(List()->item(0)->text());
+    const int bar = VerticalScrollBarWidth();
+    for (const int client : {text + bar - 1, text + bar}) {
+        // Size the window so that the list's client area is that wide.
+        Clues()->Window()->resize(300, 900);
+        Flush();
+        Clues()->Window()->resize(300 + client - List()->viewport()->width(), 900);
+        Flush();
+        ASSERT_EQ(List()->viewport()->width(), client);
+        ASSERT_FALSE(List()->verticalScrollBar()->isVisible());
+        EXPECT_EQ(List()->visualItemRect(List()->item(0)).height(), client < text + bar ? 2 * h : h)
+            << client;
+    }
 }
 
 TEST_F(ClueList, ChoosingADownClueSelectsItsWordFromTheTop) {

@@ -91,6 +91,20 @@ TEST_F(GridInput, CharactersAreUpperCasedAndCheckedAgainstTheLetterSet) {
     Type(QStringLiteral("\u00e9\u0101\u00c9"));
     EXPECT_EQ(Rec().Entry(1, 1), 201);
     EXPECT_EQ(Current(), (xwd::Square{2, 1}));
+
+    // Code 8: the code page's own bytes 138 (Š) and 159 (Ÿ), not their
+    // Unicode values; × (215) and š (154, not upper-cased) are refused. Û is
+    // byte 219, the block byte: stored, but its square looks empty.
+    Open(kGrid, {}, "Ann|8");
+    Click(1, 1);
+    Type(QStringLiteral("\u0160\u00d7\u0161\u0178\u00db"));
+    EXPECT_EQ(Rec().Entry(1, 1), 138);
+    EXPECT_EQ(Rec().Entry(2, 1), 159);
+    EXPECT_EQ(Rec().Entry(3, 1), 219);
+    EXPECT_EQ(Direction(), 0);
+    const QImage shown = Screen();
+    EXPECT_EQ(Fill(shown, 3, 1), kWhite);
+    EXPECT_EQ(Ink(shown, 3, 1), 0);
 }
 
 TEST_F(GridInput, BackspaceEnterAndDelete) {
@@ -129,6 +143,10 @@ TEST_F(GridInput, EveryAcceptedCharacterSetsPuzzleModified) {
         {"space", [](GridInput &t) { t.Type(" "); }, true},
         {"refused", [](GridInput &t) { t.Type("%"); }, false},
         {"Tab and Escape", [](GridInput &t) { t.Key(Qt::Key_Tab); t.Key(Qt::Key_Escape); }, false},
+        // Alt with a key is a menu key, no character.
+        {"Alt and a letter", [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Q, Qt::AltModifier); }, false},
+        {"Alt and Backspace", [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Backspace, Qt::AltModifier); }, false},
+        {"Shift and a letter", [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Q, Qt::ShiftModifier); }, true},
     };
     for (const Case &c : cases) {
         Click(1, 1);
@@ -139,7 +157,10 @@ TEST_F(GridInput, EveryAcceptedCharacterSetsPuzzleModified) {
 }
 
 TEST_F(GridInput, ArrowsJumpBlocksAndStayAtTheEdge) {
-    struct Case { xwd::Square from; Qt::MouseButton button; Qt::Key key; xwd::Square to; int dir; };
+    struct Case {
+        xwd::Square from; Qt::MouseButton button; Qt::Key key; xwd::Square to; int dir;
+        Qt::KeyboardModifiers mods = {};
+    };
     const Case cases[] = {
         {{1, 5}, Qt::LeftButton, Qt::Key_Right, {4, 5}, 1},  // open, block, block, open
         {{5, 5}, Qt::LeftButton, Qt::Key_Right, {5, 5}, 1},  // last column
@@ -149,10 +170,16 @@ TEST_F(GridInput, ArrowsJumpBlocksAndStayAtTheEdge) {
         {{5, 2}, Qt::LeftButton, Qt::Key_Up, {5, 1}, 2},
         {{2, 1}, Qt::LeftButton, Qt::Key_Up, {2, 1}, 2},     // first row
         {{2, 3}, Qt::LeftButton, Qt::Key_Down, {2, 3}, 2},   // only blocks below
+        // Shift, Ctrl and Alt leave an arrow a plain arrow.
+        {{1, 5}, Qt::LeftButton, Qt::Key_Right, {4, 5}, 1, Qt::ShiftModifier},
+        {{4, 5}, Qt::LeftButton, Qt::Key_Left, {1, 5}, 1, Qt::ControlModifier},
+        {{1, 3}, Qt::LeftButton, Qt::Key_Down, {1, 5}, 2, Qt::AltModifier},
+        {{5, 2}, Qt::LeftButton, Qt::Key_Up, {5, 1}, 2, Qt::ControlModifier | Qt::ShiftModifier},
     };
     for (const Case &c : cases) {
         Click(c.from.x, c.from.y, c.button);
-        Key(c.key);
+        QTest::keyClick(Grid(), c.key, c.mods);
+        Flush();
         EXPECT_EQ(Current(), c.to) << c.from.x << "," << c.from.y << " key " << c.key;
         EXPECT_EQ(Direction(), c.dir) << c.from.x << "," << c.from.y << " key " << c.key;
         EXPECT_EQ(Bar(), ClueText(xwd::ClueOfSquare(Rec(), c.to, xwd::Direction(c.dir))));

@@ -105,6 +105,61 @@ TEST_F(SolvingTest, ResizingSnapsRescalesAndEndsTheSelection) {
     EXPECT_GE(SquareSize, 1);
 }
 
+// Squares share their outline pixels, and a letter sits at
+// ((S - w) div 2, (S - h) div 2) inside its square, div rounding towards zero
+// when the letter is wider or taller than the square.
+TEST_F(SolvingTest, SquaresShareOutlinesAndCentreTheirLetters) {
+    WriteSetting(QStringLiteral("ScreenBoundsGrid"), "8,8,69,300");
+    WriteSetting(QStringLiteral("FontColor"), "clRed");
+    Open({"AB", "C#"});
+    ASSERT_EQ(SquareSize, 30);
+    xwd::SetEntries(Rec(), {"W.", ".#"});
+
+    // The letter alone in a square, drawn where the rule puts it.
+    const auto letterIn = [](const TFont &font) {
+        QImage img(30, 30, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        TCanvas c(&img);
+        c.Font = font;
+        c.BkMode = TRANSPARENT;
+        const QSize e = c.TextExtent(QStringLiteral("W"));
+        c.TextOut((30 - e.width()) / 2, (30 - e.height()) / 2, QStringLiteral("W"));
+        return std::pair(img.copy(1, 1, 29, 29), e);
+    };
+    // A letter too big for the square, by an odd number of pixels across.
+    TFont big = Grid()->Font;
+    for (big.Size = 30; big.Size < 90; ++big.Size) {
+        const QSize e = letterIn(big).second;
+        if (e.width() > 30 && (30 - e.width()) % 2 != 0 && (30 - e.height()) % 2 != 0)
+            break;
+    }
+    ASSERT_LT(big.Size, 90);
+
+    const TFont normal = Grid()->Font;
+    for (const TFont &font : {normal, big}) {
+        Grid()->Font = font;
+        Grid()->Repaint();
+        const QImage shown = Screen();
+        EXPECT_EQ(shown.copy(1, 1, 29, 29), letterIn(font).first) << font.Size;
+        if (font.Size != normal.Size)
+            continue; // the big letter covers outline pixels
+        // Outlines on 0, 30 and 60 in both directions (the client area is 61
+        // wide); the window below the grid is white.
+        ASSERT_EQ(shown.width(), 61);
+        for (int i = 0; i <= 60; ++i) {
+            for (const int line : {0, 30}) {
+                EXPECT_EQ(shown.pixelColor(i, line), kBlack) << i << "," << line;
+                EXPECT_EQ(shown.pixelColor(line, i), kBlack) << line << "," << i;
+            }
+            EXPECT_EQ(shown.pixelColor(i, 60), kBlack) << i;
+            EXPECT_EQ(shown.pixelColor(60, i), kBlack) << i;
+            EXPECT_EQ(shown.pixelColor(i, 61), kWhite) << i;
+        }
+        EXPECT_EQ(shown.pixelColor(45, 45), kBlack); // the block
+        EXPECT_EQ(shown.pixelColor(45, 15), kWhite);
+    }
+}
+
 TEST_F(SolvingTest, CaptionLooksActiveWhileTheOtherWindowIsActive) {
     Open(k15);
     main_->MdiArea->setActiveSubWindow(Grid()->Window());

@@ -1,6 +1,8 @@
 // Solve letter, Solve word, the answers view and the score card's drawings.
 #include "grid_Support.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -90,6 +92,11 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
 
     main_->CheatBtnMouseUp();
     EXPECT_EQ(Screen(), before);
+    EXPECT_TRUE(Grid()->Cheated);
+
+    // The next opening's grid window starts without it.
+    Open(kGrid);
+    EXPECT_FALSE(Grid()->Cheated);
 }
 
 TEST_F(Hints, MarkErrorsCrossesWrongAndEmptySquaresUntilARepaint) {
@@ -139,8 +146,29 @@ TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
     Click(1, 1);
     Grid()->Repaint();
     const QImage before = Screen();
+    // Half-way through, the letters show in the colours of the table.
+    QImage during;
+    QTimer::singleShot(100, Grid(), [&] { during = Screen(); });
+    QElapsedTimer clock;
+    clock.start();
     Grid()->CelebrateSolution();
+    EXPECT_GE(clock.elapsed(), 120 * 2);
     EXPECT_EQ(Screen(), before);
+
+    ASSERT_FALSE(during.isNull());
+    const QList<QColor> table = {{128, 0, 0}, {128, 0, 128}, {0, 128, 128}, {255, 0, 0},
+                                 {0, 255, 0}, {0, 0, 255},   {255, 0, 255}, {0, 255, 255}};
+    int coloured = 0;
+    for (int y = 0; y < 5 * SquareSize; ++y)
+        for (int x = 0; x < 5 * SquareSize; ++x) {
+            const QColor c = during.pixelColor(x, y);
+            if (c == before.pixelColor(x, y))
+                continue;
+            ++coloured;
+            EXPECT_TRUE(table.contains(c)) << x << "," << y;
+            EXPECT_TRUE(xwd::IsOpen(Rec(), x / SquareSize + 1, y / SquareSize + 1)) << x << "," << y;
+        }
+    EXPECT_GT(coloured, 0);
 }
 
 } // namespace
