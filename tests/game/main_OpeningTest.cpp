@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <optional>
 
 TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) {
     QDir(env_.root()).mkpath("sub");
@@ -106,16 +107,19 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), a);
 }
 
-// The error cue starts before the box opens, in every mode but 0.
+// The error cue starts before the box opens whenever sounds are on: no
+// PlaySounds value means on, below 0 counts as off, above 2 as speech.
 TEST_F(MainWindowTest, ErrorBoxIsPrecededByTheErrorCueWhenSoundsAreOn) {
     const struct {
-        int playSounds;
+        std::optional<int> playSounds;
         QStringList clips;
-    } cases[] = {{0, {}}, {1, {"WAVE_7"}}, {2, {"WAVE_7"}}};
+    } cases[] = {{std::nullopt, {"WAVE_7"}}, {0, {}}, {1, {"WAVE_7"}},
+                 {2, {"WAVE_7"}},          {-1, {}}, {5, {"WAVE_7"}}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.playSounds);
+        SCOPED_TRACE(c.playSounds.value_or(999));
         xwdtest::TempEnv env;
-        WriteSetting("PlaySounds", c.playSounds);
+        if (c.playSounds)
+            WriteSetting("PlaySounds", *c.playSounds);
         QStringList clips;
         bool boxOpenAtCue = false;
         SetClipObserver([&](const QString &name) {

@@ -49,7 +49,8 @@ void ExpectButtons(const TXwdGameMainForm &form, std::initializer_list<ButtonSta
 TEST_F(MainWindowTest, StartsAsFixedLogoWindowWithShortToolbar) {
     Start();
     EXPECT_TRUE(ClientIs(QSize(421, 338))) << Client().width() << "x" << Client().height();
-    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    EXPECT_EQ(form_->minimumSize(), form_->size());
+    EXPECT_EQ(form_->maximumSize(), form_->size());
     EXPECT_FALSE(form_->isMaximized());
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Wordlatch 5 Game Edition"));
     EXPECT_EQ(form_->ToolBar1->geometry(), QRect(0, 0, 421, 30));
@@ -269,6 +270,19 @@ TEST_F(MainWindowTest, UnpacksTheBookOnlyWhileFirstTimeIsZero) {
     }
 }
 
+// The book is unpacked before the command line is looked at, so the first
+// start can open one of the book's puzzles.
+TEST_F(MainWindowTest, FirstStartOpensAPuzzleOfTheBookNamedOnTheCommandLine) {
+    const PuzzleRecord rec = xwd::MakePuzzle({"AB", "CD"}, {}, "Ann|0");
+    procstest::WriteFile(env_.path("WordlatchPuzzles.book"), procstest::Bytes(rec));
+    procstest::WriteFile(env_.path("WordlatchPuzzles.list"), "Sunday.xwd\n");
+    Start({"Sunday.xwd"});
+    EXPECT_TRUE(form_->isMaximized());
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("Sunday.xwd"));
+    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(rec));
+    EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
+}
+
 TEST_F(MainWindowTest, InstallsThePencilAndHandCursors) {
     Create();
     struct {
@@ -285,8 +299,13 @@ TEST_F(MainWindowTest, InstallsThePencilAndHandCursors) {
     EXPECT_EQ(ScreenCursor(9).shape(), Qt::ArrowCursor);
 }
 
-// A failure no command caught ends that command only.
+// A failure no command caught ends that command only. Its box has no cue,
+// even with sounds on: only the program's own error boxes play one.
 TEST_F(MainWindowTest, UncaughtFailureIsShownWithItsOwnTextAndTheProgramGoesOn) {
+    Create();
+    ASSERT_EQ(XwdProcs->SoundMode, 1);
+    QStringList clips;
+    SetClipObserver([&](const QString &name) { clips << name; });
     Box box;
     AnswerBox(box);
     bool after = false;
@@ -296,6 +315,7 @@ TEST_F(MainWindowTest, UncaughtFailureIsShownWithItsOwnTextAndTheProgramGoesOn) 
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.text, QStringLiteral("The printer is on fire"));
     EXPECT_TRUE(after);
+    EXPECT_TRUE(clips.isEmpty()) << clips.join(',').toStdString();
 }
 
 // The real program: it starts, shows its window and ends with exit code 0.
