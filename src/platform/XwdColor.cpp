@@ -125,6 +125,8 @@ std::optional<quint32> ParseDecimal(QStringView s) {
 QColor ToQColor(TColor c) {
     if (c == kNoneValue)
         return QColor(Qt::transparent);
+    // A system colour value draws as its fixed colour.
+    c = FromValue(c).value_or(c);
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 

@@ -74,6 +74,8 @@ TEST(Color, RedIsTheLowestByteInQtColours) {
     EXPECT_EQ(ToQColor(RGBColor(10, 20, 30)), QColor(10, 20, 30));
     EXPECT_EQ(FromQColor(QColor(10, 20, 30)), RGBColor(10, 20, 30));
     EXPECT_EQ(FromQColor(QColor::fromHsv(0, 255, 255)), clRed);
+    // A system colour value (button face, index 15) draws as its fixed colour.
+    EXPECT_EQ(ToQColor(0x8000000Fu), ToQColor(*StringToColor("clBtnFace")));
 }
 
 TEST(FontStyle, BitsMapToQtFontStyles) {
