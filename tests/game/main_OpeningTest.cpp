@@ -63,10 +63,12 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     const int width = form_->MainClientWidth;
     form_->MainClientWidth = -1; // would be taken anew by first-opening steps
     form_->GridAreaHeight = -1;
+    XwdProcs->PuzzleModified = true; // an opening leaves the flag alone
 
     ChooseInSolveDialog(b);
     form_->Solve1->trigger();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
+    EXPECT_TRUE(XwdProcs->PuzzleModified);
     EXPECT_EQ(form_->MainClientWidth, -1);
     EXPECT_EQ(form_->GridAreaHeight, -1);
 
