@@ -1,6 +1,7 @@
 // The real program on a virtual X display: a click, a typed word, a revealed
 // letter and the held answers button, read back from the window's pixels.
-// Runs only where XWD_TEST_DISPLAY names a display (scripts/test.sh starts one).
+// Runs only where XWD_TEST_DISPLAY names a display (scripts/test.sh starts one);
+// with XWD_TEST_SHOTS naming a folder, the pictures of the steps stay there.
 #include "TestSupport.h"
 
 #include <QDir>
@@ -46,6 +47,13 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
     void Xdo(const QStringList &args) { Run("xdotool", args); }
+    // The picture of a step, kept in the folder XWD_TEST_SHOTS names (if any)
+    // for a person to look at.
+    void Keep(const QImage &img, const char *step) {
+        const QString dir = qEnvironmentVariable("XWD_TEST_SHOTS");
+        if (!dir.isEmpty() && QDir().mkpath(dir))
+            img.save(QDir(dir).filePath(QLatin1String(step) + QStringLiteral(".png")));
+    }
     // Other programs may share the display: the window is raised before each
     // step so that the clicks and the pictures are its own.
     void ClickAt(int x, int y) {
@@ -119,17 +127,17 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
         img = Shot();
     ASSERT_GT(s_, 4) << "no grid on the window";
     const QColor yellow(255, 255, 0), white(255, 255, 255);
-    img.save(env.path("step0.png"));
+    Keep(img, "step0");
 
     ClickAt(Centre(1, 1).x(), Centre(1, 1).y());
     img = Shot();
-    img.save(env.path("step1.png"));
+    Keep(img, "step1");
     EXPECT_EQ(Fill(img, 1, 1), yellow);
     EXPECT_EQ(Fill(img, 2, 1), yellow);
 
     Xdo({"type", "--delay", "50", "tyres"});
     img = Shot();
-    img.save(env.path("step2.png"));
+    Keep(img, "step2");
     for (int x = 1; x <= 5; ++x) {
         EXPECT_EQ(Fill(img, x, 1), white) << x;
         EXPECT_TRUE(HasInk(img, x, 1)) << x;
@@ -142,7 +150,7 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     ClickAt(Centre(1, 3).x(), Centre(1, 3).y());
     ClickAt(60 + 12, buttonY);
     img = Shot();
-    img.save(env.path("step3.png"));
+    Keep(img, "step3");
     EXPECT_TRUE(HasInk(img, 1, 3));
     EXPECT_EQ(Fill(img, 2, 3), yellow);
 
@@ -150,12 +158,12 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     Xdo({"mousemove", "--window", window_, QString::number(110 + 12), QString::number(buttonY)});
     Xdo({"mousedown", "1"});
     img = Shot();
-    img.save(env.path("step4.png"));
+    Keep(img, "step4");
     EXPECT_EQ(Fill(img, 2, 3), white);
     EXPECT_TRUE(HasInk(img, 6, 1)) << "the answer letters show";
     Xdo({"mouseup", "1"});
     img = Shot();
-    img.save(env.path("step5.png"));
+    Keep(img, "step5");
     EXPECT_EQ(Fill(img, 2, 3), yellow);
     EXPECT_FALSE(HasInk(img, 6, 1));
 }

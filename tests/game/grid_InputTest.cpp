@@ -234,6 +234,8 @@ TEST_F(GridInput, EveryStepFlushesThePictureOfAFullRepaint) {
         {"arrow down", [](GridInput &t) { t.Key(Qt::Key_Down); }},
         {"word end", [](GridInput &t) { t.Type("xyz"); }},
         {"reveal", [](GridInput &t) { t.Click(5, 2, Qt::RightButton); t.Type("+"); }},
+        {"solve word", [](GridInput &t) { t.Click(2, 2); t.main_->WordBtnClick(); }},
+        {"arrow with shift", [](GridInput &t) { t.Click(1, 3); QTest::keyClick(t.Grid(), Qt::Key_Right, Qt::ShiftModifier); }},
         {"block", [](GridInput &t) { t.Click(4, 3); }},
     };
     for (const Step &s : steps) {
