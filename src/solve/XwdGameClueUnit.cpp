@@ -70,10 +70,21 @@ public:
     explicit TClueListBox(TXwdGameClueForm *form) : QListWidget(form), form_(form) {}
 
 protected:
+    // Only the left button chooses, and Ctrl or Shift never take the
+    // selection away: the list always shows the clue the grid highlights.
     void mousePressEvent(QMouseEvent *event) override {
-        QListWidget::mousePressEvent(event);
-        if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        if (event->button() != Qt::LeftButton) {
+            event->accept();
+            return;
+        }
+        QMouseEvent plain = Plain(*event);
+        QListWidget::mousePressEvent(&plain);
+        if (indexAt(event->position().toPoint()).isValid())
             form_->ClueListClick();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        QMouseEvent plain = Plain(*event);
+        QListWidget::mouseReleaseEvent(&plain);
     }
     void mouseMoveEvent(QMouseEvent *event) override {
         const int before = currentRow();
@@ -94,6 +105,10 @@ protected:
     }
 
 private:
+    static QMouseEvent Plain(const QMouseEvent &e) {
+        return QMouseEvent(e.type(), e.position(), e.scenePosition(), e.globalPosition(),
+                           e.button(), e.buttons(), Qt::NoModifier, e.pointingDevice());
+    }
     TXwdGameClueForm *form_;
 };
 

@@ -187,6 +187,31 @@ TEST_F(ClueList, KeyboardSelectionCountsAsAChoiceAGridSelectionDoesNot) {
     EXPECT_EQ(QApplication::focusWidget(), Grid());
 }
 
+// Only the left button chooses; a Ctrl click on the chosen entry keeps it.
+TEST_F(ClueList, OtherButtonsAndModifiersLeaveTheListInStepWithTheGrid) {
+    Click(5, 4, Qt::RightButton);
+    const int row = ListRow();
+    const QString bar = Bar();
+    for (const Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        const QPoint at = List()->visualItemRect(List()->item(0)).center();
+        QTest::mousePress(List()->viewport(), b, {}, at);
+        QTest::mouseMove(List()->viewport(), List()->visualItemRect(List()->item(2)).center());
+        QTest::mouseRelease(List()->viewport(), b, {}, List()->visualItemRect(List()->item(2)).center());
+        Flush();
+        EXPECT_EQ(ListRow(), row) << b;
+        EXPECT_TRUE(ListHasSelection()) << b;
+        EXPECT_EQ(Bar(), bar) << b;
+        EXPECT_EQ(Current(), (xwd::Square{5, 4})) << b;
+    }
+    const QListWidgetItem *item = List()->item(row);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      List()->visualItemRect(item).center());
+    Flush();
+    EXPECT_EQ(ListRow(), row);
+    EXPECT_TRUE(ListHasSelection());
+    EXPECT_EQ(Current(), (xwd::Square{5, 3})); // chosen: the word from its start
+}
+
 TEST_F(ClueList, ResizingRewrapsAndClearsOnlyTheListSelection) {
     Click(1, 1);
     ASSERT_TRUE(ListHasSelection());
