@@ -287,6 +287,11 @@ void TXwdGameMainForm::showEvent(QShowEvent *event) {
         RunCommand([this] { FormShow(); });
 }
 
+void TXwdGameMainForm::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    RunCommand([this] { MeasureMaximisedClient(); });
+}
+
 void TXwdGameMainForm::closeEvent(QCloseEvent *event) {
     bool canClose = false;
     RunCommand([&] {
@@ -405,7 +410,32 @@ QSize TXwdGameMainForm::MaximisedClientSize() const {
     return {outer.width(), outer.height() - menuBar()->heightForWidth(outer.width())};
 }
 
+// A window manager maximises the window after the opening asked for it, with a
+// frame the estimate could not know (none before the window is mapped, no
+// border once maximised): the figures are taken again from the real client and
+// the open windows placed by them. A frame that does not fill the screen's free
+// area is a resize still under way, such as a late restore.
+void TXwdGameMainForm::MeasureMaximisedClient() {
+    if (!measurePending_ || !isMaximized() ||
+        frameGeometry().size() != screen()->availableGeometry().size())
+        return;
+    measurePending_ = false;
+    const int width = client_->width();
+    const int height = client_->height() - ToolBar1->height() - ClueBar->height() - 4;
+    if (width == MainClientWidth && height == GridAreaHeight)
+        return;
+    MainClientWidth = width;
+    GridAreaHeight = height;
+    if (gridForm_) {
+        gridForm_->PlaceGridWindow();
+        gridForm_->Repaint();
+    }
+    if (clueForm_)
+        clueForm_->PlaceClueWindow();
+}
+
 void TXwdGameMainForm::ShowOpenedPuzzle() {
+    measurePending_ = false;
     if (!isMaximized()) {
         // Maximising reaches the window asynchronously, so the client size is
         // taken from the screen rather than from the window's current size.
@@ -427,6 +457,7 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         ClueBar->show();
         MainClientWidth = client.width();
         GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - 4;
+        measurePending_ = true;
     }
     for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
         a->setEnabled(true);

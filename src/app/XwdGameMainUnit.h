@@ -110,6 +110,7 @@ protected:
     QPointer<TXwdGameClueForm> clueForm_;
 
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -119,6 +120,7 @@ private:
     void CreateClientArea();
     void PlaceClueBar(bool onBottom);
     QSize MaximisedClientSize() const;
+    void MeasureMaximisedClient();
     void ResetShownClock();
     void FinishBusy();
 
@@ -128,6 +130,8 @@ private:
     bool closePending_ = false;
     bool openPending_ = false;
     bool cheatDown_ = false;
+    // Set by the first-opening steps until the maximised size has arrived.
+    bool measurePending_ = false;
     QWidget *client_ = nullptr;
 };
 

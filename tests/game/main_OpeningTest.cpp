@@ -3,6 +3,7 @@
 #include "main_Support.h"
 
 #include "XwdChildWindow.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdSettings.h"
 
@@ -60,6 +61,7 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     const QString a = WritePuzzle("a.xwd"), b = WritePuzzle("b.xwd"), c = WritePuzzle("c.xwd");
     Start({a});
     ASSERT_TRUE(form_->isMaximized());
+    ASSERT_TRUE(FiguresMatchClient());
     const int width = form_->MainClientWidth;
     form_->MainClientWidth = -1; // would be taken anew by first-opening steps
     form_->GridAreaHeight = -1;
@@ -78,9 +80,53 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     form_->Solve1->trigger();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, c);
     EXPECT_TRUE(form_->isMaximized());
+    EXPECT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "
+                                      << form_->MainClientWidth << "," << form_->GridAreaHeight;
     EXPECT_EQ(form_->MainClientWidth, width);
     EXPECT_GT(form_->GridAreaHeight, 0);
     EXPECT_EQ(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// The window manager maximises the window after the first opening has placed
+// its windows; they end up as an opening in the maximised window places them.
+TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
+    const QString a = WritePuzzle("a.xwd");
+    Start({a});
+    ASSERT_TRUE(FiguresMatchClient());
+    const auto *grid = form_->GridForm();
+    const QRect gridBounds = grid->Bounds(), clueBounds = form_->ClueForm()->Bounds();
+    const int square = SquareSize, fontSize = grid->Font.Size;
+    const QImage picture = grid->CanvasImage();
+    // (The area's scroll bars of the logo-sized window go once it has its new size.)
+    EXPECT_TRUE(xwdtest::WaitFor([&] {
+        const QRect area = form_->MdiArea->viewport()->rect();
+        return area.contains(gridBounds) && area.contains(clueBounds);
+    }));
+
+    ChooseInSolveDialog(a);
+    form_->Solve1->trigger();
+    ASSERT_NE(form_->GridForm(), grid);
+    EXPECT_EQ(form_->GridForm()->Bounds(), gridBounds);
+    EXPECT_EQ(form_->ClueForm()->Bounds(), clueBounds);
+    EXPECT_EQ(SquareSize, square);
+    EXPECT_EQ(form_->GridForm()->Font.Size, fontSize);
+    EXPECT_EQ(form_->GridForm()->CanvasImage(), picture);
+}
+
+// The figures are taken once per first opening: the player maximising the
+// window again later leaves them alone.
+TEST_F(MainWindowTest, MaximisingWithoutAnOpeningKeepsTheFigures) {
+    Start({WritePuzzle("a.xwd")});
+    ASSERT_TRUE(FiguresMatchClient());
+    const QSize maximised = Client();
+    form_->MainClientWidth = -1;
+    form_->GridAreaHeight = -1;
+    form_->showNormal();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return Client() != maximised; }));
+    form_->showMaximized();
+    ASSERT_TRUE(ClientIs(maximised));
+    EXPECT_EQ(form_->MainClientWidth, -1);
+    EXPECT_EQ(form_->GridAreaHeight, -1);
 }
 
 // A failed opening leaves the open puzzle as it was: no reload from its file

@@ -196,8 +196,8 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     ASSERT_NE(form_->GridForm(), nullptr);
     ASSERT_NE(form_->ClueForm(), nullptr);
 
-    // The sizes taken at the opening are those the maximised window reaches.
-    ASSERT_TRUE(ClientIs(QSize(form_->MainClientWidth, form_->GridAreaHeight + 30 + 20 + 4)))
+    // The sizes taken at the opening are those of the maximised window's client.
+    ASSERT_TRUE(FiguresMatchClient())
         << Client().width() << "x" << Client().height() << " vs " << form_->MainClientWidth
         << "," << form_->GridAreaHeight;
     EXPECT_EQ(form_->ClueBar->geometry(), QRect(0, Client().height() - 20, Client().width(), 20));

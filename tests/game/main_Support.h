@@ -59,6 +59,14 @@ protected:
     bool ClientIs(const QSize &s) const {
         return xwdtest::WaitFor([&] { return Client() == s; });
     }
+    // Waits until MainClientWidth and GridAreaHeight are those of the client
+    // the window has: a window manager maximises the window after the opening.
+    bool FiguresMatchClient() const {
+        return xwdtest::WaitFor([&] {
+            return form_->MainClientWidth == Client().width() &&
+                   form_->GridAreaHeight == Client().height() - 30 - 20 - 4;
+        });
+    }
 
     // Types path into a file dialog and accepts it. (selectFile leaves the
     // name field alone while it has the focus.)
