@@ -1,8 +1,10 @@
-// The real program on a virtual X display: a click, a typed word, a revealed
-// letter and the held answers button, read back from the window's pixels.
+// The real program on a virtual X display: its placing once maximised, a
+// click, a typed word, a revealed letter and the held answers button, read
+// back from the window's pixels.
 // Runs only where XWD_TEST_DISPLAY names a display (scripts/test.sh starts one);
 // with XWD_TEST_SHOTS naming a folder, the pictures of the steps stay there.
 #include "TestSupport.h"
+#include "XwdGameGridUnit.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,9 +97,32 @@ protected:
         return false;
     }
 
+    // The child area's rows: the first run of its background colour (the
+    // default BackgroundColor) in the column left of the grid window.
+    bool FindChildArea(const QImage &img) {
+        const QColor background(0, 192, 192);
+        area0_ = area1_ = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            if (img.pixelColor(2, y) == background) {
+                if (area0_ < 0)
+                    area0_ = y;
+                area1_ = y;
+            } else if (area0_ >= 0) {
+                break;
+            }
+        }
+        return area0_ >= 0;
+    }
+    bool Maximised() {
+        const QByteArray state = Run("xprop", {"-id", window_, "_NET_WM_STATE"});
+        return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
+               state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+
     QString display_, program_, window_;
     QProcess game_;
     int x0_ = 0, y0_ = 0, s_ = 0;
+    int area0_ = -1, area1_ = -1;
 };
 
 TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
@@ -122,10 +147,26 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
             QThread::msleep(100);
     }
     ASSERT_FALSE(window_.isEmpty()) << "the main window did not appear";
+    // Once the window manager has maximised the window, the grid is placed by
+    // the client it really got: GridAreaHeight is the client height less the
+    // toolbar, the clue bar and 4 (the child area's height less 4), and the
+    // grid's window fits in the area with room below it. Sunday is 15 squares
+    // a side; the small caption is 16 high.
+    const int n = 15;
+    const auto placed = [&](const QImage &shot) {
+        return FindGrid(shot) && FindChildArea(shot) &&
+               s_ == DefaultSquareSize(n, area1_ - area0_ + 1 - 4, 16);
+    };
     QImage img;
-    for (int i = 0; i < 30 && !FindGrid(img); ++i)
+    for (int i = 0; i < 30 && !(Maximised() && placed(img)); ++i)
         img = Shot();
     ASSERT_GT(s_, 4) << "no grid on the window";
+    EXPECT_TRUE(Maximised());
+    EXPECT_TRUE(placed(img)) << "square " << s_ << ", child area rows " << area0_ << " to " << area1_;
+    int below = y0_ + n * s_ + 1;
+    while (below <= area1_ && img.pixelColor(x0_ + 2, below) != QColor(0, 192, 192))
+        ++below;
+    EXPECT_LE(below, area1_) << "the grid window reaches the bottom of the child area";
     const QColor yellow(255, 255, 0), white(255, 255, 255);
     Keep(img, "step0");
 
