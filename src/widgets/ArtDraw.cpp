@@ -24,6 +24,15 @@ struct TAlignGuard {
     ~TAlignGuard() { canvas.TextAlign = saved; }
 };
 
+// The characters to draw: the first `length`, or up to the first NUL when
+// length is negative.
+int TextLength(const QString &text, int length) {
+    if (length >= 0)
+        return std::min(int(text.size()), length);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return int(nul >= 0 ? nul : text.size());
+}
+
 } // namespace
 
 TFixedColor ColorToFixed(TColor c) {
@@ -149,14 +158,7 @@ void RotateRect(TRect &r, int angle, std::span<QPoint> points) {
 
 std::vector<int> SplitTextLines(const QString &text, int length, int wrapWidth,
                                 const TCanvas &canvas) {
-    int n = int(text.size());
-    if (length < 0) {
-        const qsizetype nul = text.indexOf(QChar(u'\0'));
-        if (nul >= 0)
-            n = int(nul);
-    } else {
-        n = std::min(n, length);
-    }
+    const int n = TextLength(text, length);
     std::vector<int> lines;
     if (n > 0)
         lines.push_back(0);
@@ -213,14 +215,7 @@ void DrawTextLine(TCanvas &canvas, QPoint reference, const TRect *clip, const QS
 
 int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect,
                     unsigned flags) {
-    int n = int(text.size());
-    if (length < 0) {
-        const qsizetype nul = text.indexOf(QChar(u'\0'));
-        if (nul >= 0)
-            n = int(nul);
-    } else {
-        n = std::min(n, length);
-    }
+    const int n = TextLength(text, length);
     const QString s = n == text.size() ? text : text.left(n);
     const int a = FontAngle(canvas);
     if (a == 0)
