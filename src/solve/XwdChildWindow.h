@@ -2,13 +2,29 @@
 // The frame of the program's MDI children: a sizeable window with the small
 // 16-pixel caption and no caption buttons, that the player cannot close and
 // whose caption always looks active.
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <memory>
 
 class TXwdChildWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
     explicit TXwdChildWindow(QWidget *parent = nullptr);
     ~TXwdChildWindow() override;
+
+    // A new frame in area, named name, with the flags of the solving windows,
+    // holding the widget that makeForm builds with the frame as its parent;
+    // not yet shown.
+    template <class MakeForm>
+    static TXwdChildWindow *Create(QMdiArea *area, const QString &name, MakeForm makeForm) {
+        auto frame = std::make_unique<TXwdChildWindow>();
+        frame->setWidget(makeForm(frame.get()));
+        frame->setObjectName(name);
+        TXwdChildWindow *f = frame.get();
+        area->addSubWindow(frame.release());
+        f->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        return f;
+    }
 
     // The program's own close: the window is taken out of its area, closed
     // and deleted once control is back in the event loop (a handler of the

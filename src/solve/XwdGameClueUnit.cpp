@@ -145,15 +145,14 @@ void SetClueBarText(const QString &text) {
 } // namespace
 
 TXwdGameClueForm *TXwdGameClueForm::Create(QMdiArea *area) {
-    auto frame = std::make_unique<TXwdChildWindow>();
-    auto *form = new TXwdGameClueForm(frame.get());
-    form->frame_ = frame.get();
-    frame->setWidget(form);
-    frame->setObjectName(QStringLiteral("XwdGameClueForm"));
-    frame->setWindowTitle(QStringLiteral("Clues"));
-    TXwdChildWindow *f = frame.get();
-    area->addSubWindow(frame.release());
-    f->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    TXwdGameClueForm *form = nullptr;
+    TXwdChildWindow *f = TXwdChildWindow::Create(
+        area, QStringLiteral("XwdGameClueForm"), [&form](TXwdChildWindow *frame) {
+            form = new TXwdGameClueForm(frame);
+            form->frame_ = frame;
+            return form;
+        });
+    f->setWindowTitle(QStringLiteral("Clues"));
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameClueForm::FormDeactivate);
     f->show();
     return form;

@@ -91,14 +91,13 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 // --- the window --------------------------------------------------------------
 
 TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area) {
-    auto frame = std::make_unique<TXwdChildWindow>();
-    auto *form = new TXwdGameGridForm(frame.get());
-    form->frame_ = frame.get();
-    frame->setWidget(form);
-    frame->setObjectName(QStringLiteral("XwdGameGridForm"));
-    TXwdChildWindow *f = frame.get();
-    area->addSubWindow(frame.release());
-    f->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    TXwdGameGridForm *form = nullptr;
+    TXwdChildWindow *f = TXwdChildWindow::Create(
+        area, QStringLiteral("XwdGameGridForm"), [&form](TXwdChildWindow *frame) {
+            form = new TXwdGameGridForm(frame);
+            form->frame_ = frame;
+            return form;
+        });
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
     f->show();
     return form;
