@@ -4,20 +4,11 @@
 
 namespace {
 
-// Runs of one square (the S of row 1, the A of row 5) carry no clue.
-const std::vector<std::string> kGrid = {
-    "CAT#S",
-    "O.E.T",
-    "..N##",
-    "#####",
-    "A##BC",
-};
-
 class GridInput : public SolvingTest {
 protected:
     void SetUp() override {
         SolvingTest::SetUp();
-        Open(kGrid);
+        Open(kSmallGrid);
         XwdProcs->PuzzleModified = false;
     }
     QString ClueText(int k) { return k > 0 ? Clues()->ClueList->item(k - 1)->text() : QString(); }
@@ -86,7 +77,7 @@ TEST_F(GridInput, CharactersAreUpperCasedAndCheckedAgainstTheLetterSet) {
     EXPECT_EQ(Current(), (xwd::Square{2, 1}));
 
     // Code 1 allows É but not é, and a character with no byte is refused.
-    Open(kGrid, {}, "Ann|1");
+    Open(kSmallGrid, {}, "Ann|1");
     Click(1, 1);
     Type(QStringLiteral("\u00e9\u0101\u00c9"));
     EXPECT_EQ(Rec().Entry(1, 1), 201);
@@ -95,7 +86,7 @@ TEST_F(GridInput, CharactersAreUpperCasedAndCheckedAgainstTheLetterSet) {
     // Code 8: the code page's own bytes 138 (Š) and 159 (Ÿ), not their
     // Unicode values; × (215) and š (154, not upper-cased) are refused. Û is
     // byte 219, the block byte: stored, but its square looks empty.
-    Open(kGrid, {}, "Ann|8");
+    Open(kSmallGrid, {}, "Ann|8");
     Click(1, 1);
     Type(QStringLiteral("\u0160\u00d7\u0161\u0178\u00db"));
     EXPECT_EQ(Rec().Entry(1, 1), 138);
@@ -202,7 +193,7 @@ TEST_F(GridInput, SwappedMouseButtonsLeaveTheArrowsAlone) {
 
     // The MouseDir setting makes a new grid window swapped.
     WriteSetting(QStringLiteral("MouseDir"), 2);
-    Open(kGrid);
+    Open(kSmallGrid);
     EXPECT_TRUE(Grid()->MouseSwapped);
 }
 

@@ -22,6 +22,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// A small grid of the input and hint tests: runs of one square (the S of
+// row 1, the A of row 5) carry no clue; the solution of (2, 2) is unknown (a
+// space).
+inline const std::vector<std::string> kSmallGrid = {
+    "CAT#S",
+    "O.E.T",
+    "..N##",
+    "#####",
+    "A##BC",
+};
+
 class SolvingTest : public ::testing::Test {
 public:
     void SetUp() override {

@@ -7,20 +7,11 @@
 
 namespace {
 
-// The solution of (2, 2) is unknown (a space).
-const std::vector<std::string> kGrid = {
-    "CAT#S",
-    "O.E.T",
-    "..N##",
-    "#####",
-    "A##BC",
-};
-
 class Hints : public SolvingTest {
 protected:
     void SetUp() override {
         SolvingTest::SetUp();
-        Open(kGrid);
+        Open(kSmallGrid);
     }
 };
 
@@ -95,7 +86,7 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
     EXPECT_TRUE(Grid()->Cheated);
 
     // The next opening's grid window starts without it.
-    Open(kGrid);
+    Open(kSmallGrid);
     EXPECT_FALSE(Grid()->Cheated);
 }
 

@@ -6,7 +6,6 @@
 #include "ClipPlayer.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -65,17 +64,10 @@ TEST(SoundPlayback, ACueIsHeardOnTheSoundServer) {
         << "the recording never started";
     const double before = PeakLevel(raw);
 
-    QProcess player;
-    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment penv;
     penv.insert("PULSE_SERVER", server);
     penv.insert(kPlayVar, "WAVE_2");
-    penv.remove("GTEST_OUTPUT"); // the child must not write over this run's report
-    player.setProcessEnvironment(penv);
-    player.setProcessChannelMode(QProcess::ForwardedChannels);
-    player.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=SoundPlayback.PlayerProcess"});
-    ASSERT_TRUE(player.waitForFinished(30000));
-    EXPECT_EQ(player.exitCode(), 0);
+    ASSERT_EQ(xwdtest::RunTestInChild("SoundPlayback.PlayerProcess", penv), 0);
     QTest::qWait(500);
     parec.terminate();
     parec.waitForFinished(5000);

@@ -1,11 +1,11 @@
 // Playing clips: requests are observed, nothing breaks where nothing can play,
 // and the audio stack is loaded only once a clip is asked for.
 #include "ClipPlayer.h"
+#include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -66,17 +66,9 @@ TEST(ClipPlayer, LoadingChild) {
 TEST(ClipPlayer, TheAudioStackLoadsWithTheFirstClipOnly) {
     if (!QFile::exists("/proc/self/maps"))
         GTEST_SKIP() << "no /proc/self/maps to see what is loaded";
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert(kLoadingChildVar, "1");
-    env.remove("GTEST_OUTPUT"); // the child must not write over this run's report
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=ClipPlayer.LoadingChild"});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(xwdtest::RunTestInChild("ClipPlayer.LoadingChild", env), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the Qt test programs.
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -40,5 +41,12 @@ void AnswerNextModal(std::function<void(QWidget *)> act, int timeoutMs = 2000);
 
 // Processes events until pred() holds or timeoutMs passes; returns pred().
 bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
+
+// Runs this test program again with only `test` selected (the child writes
+// no report of its own) and the variables of `extra` added to the
+// environment, its output forwarded. Returns its exit code, or -1 when it
+// crashed or did not end within timeoutMs.
+int RunTestInChild(const QString &test, const QProcessEnvironment &extra,
+                   int timeoutMs = 30000);
 
 } // namespace xwdtest
