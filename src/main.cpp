@@ -1,4 +1,5 @@
 // Program entry.
+#include "InstallLayout.h"
 #include "SFXUnit.h"
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
@@ -50,6 +51,8 @@ int main(int argc, char **argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // "Arial" and "Times New Roman" already resolve to the Liberation fonts through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("wordlatch5game"));
 
     // The main window and the long-lived modules, in the order they are created;
     // they live until exit.
@@ -62,7 +65,7 @@ int main(int argc, char **argv) {
     // preferences) are created here, in that order.
 
     QApplication::setApplicationName(ApplicationTitle);
-    mainForm->CommandLine = QApplication::arguments().mid(1);
+    mainForm->CommandLine = PrepareInstalledStart(QApplication::arguments().mid(1));
 
     std::unique_ptr<TStartupProbe> probe;
     if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)

@@ -1,5 +1,6 @@
 #include "ClipPlayer.h"
 
+#include "InstallLayout.h"
 #include "SoundModule.h"
 
 #include <QCoreApplication>
@@ -31,8 +32,7 @@ std::function<void(const QString &)> &Observer() {
 
 QStringList DefaultFolders() {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    return {exeDir, exeDir + QStringLiteral("/../lib/wordlatch5game"),
-            QStringLiteral(XWD_SOUND_MODULE_DIR)};
+    return {exeDir, InstalledModuleDir(), QStringLiteral(XWD_SOUND_MODULE_DIR)};
 }
 
 // Loads the module from the first folder holding one that loads and has every

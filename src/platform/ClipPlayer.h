@@ -5,8 +5,8 @@
 // reported.
 //
 // The audio stack lives in the sound module, loaded on the first request from
-// the first of: the program's folder, ../lib/wordlatch5game beside it, and the
-// build tree's module folder.
+// the first of: the program's folder, the installed module folder beside it
+// (InstalledModuleDir), and the build tree's module folder.
 #include <QString>
 #include <QStringList>
 #include <functional>
