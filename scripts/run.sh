@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it on a bundled puzzle.
-# The bundled puzzle book goes into the player's own puzzle folder, where the
-# game's first start unpacks it; the source tree is never written to.
+# Installs what is missing, builds the game, installs it into
+# build/release/install and starts the installed program as the desktop's
+# menu does: it makes the player's own puzzles folder
+# (~/.local/share/Wordlatch32/Puzzles), whose first start unpacks the sample
+# puzzles, and starts there. Opens the puzzle given (relative to the current
+# folder) or else the sample Sunday.xwd. The source tree is never written to.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" -j"$(nproc)" --target wordlatch5game xwd_data
-puzzles="${XDG_DATA_HOME:-$HOME/.local/share}/Wordlatch32/Puzzles"
-mkdir -p "$puzzles"
-if ! ls "$puzzles"/*.xwd >/dev/null 2>&1 && [ ! -e "$puzzles/WordlatchPuzzles.book" ]; then
-  cp "$top/build/release/data/WordlatchPuzzles.book" "$top/build/release/data/WordlatchPuzzles.list" "$puzzles/"
-fi
+cmake --build "$top/build/release" -j"$(nproc)" --target wordlatch5game xwd_sound xwd_data xwd_manpage
+cmake --install "$top/build/release" --prefix "$top/build/release/install" >/dev/null
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display; start the game from a desktop session" >&2
   exit 1
 fi
-cd "$puzzles"
-exec "$top/build/release/src/wordlatch5game" "${1:-Sunday.xwd}"
+puzzle=${1:-${XDG_DATA_HOME:-$HOME/.local/share}/Wordlatch32/Puzzles/Sunday.xwd}
+exec "$top/build/release/install/bin/wordlatch5game" "$puzzle"

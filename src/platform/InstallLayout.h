@@ -4,7 +4,7 @@
 // installed tree works wherever it lies (/usr, a temporary prefix, a package
 // unpacked into any folder):
 //   <prefix>/bin/wordlatch5game           the program
-//   <prefix>/lib/wordlatch5game/          modules loaded at run time (sound)
+//   <prefix>/libexec/wordlatch5game/      modules loaded at run time (sound)
 //   <prefix>/share/wordlatch5game/        run-time data (the puzzle book)
 // The relative paths come from the build's install layout (GNUInstallDirs).
 #include <QIcon>

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The installed desktop files: the menu entry, the metadata and the manual
+# page pass their checkers; with the installed file type in a MIME database
+# beside the desktop's own, a puzzle named *.xwd is our type, a real X window
+# dump stays a picture, and our menu entry opens puzzles.
+# Usage: desktop_files_test.sh PREFIX
+. "$(dirname "$0")/lib.sh"
+prefix=$1
+make_home
+share=$prefix/share
+
+desktop-file-validate "$share/applications/wordlatch5game.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "metadata"
+grep -qx 'Icon=wordlatch5game' "$share/applications/wordlatch5game.desktop" || fail "icon name"
+[ -e "$share/icons/hicolor/48x48/apps/wordlatch5game.png" ] || fail "no icon of the entry's name"
+warnings=$(zcat "$share/man/man6/wordlatch5game.6.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+[ -z "$warnings" ] || fail "manual page: $warnings"
+zcat "$share/man/man6/wordlatch5game.6.gz" | grep -q 'Wordlatch5Game.reg' || fail "manual page lacks the settings file"
+
+# A database as the desktop builds it once the package is installed.
+db=$tmp/data
+mkdir -p "$db/mime/packages" "$db/applications"
+cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/wordlatch5game.xml" "$db/mime/packages/"
+update-mime-database "$db/mime" || fail "update-mime-database"
+cp "$share/applications/wordlatch5game.desktop" "$db/applications/"
+update-desktop-database "$db/applications" || fail "update-desktop-database"
+export XDG_DATA_DIRS=$db
+
+mkdir -p "$tmp/files"
+head -c 14156 "$share/wordlatch5game/WordlatchPuzzles.book" >"$tmp/files/sunday.xwd"
+# An X window dump's header: its size, format version 7, ZPixmap, depth 24.
+printf '\0\0\0\x6c\0\0\0\x07\0\0\0\x02\0\0\0\x18' >"$tmp/files/header.xwd"
+head -c 200 /dev/zero >>"$tmp/files/header.xwd"
+cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump")
+if [ -n "${XWD_TEST_DISPLAY:-}" ]; then
+  xwd -root -silent -display "$XWD_TEST_DISPLAY" -out "$tmp/files/screen.xwd"
+  cases+=("screen.xwd image/x-xwindowdump")
+fi
+for c in "${cases[@]}"; do
+  set -- $c
+  got=$(xdg-mime query filetype "$tmp/files/$1")
+  [ "$got" = "$2" ] || fail "xdg-mime calls $1 $got, not $2"
+  if command -v gio >/dev/null; then
+    got=$(gio info -a standard::content-type "$tmp/files/$1" | sed -n 's/^ *standard::content-type: //p')
+    [ "$got" = "$2" ] || fail "gio calls $1 $got, not $2"
+  fi
+done
+got=$(xdg-mime query default application/x-wordlatch-puzzle)
+[ "$got" = wordlatch5game.desktop ] || fail "puzzles open with '$got'"
+echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The installed program on the test display, with a fresh home:
+# 1. started from the home folder as the menu starts it, it unpacks the sample
+#    puzzles into the player's puzzles folder and shows the logo window;
+# 2. a bundled puzzle named by a relative path opens from the caller's folder;
+# 3. it finds its installed sound module and a cue is heard on the test's
+#    sound server (when scripts/test.sh runs one).
+# Usage: installed_start_test.sh PREFIX MODULE_DIR
+. "$(dirname "$0")/lib.sh"
+prefix=$(realpath "$1") moduledir=$2
+need_display
+make_home
+printf 'autospawn = no\n' >"$tmp/pulse-client.conf"
+export PULSE_CLIENTCONFIG=$tmp/pulse-client.conf
+export PULSE_SERVER=${XWD_TEST_PULSE_SERVER:-unix:$tmp/no-sound-server}
+
+check_first_start "$prefix"
+stop_game
+echo "first start: samples unpacked, logo window shown"
+
+# A copy of a bundled puzzle in a folder of the player's, named relatively.
+mkdir -p "$tmp/mine"
+cp "$XDG_DATA_HOME/Wordlatch32/Puzzles/Mini.xwd" "$tmp/mine/"
+start_game "$tmp/mine" "$prefix/bin/wordlatch5game" Mini.xwd
+wait_for 60 has_setting CurrentPuzzle "\"CurrentPuzzle\"=\"$(reg_text "$tmp/mine/Mini.xwd")\"" ||
+  fail "Mini.xwd was not opened: $(setting_line CurrentPuzzle) $(cat "$tmp/game.log")"
+wait_for 60 main_window >/dev/null || fail "no main window"
+game_running || fail "the game ended"
+stop_game
+echo "a relative puzzle path opens from the caller's folder"
+
+# A missing puzzle: the error cue plays before the error box.
+peak() {
+  sox -t raw -r 44100 -e signed-integer -b 16 -c 1 "$tmp/probe.raw" -n stats 2>&1 |
+    awk '/^Pk lev dB/ {print $4}'
+}
+loud() { local p; p=$(peak); [ -n "$p" ] && [ "$p" != -inf ] && awk -v p="$p" 'BEGIN {exit !(p > -30)}'; }
+if [ -n "${XWD_TEST_PULSE_SERVER:-}" ]; then
+  parec --server="$XWD_TEST_PULSE_SERVER" -d probe.monitor --rate=44100 --channels=1 \
+    --format=s16le --latency-msec=50 "$tmp/probe.raw" &
+  game_pids+=($!)
+  # An idle null sink delivers in blocks of up to two seconds: play only
+  # once the recording is under way.
+  wait_for 60 test -s "$tmp/probe.raw" || fail "the recording never started"
+  loud && fail "the sink was not silent before the cue"
+fi
+start_game "$tmp/mine" "$prefix/bin/wordlatch5game" missing.xwd
+module=$prefix/$moduledir/libxwd_sound.so
+wait_for 60 grep -qF "$module" "/proc/$game_pid/maps" ||
+  fail "the installed sound module was not loaded: $(grep -o '/[^ ]*xwd_sound[^ ]*' "/proc/$game_pid/maps" | sort -u)"
+if [ -n "${XWD_TEST_PULSE_SERVER:-}" ]; then
+  wait_for 60 loud || fail "the cue was not heard (peak $(peak) dB)"
+  echo "the error cue was heard from the installed sound module"
+else
+  echo "installed sound module loaded (no test sound server to listen on)"
+fi

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Debian package: built by CPack from this build, it holds the installed
+# files under /usr, depends on the libraries the programs link and on the
+# fonts, has no maintainer scripts, and, unpacked into a throwaway root, its
+# program starts with a fresh home, unpacks the samples and opens a bundled
+# puzzle on the test display.
+# Usage: package_test.sh BUILD_DIR EXPECTED_LIST MODULE_DIR
+. "$(dirname "$0")/lib.sh"
+build=$1 expected=$2 moduledir=$3
+make_home
+(cd "$build" && cpack -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) || fail "cpack: $(cat "$tmp/cpack.log")"
+deb=$(ls "$tmp"/pkg/wordlatch5game_*.deb)
+[ "$(dpkg-deb -f "$deb" Package)" = wordlatch5game ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6 fonts-liberation2; do
+  grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "no dependency on $lib"
+done
+
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort >"$tmp/files"
+sed "s|@MODULEDIR@|$moduledir|" "$expected" | LC_ALL=C sort >"$tmp/expected"
+diff -u "$tmp/expected" "$tmp/files" || fail "the package's files differ from $expected (under /usr)"
+
+mkdir "$tmp/control"
+dpkg-deb -e "$deb" "$tmp/control"
+scripts=$(cd "$tmp/control" && ls | grep -vxE 'control|md5sums' || true)
+[ -z "$scripts" ] || fail "maintainer scripts: $scripts"
+
+need_display
+export PULSE_SERVER=unix:$tmp/no-sound-server
+printf 'autospawn = no\n' >"$tmp/pulse-client.conf"
+export PULSE_CLIENTCONFIG=$tmp/pulse-client.conf
+dpkg -x "$deb" "$tmp/root"
+check_first_start "$tmp/root/usr" "$XDG_DATA_HOME/Wordlatch32/Puzzles/Sunday.xwd"
+echo "the unpacked package starts, unpacks the samples and opens Sunday.xwd"
