@@ -3,7 +3,10 @@
 # 1. started from the home folder as the menu starts it, it unpacks the sample
 #    puzzles into the player's puzzles folder and shows the logo window;
 # 2. a bundled puzzle named by a relative path opens from the caller's folder;
-# 3. it finds its installed sound module and a cue is heard on the test's
+# 3. the book is placed only while FirstTime is 0 and the puzzles folder
+#    holds no puzzle: a player's own puzzles are never overwritten, and
+#    puzzles the player deleted do not come back;
+# 4. it finds its installed sound module and a cue is heard on the test's
 #    sound server (when scripts/test.sh runs one).
 # Usage: installed_start_test.sh PREFIX MODULE_DIR
 . "$(dirname "$0")/lib.sh"
@@ -28,6 +31,29 @@ wait_for 60 main_window >/dev/null || fail "no main window"
 game_running || fail "the game ended"
 stop_game
 echo "a relative puzzle path opens from the caller's folder"
+
+# start_and_leave: starts the game from the home folder, waits for its
+# window and ends it.
+start_and_leave() {
+  start_game "$HOME" "$prefix/bin/wordlatch5game"
+  wait_for 60 main_window >/dev/null || fail "no main window: $(cat "$tmp/game.log")"
+  stop_game
+}
+puzzles=$XDG_DATA_HOME/Wordlatch32/Puzzles
+settings=$XDG_CONFIG_HOME/Wordlatch32/Wordlatch5Game.reg
+# FirstTime 0 again (settings lost), but the player has changed Sunday.xwd.
+rm "$settings"
+printf 'X' | dd of="$puzzles/Sunday.xwd" bs=1 seek=100 conv=notrunc status=none
+cp "$puzzles/Sunday.xwd" "$tmp/sunday.changed"
+start_and_leave
+cmp -s "$puzzles/Sunday.xwd" "$tmp/sunday.changed" || fail "the player's Sunday.xwd was overwritten"
+[ ! -e "$puzzles/WordlatchPuzzles.book" ] || fail "the book was put beside the player's puzzles"
+# FirstTime 1 and every puzzle deleted: the samples stay gone.
+printf '[HKEY_CURRENT_USER\\Software\\Wordlatch32\\Wordlatch5Game]\n"FirstTime"=dword:00000001\n' >"$settings"
+rm "$puzzles"/*.xwd
+start_and_leave
+[ -z "$(ls "$puzzles")" ] || fail "samples came back after the first start: $(ls "$puzzles")"
+echo "the book is placed only on a first start into a folder without puzzles"
 
 # A missing puzzle: the error cue plays before the error box.
 peak() {
