@@ -4,6 +4,7 @@
 #include "RecycleBin.h"
 #include "SFXUnit.h"
 #include "SystemMetrics.h"
+#include "XwdSettingNames.h"
 #include "XwdErrors.h"
 
 #include <QApplication>
@@ -223,5 +224,5 @@ void TXwdProcs::UnpackPuzzleBook() {
         Fail(QStringLiteral("Cannot delete %1").arg(kListName));
     if (count > 0)
         Puzzle = buffer;
-    WriteSetting(QStringLiteral("FirstTime"), 1);
+    WriteSetting(xwd::setting::FirstTime, 1);
 }
