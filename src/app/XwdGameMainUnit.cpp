@@ -85,6 +85,11 @@ TXwdGameMainForm::~TXwdGameMainForm() {
 TXwdGameGridForm *TXwdGameMainForm::GridForm() const { return gridForm_; }
 TXwdGameClueForm *TXwdGameMainForm::ClueForm() const { return clueForm_; }
 
+void TXwdGameMainForm::SetClueBarText(const QString &text) {
+    if (ClueBar)
+        ClueBar->setText(text);
+}
+
 void TXwdGameMainForm::CreateMenus() {
     menuBar()->setNativeMenuBar(false); // the client area starts below the menu bar
     const auto menu = [this](const char *name, const QString &caption) {

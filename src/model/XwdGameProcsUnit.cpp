@@ -1,18 +1,17 @@
 #include "XwdGameProcsUnit.h"
 
 #include "CodePage1252.h"
+#include "ErrorBox.h"
 #include "RecycleBin.h"
-#include "SFXUnit.h"
 #include "SystemMetrics.h"
-#include "XwdSettingNames.h"
 #include "XwdErrors.h"
+#include "XwdSettingNames.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -135,12 +134,17 @@ QString TXwdProcs::PuzzleAuthor() const {
 
 int TXwdProcs::PuzzleLanguage() const { return xwd::BylineLanguage(Puzzle); }
 
+void TXwdProcs::SetErrorCue(std::function<void()> cue) { ErrorCue() = std::move(cue); }
+
+std::function<void()> &TXwdProcs::ErrorCue() {
+    static std::function<void()> cue;
+    return cue;
+}
+
 void TXwdProcs::ShowError(const QString &message) {
-    if (SoundMode > 0 && SoundFX)
-        SoundFX->PlayErrorSound();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    if (SoundMode > 0 && ErrorCue())
+        ErrorCue()();
+    ShowErrorBox(QApplication::applicationName(), message);
 }
 
 void TXwdProcs::WaitMs(int ms) {

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class TXwdProcs : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +43,8 @@ public:
 
     // Error cue when SoundMode > 0, then a modal error box with OK.
     void ShowError(const QString &message);
+    // What plays the error cue; the sound unit sets it. Without one, no cue.
+    static void SetErrorCue(std::function<void()> cue);
     // Returns after ms milliseconds of the program's clock (never sooner),
     // processing events meanwhile.
     void WaitMs(int ms);
@@ -54,6 +58,7 @@ public:
 
 private:
     void XwdTimerTimer();
+    static std::function<void()> &ErrorCue();
     TXwdTimer XwdTimer;
     int screenUnit_ = 0;
 };
