@@ -8,6 +8,7 @@
 #include <array>
 
 #include "XwdColor.h"
+#include "XwdSolvingHost.h"
 
 class QAction;
 class QFrame;
@@ -20,7 +21,7 @@ class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
 
-class TXwdGameMainForm : public QMainWindow {
+class TXwdGameMainForm : public QMainWindow, public ISolvingHost {
     Q_OBJECT
 public:
     explicit TXwdGameMainForm(QWidget *parent = nullptr);
@@ -34,6 +35,13 @@ public:
 
     TXwdGameGridForm *GridForm() const; // the current grid window, or null
     TXwdGameClueForm *ClueForm() const; // the current clue window, or null
+
+    // What the solving windows ask of the main window.
+    void SetClueBarText(const QString &text) override;
+    TXwdGameGridForm *SolvingGrid() const override { return GridForm(); }
+    TXwdGameClueForm *SolvingClues() const override { return ClueForm(); }
+    int SolvingClientWidth() const override { return MainClientWidth; }
+    int SolvingGridAreaHeight() const override { return GridAreaHeight; }
 
     // Runs after every successful load with CurrentPuzzlePath set.
     void ShowOpenedPuzzle();

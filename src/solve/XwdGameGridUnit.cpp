@@ -6,9 +6,9 @@
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
-#include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
+#include "XwdSolvingHost.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -40,13 +40,6 @@ const QString &CharText(std::uint8_t b) {
         return t;
     }();
     return texts[b];
-}
-
-TXwdGameClueForm *ClueForm() { return XwdGameMainForm ? XwdGameMainForm->ClueForm() : nullptr; }
-
-void SetClueBarText(const QString &text) {
-    if (XwdGameMainForm && XwdGameMainForm->ClueBar)
-        XwdGameMainForm->ClueBar->setText(text);
 }
 
 int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
@@ -90,12 +83,13 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 
 // --- the window --------------------------------------------------------------
 
-TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area) {
+TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
     TXwdGameGridForm *form = nullptr;
     TXwdChildWindow *f = TXwdChildWindow::Create(
-        area, QStringLiteral("XwdGameGridForm"), [&form](TXwdChildWindow *frame) {
+        area, QStringLiteral("XwdGameGridForm"), [&form, host](TXwdChildWindow *frame) {
             form = new TXwdGameGridForm(frame);
             form->frame_ = frame;
+            form->host_ = host;
             return form;
         });
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
@@ -182,7 +176,23 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
 bool TXwdGameGridForm::focusNextPrevChild(bool) { return false; }
 
 void TXwdGameGridForm::SetCurrentPoint(int X, int Y) {
-    CurrentPoint = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
+    currentPoint_ = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
+}
+
+TXwdGameGridForm::TSelection TXwdGameGridForm::Selection() const {
+    const int s = SquareSize;
+    return {{CurrentX() / s + 1, CurrentY() / s + 1}, xwd::Direction(CurrentDirection)};
+}
+
+void TXwdGameGridForm::SelectWord(xwd::Square square, xwd::Direction dir) {
+    if (CurrentDirection != 0)
+        PaintWord(CurrentX(), CurrentY(), clWhite);
+    CurrentDirection = dir;
+    if (dir == xwd::None)
+        return;
+    const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
+    PaintWord(X, Y, clYellow);
+    SetCurrentPoint(X, Y);
 }
 
 void TXwdGameGridForm::EnsureCanvas() {
@@ -214,18 +224,18 @@ void TXwdGameGridForm::FormShow() {
 }
 
 void TXwdGameGridForm::ReadGridSettings() {
-    MouseSwapped = ReadSetting(QStringLiteral("MouseDir"), 1) != 1;
-    if (ReadSetting(QStringLiteral("UseCursors"), 1) == 1)
+    MouseSwapped = ReadSetting(xwd::setting::MouseDir) != 1;
+    if (ReadSetting(xwd::setting::UseCursors) == 1)
         setCursor(ScreenCursor(2));
     else
         unsetCursor();
-    FilledColor = ReadColorSetting(QStringLiteral("FilledSqColor"), "clBlack");
-    BlankColor = ReadColorSetting(QStringLiteral("BlankSqColor"), "clWhite");
-    Font.Color = ReadColorSetting(QStringLiteral("FontColor"), "clBlack");
-    Font.Name = ReadSetting(QStringLiteral("FontName"), "Arial");
+    FilledColor = ReadSetting(xwd::setting::FilledSqColor);
+    BlankColor = ReadSetting(xwd::setting::BlankSqColor);
+    Font.Color = ReadSetting(xwd::setting::FontColor);
+    Font.Name = ReadSetting(xwd::setting::FontName);
     Font.Height = 0;
-    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
-    Font.StyleBits = ReadSetting(QStringLiteral("FontStyle"), 0);
+    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
+    Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
 }
 
 void TXwdGameGridForm::PlaceGridWindow() {
@@ -233,12 +243,12 @@ void TXwdGameGridForm::PlaceGridWindow() {
     const int c = SmallCaptionHeight();
     TBounds b;
     int left = 8, top = 8;
-    if (ParseBounds(ReadSetting(QStringLiteral("ScreenBoundsGrid"), ""), b)) {
+    if (ReadSetting(xwd::setting::ScreenBoundsGrid, b)) {
         SquareSize = SquareSizeFromWidth(n, b.Width);
         left = b.Left;
         top = b.Top;
     } else {
-        SquareSize = DefaultSquareSize(n, XwdGameMainForm ? XwdGameMainForm->GridAreaHeight : 0, c);
+        SquareSize = DefaultSquareSize(n, host_ ? host_->SolvingGridAreaHeight() : 0, c);
     }
     const QSize outer = GridWindowSize(n, SquareSize, c);
     SetBounds(left, top, outer.width(), outer.height());
@@ -266,7 +276,7 @@ void TXwdGameGridForm::FormResize() {
         frame_->resize(outer);
     }
     EnsureCanvas();
-    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
+    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
     Repaint();
 }
 
@@ -384,22 +394,26 @@ void TXwdGameGridForm::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifie
     SelectSquare(X, Y, button);
 }
 
-void TXwdGameGridForm::ClearClueBar() { SetClueBarText(QString()); }
+void TXwdGameGridForm::ClearClueBar() {
+    if (host_)
+        host_->SetClueBarText(QString());
+}
 
 void TXwdGameGridForm::ClearClueSelection() {
-    if (auto *clues = ClueForm())
+    if (auto *clues = host_ ? host_->SolvingClues() : nullptr)
         clues->SelectEntry(-1);
 }
 
 void TXwdGameGridForm::ShowClue(int k) {
-    auto *clues = ClueForm();
+    auto *clues = host_ ? host_->SolvingClues() : nullptr;
     // A clue index with no entry in the list selects nothing.
     if (!clues || k < 1 || k > clues->ClueList->count()) {
         ClearClueSelection();
         return;
     }
     clues->SelectEntry(k - 1);
-    SetClueBarText(clues->ClueList->item(k - 1)->text());
+    if (host_)
+        host_->SetClueBarText(clues->ClueList->item(k - 1)->text());
 }
 
 void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
