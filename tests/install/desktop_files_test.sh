@@ -19,12 +19,12 @@ zcat "$share/man/man6/wordlatch5game.6.gz" | grep -q 'Wordlatch5Game.reg' || fai
 
 # A database as the desktop builds it once the package is installed.
 db=$tmp/data
+export XDG_DATA_DIRS=$db
 mkdir -p "$db/mime/packages" "$db/applications"
 cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/wordlatch5game.xml" "$db/mime/packages/"
 update-mime-database "$db/mime" || fail "update-mime-database"
 cp "$share/applications/wordlatch5game.desktop" "$db/applications/"
 update-desktop-database "$db/applications" || fail "update-desktop-database"
-export XDG_DATA_DIRS=$db
 
 mkdir -p "$tmp/files"
 head -c 14156 "$share/wordlatch5game/WordlatchPuzzles.book" >"$tmp/files/sunday.xwd"
