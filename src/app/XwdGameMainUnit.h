@@ -20,6 +20,7 @@ class QToolButton;
 class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
+struct TXwdCommand;
 
 class TXwdGameMainForm : public QMainWindow, public ISolvingHost {
     Q_OBJECT
@@ -120,11 +121,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateMenus();
-    void CreateToolBar();
+    // The menus and the toolbar from the command table (XwdGameCommands.cpp).
+    void CreateCommands();
+    void ConnectCommand(QObject *sender, const TXwdCommand &row);
+    // Places the toolbar's buttons: the short toolbar of the logo window, or
+    // every button in its designed place for solving.
+    void LayOutToolBar(bool solving);
     void CreateClientArea();
     void PlaceClueBar(bool onBottom);
     QSize MaximisedClientSize() const;
@@ -137,7 +141,6 @@ private:
     int progressDepth_ = 0;
     bool closePending_ = false;
     bool openPending_ = false;
-    bool cheatDown_ = false;
     // Set by the first-opening steps until the maximised size has arrived.
     bool measurePending_ = false;
     QWidget *client_ = nullptr;

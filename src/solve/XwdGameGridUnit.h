@@ -13,6 +13,7 @@
 
 class QMdiArea;
 class ISolvingHost;
+struct TGridLook;
 #include "XwdChildWindow.h"
 
 // Side of one grid square in pixels, at least 1; set by the grid window's
@@ -111,6 +112,7 @@ private:
     int CurrentY() const { return int(currentPoint_ >> 16); }
     void SetCurrentPoint(int X, int Y);
     void EnsureCanvas();
+    TGridLook Look() const;
     void PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color);
     int PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color); // returns the squares drawn
     void Flush(const QRect &rect);
