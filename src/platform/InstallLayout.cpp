@@ -1,6 +1,6 @@
 #include "InstallLayout.h"
 
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ QString FromProgram(const char *relative) {
 // FirstTime of the wrong kind counts as not first: the start-up reports it.
 bool FirstStart() {
     try {
-        return ReadSetting(QStringLiteral("FirstTime"), 0) == 0;
+        return ReadSetting(xwd::setting::FirstTime) == 0;
     } catch (const std::exception &) {
         return false;
     }
