@@ -58,10 +58,11 @@ stop_game() {
   wait "$game_pid" 2>/dev/null || true
 }
 
-# The game's main window once it is viewable: prints its id.
+# The main window of this game (both its process and its name) once it is
+# viewable: prints its id.
 main_window() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$game_pid" --name '^Wordlatch 5 Game Edition$' 2>/dev/null); do
+  for w in $(xdotool search --all --onlyvisible --pid "$game_pid" --name '^Wordlatch 5 Game Edition$' 2>/dev/null); do
     echo "$w"
     return 0
   done
@@ -87,7 +88,7 @@ game_running() { kill -0 "$game_pid" 2>/dev/null; }
 
 # The first start of an installed tree at ROOT (its bin/wordlatch5game) from
 # the home folder, as the menu starts it: the sample puzzles are unpacked into
-# the puzzles folder and the logo window is shown. With a puzzle argument
+# the puzzles folder and the logo window is shown with the program's icon. With a puzzle argument
 # (absolute), that puzzle opens instead: the window is maximised and the
 # puzzle is recorded as the current one.
 check_first_start() {
@@ -105,6 +106,7 @@ check_first_start() {
   wait_for 60 main_window >/dev/null || fail "no main window: $(cat "$tmp/game.log")"
   local w
   w=$(main_window)
+  xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the window has no icon"
   if [ -z "$puzzle" ]; then
     # The logo window: 421 pixels wide, the logo's width and its border.
     [ "$(window_size "$w" | cut -d' ' -f1)" = 421 ] || fail "not the logo window: $(window_size "$w")"
