@@ -15,7 +15,7 @@ grep -qx 'Icon=wordlatch5game' "$share/applications/wordlatch5game.desktop" || f
 [ -e "$share/icons/hicolor/48x48/apps/wordlatch5game.png" ] || fail "no icon of the entry's name"
 warnings=$(zcat "$share/man/man6/wordlatch5game.6.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "manual page: $warnings"
-zcat "$share/man/man6/wordlatch5game.6.gz" | grep -q 'Wordlatch5Game.reg' || fail "manual page lacks the settings file"
+zcat "$share/man/man6/wordlatch5game.6.gz" | grep -c 'Wordlatch5Game.reg' >/dev/null || fail "manual page lacks the settings file"
 
 # A database as the desktop builds it once the package is installed.
 db=$tmp/data

@@ -11,7 +11,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || fail "install
 sed "s|@MODULEDIR@|$moduledir|" "$expected" | LC_ALL=C sort >"$tmp/expected"
 diff -u "$tmp/expected" "$tmp/actual" || fail "the installed files differ from $expected"
 [ -x "$prefix/bin/wordlatch5game" ] || fail "the program is not executable"
-file -b "$prefix/$moduledir/libxwd_sound.so" | grep -q 'shared object' || fail "the sound module is no library"
+file -b "$prefix/$moduledir/libxwd_sound.so" | grep -c 'shared object' >/dev/null || fail "the sound module is no library"
 cmp -s "$build/data/WordlatchPuzzles.book" "$prefix/share/wordlatch5game/WordlatchPuzzles.book" ||
   fail "the installed book is not the built one"
 echo "installed tree as listed"

@@ -11,8 +11,8 @@
 # Usage: installed_start_test.sh PREFIX MODULE_DIR
 . "$(dirname "$0")/lib.sh"
 prefix=$(realpath "$1") moduledir=$2
-need_display
 make_home
+need_display
 printf 'autospawn = no\n' >"$tmp/pulse-client.conf"
 export PULSE_CLIENTCONFIG=$tmp/pulse-client.conf
 export PULSE_SERVER=${XWD_TEST_PULSE_SERVER:-unix:$tmp/no-sound-server}

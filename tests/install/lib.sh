@@ -16,9 +16,12 @@ make_home() {
 }
 
 cleanup() {
-  local p
-  for p in "${game_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${game_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  local p i
+  # The games first, the display and its window manager last.
+  for ((i = ${#game_pids[@]} - 1; i >= 0; i--)); do
+    kill "${game_pids[i]}" 2>/dev/null || true
+    wait "${game_pids[i]}" 2>/dev/null || true
+  done
   rm -rf "$tmp"
 }
 
@@ -35,14 +38,27 @@ wait_for() {
   return 1
 }
 
-# Skips the test (exit 77, see SKIP_RETURN_CODE) without a test display.
+# Skips the test (exit 77, see SKIP_RETURN_CODE) unless display tests are on
+# (scripts/test.sh exports XWD_TEST_DISPLAY). The games run on a private
+# virtual display with its own window manager: a window of theirs on the
+# shared test display would cover the windows and take the keyboard of the
+# end-to-end tests running at the same time. Call after make_home.
 need_display() {
   if [ -z "${XWD_TEST_DISPLAY:-}" ]; then
     echo "skipped: no test display (scripts/test.sh exports XWD_TEST_DISPLAY)"
     exit 77
   fi
-  export DISPLAY="$XWD_TEST_DISPLAY"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  game_pids+=($!)
+  wait_for 60 test -s "$tmp/display" || fail "no private display: $(cat "$tmp/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$tmp/display")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  game_pids+=($!)
+  # Openbox announces itself before it manages windows; a window mapped in
+  # between may stay unmapped. It sets the work area once it is done.
+  wait_for 60 sh -c 'xprop -root _NET_WORKAREA | grep -c = >/dev/null' ||
+    fail "no window manager: $(cat "$tmp/openbox.log")"
 }
 
 # start_game FOLDER PROGRAM [ARG]: starts the game in FOLDER; sets game_pid.
@@ -106,7 +122,8 @@ check_first_start() {
   wait_for 60 main_window >/dev/null || fail "no main window: $(cat "$tmp/game.log")"
   local w
   w=$(main_window)
-  xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the window has no icon"
+  # grep -c reads to the end: with pipefail, an early exit would fail xprop.
+  xprop -id "$w" _NET_WM_ICON | grep -c 'Icon (48 x 48)' >/dev/null || fail "the window has no icon"
   if [ -z "$puzzle" ]; then
     # The logo window: 421 pixels wide, the logo's width and its border.
     [ "$(window_size "$w" | cut -d' ' -f1)" = 421 ] || fail "not the logo window: $(window_size "$w")"
