@@ -6,8 +6,8 @@
 # 3. the book is placed only while FirstTime is 0 and the puzzles folder
 #    holds no puzzle: a player's own puzzles are never overwritten, and
 #    puzzles the player deleted do not come back;
-# 4. it finds its installed sound module and a cue is heard on the test's
-#    sound server (when scripts/test.sh runs one).
+# 4. it finds its installed sound module and a cue is heard on a sound
+#    server of the test's own.
 # Usage: installed_start_test.sh PREFIX MODULE_DIR
 . "$(dirname "$0")/lib.sh"
 prefix=$(realpath "$1") moduledir=$2
@@ -15,7 +15,21 @@ make_home
 need_display
 printf 'autospawn = no\n' >"$tmp/pulse-client.conf"
 export PULSE_CLIENTCONFIG=$tmp/pulse-client.conf
-export PULSE_SERVER=${XWD_TEST_PULSE_SERVER:-unix:$tmp/no-sound-server}
+# A sound server of this test's own with a null sink to record: the cue of
+# another test on a shared server would be heard here, and ours there.
+sound=""
+if command -v pulseaudio parec sox >/dev/null; then
+  mkdir -p "$tmp/pulse-home" "$tmp/pulse-run"
+  chmod 700 "$tmp/pulse-run"
+  HOME="$tmp/pulse-home" XDG_RUNTIME_DIR="$tmp/pulse-run" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr \
+    --load=module-native-protocol-unix --load="module-null-sink sink_name=probe" \
+    >"$tmp/pulse.log" 2>&1 &
+  game_pids+=($!)
+  wait_for 60 test -S "$tmp/pulse-run/pulse/native" || fail "no sound server: $(cat "$tmp/pulse.log")"
+  sound=unix:$tmp/pulse-run/pulse/native
+fi
+export PULSE_SERVER=${sound:-unix:$tmp/no-sound-server}
 
 check_first_start "$prefix"
 stop_game
@@ -61,8 +75,8 @@ peak() {
     awk '/^Pk lev dB/ {print $4}'
 }
 loud() { local p; p=$(peak); [ -n "$p" ] && [ "$p" != -inf ] && awk -v p="$p" 'BEGIN {exit !(p > -30)}'; }
-if [ -n "${XWD_TEST_PULSE_SERVER:-}" ]; then
-  parec --server="$XWD_TEST_PULSE_SERVER" -d probe.monitor --rate=44100 --channels=1 \
+if [ -n "$sound" ]; then
+  parec -d probe.monitor --rate=44100 --channels=1 \
     --format=s16le --latency-msec=50 "$tmp/probe.raw" &
   game_pids+=($!)
   # An idle null sink delivers in blocks of up to two seconds: play only
@@ -74,9 +88,9 @@ start_game "$tmp/mine" "$prefix/bin/wordlatch5game" missing.xwd
 module=$prefix/$moduledir/libxwd_sound.so
 wait_for 60 grep -qF "$module" "/proc/$game_pid/maps" ||
   fail "the installed sound module was not loaded: $(grep -o '/[^ ]*xwd_sound[^ ]*' "/proc/$game_pid/maps" | sort -u)"
-if [ -n "${XWD_TEST_PULSE_SERVER:-}" ]; then
+if [ -n "$sound" ]; then
   wait_for 60 loud || fail "the cue was not heard (peak $(peak) dB)"
   echo "the error cue was heard from the installed sound module"
 else
-  echo "installed sound module loaded (no test sound server to listen on)"
+  echo "installed sound module loaded (no sound server to listen on: pulseaudio, parec, sox)"
 fi
