@@ -1,6 +1,6 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdErrors.h"
-#include "procs_Support.h"
+#include "ProcsSupport.h"
 
 #include "TestSupport.h"
 

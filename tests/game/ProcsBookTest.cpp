@@ -1,7 +1,7 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdErrors.h"
 #include "XwdSettings.h"
-#include "procs_Support.h"
+#include "ProcsSupport.h"
 
 #include "TestSupport.h"
 
