@@ -36,6 +36,13 @@ int SquareSizeFromWidth(int n, int width);
 // fontSize * S / screenUnit rounded to nearest, halves to even.
 int ScaledFontSize(int fontSize, int squareSize, int screenUnit);
 
+// The key codes FormKeyDown takes (the arrows and Delete) and the characters
+// FormKeyPress and EnterChar treat apart from letters.
+enum TGridKey : int { GK_Left = 37, GK_Up = 38, GK_Right = 39, GK_Down = 40, GK_Delete = 46 };
+inline constexpr std::uint8_t kBackspaceChar = 8; // back to the previous square, clearing it
+inline constexpr std::uint8_t kReturnChar = 13;   // keeps the square's letter, moves on
+inline constexpr std::uint8_t kRevealChar = '+';  // puts the solution's letter in the square
+
 class TXwdGameGridForm : public QWidget {
     Q_OBJECT
 public:
