@@ -95,8 +95,8 @@ TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
 }
 
 TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
-    // FormCreate: the canvas is the double buffer; Qt's own background is
-    // never painted, the canvas covers the client area.
+    // The canvas is the double buffer; Qt's own background is never painted,
+    // the canvas covers the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(0, 0);
