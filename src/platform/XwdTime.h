@@ -44,8 +44,8 @@ private:
     bool singleShot_ = false;
     bool restoreInterval_ = false; // the real timer runs a shortened first period
     bool manualActive_ = false;
-    qint64 manualDue_ = 0;      // when it fires next on the manual clock
-    quint64 manualOrder_ = 0;   // start order, breaks ties between equal deadlines
+    qint64 manualDue_ = 0;    // when it fires next on the manual clock
+    quint64 manualOrder_ = 0; // start order, breaks ties between equal deadlines
 };
 
 namespace XwdTime {

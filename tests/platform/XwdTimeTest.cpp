@@ -45,8 +45,8 @@ TEST(ManualClock, FiresDueTimersInDeadlineOrderThenStartOrder) {
 
     EXPECT_EQ(XwdTime::NowMs(), t0) << "the manual clock stands still";
     XwdTime::Advance(60);
-    const std::vector<Shot> want = {{2, t0 + 10}, {5, t0 + 25}, {1, t0 + 30},
-                                    {3, t0 + 30}, {5, t0 + 50}};
+    const std::vector<Shot> want = {
+        {2, t0 + 10}, {5, t0 + 25}, {1, t0 + 30}, {3, t0 + 30}, {5, t0 + 50}};
     EXPECT_EQ(r.shots, want);
     EXPECT_EQ(XwdTime::NowMs(), t0 + 60);
     EXPECT_FALSE(r.timers[0]->isActive()) << "a single shot is over once fired";
