@@ -79,6 +79,7 @@ QStringList PrepareInstalledStart(const QStringList &args) {
 QIcon ProgramIcon() {
     QIcon bundled;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        bundled.addFile(QStringLiteral(":/icons/wordlatch5game-%1.png").arg(size), QSize(size, size));
+        bundled.addFile(QStringLiteral(":/icons/wordlatch5game-%1.png").arg(size),
+                        QSize(size, size));
     return QIcon::fromTheme(QStringLiteral("wordlatch5game"), bundled);
 }

@@ -1,5 +1,7 @@
 #include "ArtDraw.h"
 
+#include "XwdNumbers.h"
+
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
@@ -9,9 +11,6 @@
 namespace {
 
 double Radians(int tenths) { return tenths / 10.0 * std::numbers::pi / 180.0; }
-
-// Nearest integer, halves to even (the default rounding mode).
-int RoundEven(double v) { return int(std::nearbyint(v)); }
 
 QRegion Band(std::initializer_list<QPoint> corners) {
     return QRegion(QPolygon(QList<QPoint>(corners)), Qt::WindingFill);
@@ -70,13 +69,13 @@ void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, cons
         p = T, limit = B, dy = step;
         band = QRegion(L, T, R - L, step);
     } else if (-450 <= a && a <= 450) {
-        const int d = RoundEven(std::tan(Radians(a)) * (B - T));
+        const int d = RoundHalfEven(std::tan(Radians(a)) * (B - T));
         p = d < 0 ? L + d : L;
         limit = d < 0 ? R : R + d;
         dx = step;
         band = Band({{p, T}, {p + step, T}, {p + step - d, B}, {p - d, B}});
     } else {
-        const int d = RoundEven(1.0 / std::tan(Radians(a)) * (R - L));
+        const int d = RoundHalfEven(1.0 / std::tan(Radians(a)) * (R - L));
         // The bands always sweep downwards; a direction with an upward part
         // (a < 0) starts at the bottom, so its colours run the other way.
         if (a < 0)
@@ -136,15 +135,14 @@ QPoint RotatePoint(QPoint p, int angle) {
     if (t == 0)
         return p;
     const double th = Radians(t), c = std::cos(th), s = std::sin(th);
-    return QPoint(RoundEven(p.x() * c - p.y() * s), RoundEven(p.x() * s + p.y() * c));
+    return QPoint(RoundHalfEven(p.x() * c - p.y() * s), RoundHalfEven(p.x() * s + p.y() * c));
 }
 
 void RotateRect(TRect &r, int angle, std::span<QPoint> points) {
     const QPoint origin(r.Left, r.Top);
-    const QPoint corners[4] = {RotatePoint({r.Left, r.Top}, angle),
-                               RotatePoint({r.Right, r.Top}, angle),
-                               RotatePoint({r.Right, r.Bottom}, angle),
-                               RotatePoint({r.Left, r.Bottom}, angle)};
+    const QPoint corners[4] = {
+        RotatePoint({r.Left, r.Top}, angle), RotatePoint({r.Right, r.Top}, angle),
+        RotatePoint({r.Right, r.Bottom}, angle), RotatePoint({r.Left, r.Bottom}, angle)};
     QPoint lo = corners[0], hi = corners[0];
     for (const QPoint &c : corners) {
         lo = QPoint(std::min(lo.x(), c.x()), std::min(lo.y(), c.y()));
@@ -207,14 +205,14 @@ std::vector<int> SplitTextLines(const QString &text, int length, int wrapWidth,
 void DrawTextLine(TCanvas &canvas, QPoint reference, const TRect *clip, const QString &text,
                   int start, int length) {
     int end = start + length;
-    while (end > start && (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' '))
+    while (end > start &&
+           (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' '))
         --end;
     if (end > start)
         canvas.ExtTextOut(reference.x(), reference.y(), clip, text.mid(start, end - start));
 }
 
-int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect,
-                    unsigned flags) {
+int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect, unsigned flags) {
     const int n = TextLength(text, length);
     const QString s = n == text.size() ? text : text.left(n);
     const int a = FontAngle(canvas);

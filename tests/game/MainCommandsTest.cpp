@@ -1,6 +1,6 @@
 // The command table: every row builds its menu item or button under its
 // name, and a command without a handler stays disabled in every state.
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include "XwdGameCommands.h"
 #include "XwdGameGridUnit.h"
@@ -18,7 +18,7 @@ QObject *Built(const TXwdGameMainForm &form, const TXwdCommand &row) {
 
 bool IsSeparator(const TXwdCommand &row) { return row.Text == nullptr; }
 bool IsMenu(const TXwdCommand &row) {
-    return std::holds_alternative<QMenu *TXwdGameMainForm::*>(row.Slot);
+    return std::holds_alternative<QMenu * TXwdGameMainForm::*>(row.Slot);
 }
 
 // Each command that is not built, with whether it reads as enabled now.

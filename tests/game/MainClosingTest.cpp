@@ -1,9 +1,9 @@
 // Saving and closing, also while the save's progress display lets other
 // commands run.
-#include "main_Support.h"
+#include "MainSupport.h"
 
-#include <QProgressBar>
 #include "XwdTime.h"
+#include <QProgressBar>
 
 namespace {
 
