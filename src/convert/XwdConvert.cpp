@@ -79,7 +79,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                 if (!byte || *byte == BlockChar || *byte < 0x20) {
                     std::string shown;
                     AppendUtf8(shown, sol[0]);
-                    badLetters.push_back("\"" + shown + "\" at " + SquareName(c, r));
+                    badLetters.push_back("\"" + shown + "\" at " + SquareName(c, r) +
+                                         (byte == BlockChar ? " (its code marks a block square)" : ""));
                 } else {
                     b = *byte;
                 }
@@ -103,10 +104,9 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         }
     }
     if (!badLetters.empty())
-        throw ConvertError("the solution letter " + Join(badLetters) +
-                           (badLetters.size() > 1 ? " have" : " has") +
-                           " no place in a puzzle file (no letter set of the game holds "
-                           "it)");
+        throw ConvertError((badLetters.size() > 1 ? "the solution letters " : "the solution letter ") +
+                           Join(badLetters) +
+                           " cannot be stored in a puzzle file");
     if (omitted)
         report.push_back(std::to_string(omitted) + (omitted == 1 ? " omitted square is" : " omitted squares are") +
                          " written as a block");
