@@ -8,9 +8,9 @@
 namespace xwd::json {
 
 const Value *Value::Find(std::string_view key) const {
-    for (const auto &m : members)
-        if (m.first == key)
-            return &m.second;
+    for (const Member &m : members)
+        if (m.name == key)
+            return &m.value;
     return nullptr;
 }
 
@@ -85,7 +85,7 @@ private:
                     Fail("the member \"" + key + "\" appears twice");
                 Expect(':', "':' after a member name");
                 Value member = ParseValue(depth + 1);
-                v.members.emplace_back(std::move(key), std::move(member));
+                v.members.push_back(Member{std::move(key), std::move(member)});
                 SkipSpace();
                 if (AtEnd())
                     Fail("unexpected end of the file inside an object");

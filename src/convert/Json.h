@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace xwd::json {
@@ -21,6 +20,8 @@ private:
     int line_;
 };
 
+struct Member;
+
 struct Value {
     enum class Type { Null, Bool, Number, String, Array, Object };
     Type type = Type::Null;
@@ -30,7 +31,7 @@ struct Value {
     long long integer = 0;  // its value when integral
     std::string text;       // String: UTF-8
     std::vector<Value> items;                          // Array
-    std::vector<std::pair<std::string, Value>> members; // Object, in file order
+    std::vector<Member> members; // Object, in file order
     int line = 0;           // where the value starts
 
     bool IsNull() const { return type == Type::Null; }
@@ -40,6 +41,11 @@ struct Value {
     bool IsObject() const { return type == Type::Object; }
     // The member named key of an object, or nullptr.
     const Value *Find(std::string_view key) const;
+};
+
+struct Member {
+    std::string name;
+    Value value;
 };
 
 // Parses a whole document (a UTF-8 byte order mark at the start is allowed).

@@ -63,6 +63,11 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
     bool lowered = false;
     std::vector<std::string> badLetters;
     std::vector<std::pair<int, int>> rebus;
+    struct Entry {
+        int c, r;
+        std::uint8_t letter;
+    };
+    std::vector<Entry> entries;
     for (int r = 1; r <= cw.height; ++r) {
         for (int c = 1; c <= cw.width; ++c) {
             const Cell &cell = cw.At(c, r);
@@ -90,11 +95,11 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
             }
             rec.Sol(c, r) = b;
             const std::vector<char32_t> entry = Chars(cell.entry);
-            if (!entry.empty()) {
+            if (!entry.empty() && entry[0] != U' ') {
                 const auto e = LetterByte(entry[0]);
-                if (e && *e > 0x20)
-                    rec.Entry(c, r) = *e;
-                else if (entry[0] != U' ') // a space is no entry
+                if (e)
+                    entries.push_back({c, r, *e});
+                else
                     report.push_back("the player's entry at " + SquareName(c, r) +
                                      " has no letter in the puzzle file's code page and is left out");
                 if (entry.size() > 1)
@@ -234,6 +239,17 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                            std::string(outside.size() > 1 ? "s " : " ") + Join(outside));
     }
     rec.Byline.SetText(author.bytes + "|" + std::to_string(language));
+
+    // Entries the player could have typed: letters of the puzzle's set.
+    LetterSet letters;
+    SelectLetterSet(language, letters);
+    for (const Entry &e : entries) {
+        if (letters.test(e.letter) && e.letter > ' ' && e.letter != '+')
+            rec.Entry(e.c, e.r) = e.letter;
+        else
+            report.push_back("the player's entry \"" + Shown(e.letter) + "\" at " +
+                             SquareName(e.c, e.r) + " is not a letter of the puzzle and is left out");
+    }
 
     if (!cw.title.empty())
         report.push_back("the title \"" + cw.title + "\" is left out (a puzzle file keeps none)");
