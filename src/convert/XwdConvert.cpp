@@ -230,7 +230,9 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x) {
                 const std::uint8_t b = rec.Sol(x, y);
-                const std::string s = "\"" + Shown(b) + "\"";
+                std::string s = Shown(b);
+                s.insert(s.begin(), '"');
+                s.push_back('"');
                 if (b != BlockChar && !widest.test(b) &&
                     std::find(outside.begin(), outside.end(), s) == outside.end())
                     outside.push_back(s);
