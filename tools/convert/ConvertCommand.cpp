@@ -16,8 +16,9 @@ constexpr char kUsage[] =
     "  IN.puz or IN.ipuz into OUT.xwd, or IN.xwd into OUT.ipuz;\n"
     "  --force replaces an existing OUT\n";
 
-// Larger inputs are no crossword of any size these formats can hold.
-constexpr qint64 kMaxInput = 16 * 1024 * 1024;
+// A crossword file is tens of kilobytes; a larger input is refused before it
+// is parsed, which bounds the memory a hostile file can make the reader use.
+constexpr qint64 kMaxInput = 2 * 1024 * 1024;
 
 QString Native(const std::string &path) { return QString::fromStdString(path); }
 
