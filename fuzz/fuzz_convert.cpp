@@ -54,9 +54,13 @@ void FromCrossword(const Crossword &cw) {
         Check(rec.ClueText(k).size() <= 60);
 
     // Written as .ipuz, it reads back as the same record.
-    const std::string ipuz = WriteIpuz(CrosswordFromRecord(rec, "fuzz"));
-    Report again;
-    CheckSame(rec, RecordFromCrossword(ReadIpuz(ipuz, again), again));
+    try {
+        const std::string ipuz = WriteIpuz(CrosswordFromRecord(rec, "fuzz"));
+        Report again;
+        CheckSame(rec, RecordFromCrossword(ReadIpuz(ipuz, again), again));
+    } catch (const ConvertError &) {
+        Check(false);
+    }
 }
 
 } // namespace
@@ -74,9 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PuzzleRecord rec{};
     std::memcpy(&rec, data, size < sizeof rec ? size : sizeof rec);
     if (rec.Size() >= 1) {
-        Report report;
-        const Crossword cw = ReadIpuz(WriteIpuz(CrosswordFromRecord(rec, "fuzz")), report);
-        Check(cw.width == rec.Size() && cw.height == rec.Size());
+        try {
+            Report report;
+            const Crossword cw = ReadIpuz(WriteIpuz(CrosswordFromRecord(rec, "fuzz")), report);
+            Check(cw.width == rec.Size() && cw.height == rec.Size());
+        } catch (const ConvertError &) {
+            Check(false);
+        }
     }
     return 0;
 }

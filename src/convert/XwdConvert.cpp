@@ -119,6 +119,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         report.push_back("lower-case solution letters are written in upper case");
 
     const std::size_t words = ClueListIndexes(rec).size();
+    if (words == 0)
+        throw ConvertError("the grid has no words (no run of two or more open squares)");
     if (words > static_cast<std::size_t>(MaxClues))
         throw ConvertError("the grid has " + std::to_string(words) +
                            " words; a puzzle file holds at most " + std::to_string(MaxClues));

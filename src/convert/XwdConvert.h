@@ -14,7 +14,8 @@ namespace xwd::convert {
 // code whose letter set holds every solution letter. Every change and
 // everything left out gets a report line. Throws ConvertError for a grid
 // above 23 squares a side or with more than 179 words, numbering or clues
-// that do not match the grid, and solution letters no letter set holds.
+// that do not match the grid, a grid without words, and solution letters
+// no letter set holds.
 PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report);
 
 // The crossword a record holds (GridSize must be 1..23, else ConvertError):

@@ -118,6 +118,8 @@ TEST(ConvertHostileInput, IsRefusedWithAClearMessageAndNoOutput) {
          "the grid is 30 by 30 squares; a puzzle file holds at most 23 by 23"},
         {"200 words", "in.puz", [] { return Puz([](PuzSpec &s) { s.rows = TwoHundredWords(); }); },
          "the grid has 200 words; a puzzle file holds at most 179"},
+        {"no words", "in.puz", [] { return Puz([](PuzSpec &s) { s.rows = {"A#", "#B"}; }); },
+         "the grid has no words"},
         {"a digit as a solution letter", "in.puz",
          [] { return Puz([](PuzSpec &s) { s.rows[1][2] = '7'; }); },
          "no letter set of the game holds the solution letter \"7\""},
