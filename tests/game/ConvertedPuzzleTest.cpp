@@ -2,7 +2,7 @@
 // clue list shows the clues in the order of the grid.
 #include "Convert.h"
 #include "XwdGameProcsUnit.h"
-#include "procs_Support.h"
+#include "ProcsSupport.h"
 
 #include "TestSupport.h"
 
