@@ -39,7 +39,8 @@ void BM_PuzToRecord_21x21(benchmark::State &state) {
     const std::string puz = GrandPuz();
     for (auto _ : state) {
         xwd::convert::Report report;
-        PuzzleRecord rec = xwd::convert::RecordFromCrossword(xwd::convert::ReadPuz(puz, report), report);
+        PuzzleRecord rec =
+            xwd::convert::RecordFromCrossword(xwd::convert::ReadPuz(puz, report), report);
         benchmark::DoNotOptimize(rec);
     }
     state.SetLabel(std::to_string(puz.size()) + " bytes");

@@ -20,8 +20,7 @@ namespace {
 using namespace xwd::convert;
 
 void Check(bool ok) {
-    if (!ok)
-        __builtin_trap();
+    if (!ok) __builtin_trap();
 }
 
 void CheckSame(const PuzzleRecord &a, const PuzzleRecord &b) {
@@ -38,7 +37,8 @@ void CheckSame(const PuzzleRecord &a, const PuzzleRecord &b) {
 
 void FromCrossword(const Crossword &cw) {
     Check(cw.width >= 1 && cw.height >= 1);
-    Check(cw.cells.size() == static_cast<std::size_t>(cw.width) * static_cast<std::size_t>(cw.height));
+    Check(cw.cells.size() ==
+          static_cast<std::size_t>(cw.width) * static_cast<std::size_t>(cw.height));
     Report report;
     PuzzleRecord rec;
     try {

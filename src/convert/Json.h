@@ -27,12 +27,12 @@ struct Value {
     Type type = Type::Null;
     bool boolean = false;
     double number = 0;
-    bool integral = false;  // a number written without fraction or exponent that fits
-    long long integer = 0;  // its value when integral
-    std::string text;       // String: UTF-8
-    std::vector<Value> items;                          // Array
+    bool integral = false;       // a number written without fraction or exponent that fits
+    long long integer = 0;       // its value when integral
+    std::string text;            // String: UTF-8
+    std::vector<Value> items;    // Array
     std::vector<Member> members; // Object, in file order
-    int line = 0;           // where the value starts
+    int line = 0;                // where the value starts
 
     bool IsNull() const { return type == Type::Null; }
     bool IsString() const { return type == Type::String; }

@@ -49,8 +49,7 @@ char32_t NextChar(const std::string &text, std::size_t &i) {
 }
 
 void AppendUtf8(std::string &out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        c = 0xFFFD;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -78,29 +77,32 @@ std::vector<char32_t> Chars(const std::string &utf8) {
 bool IsUtf8(const std::string &text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t at = i;
-        if (NextChar(text, i) == 0xFFFD && text.compare(at, 3, "\xEF\xBF\xBD") != 0)
-            return false;
+        if (NextChar(text, i) == 0xFFFD && text.compare(at, 3, "\xEF\xBF\xBD") != 0) return false;
     }
     return true;
 }
 
 char32_t UpperLetter(char32_t c) {
-    if (c >= 'a' && c <= 'z')
-        return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 32;
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
-    case 0xFF: return 0x178;  // ÿ
-    case 0x161: return 0x160; // š
-    case 0x153: return 0x152; // œ
-    case 0x17E: return 0x17D; // ž
-    default: return c;
+    case 0xFF:
+        return 0x178; // ÿ
+    case 0x161:
+        return 0x160; // š
+    case 0x153:
+        return 0x152; // œ
+    case 0x17E:
+        return 0x17D; // ž
+    default:
+        return c;
     }
 }
 
 namespace {
 
 // Plain forms of characters the code page lacks.
+// clang-format off
 const char *PlainForm(char32_t c) {
     switch (c) {
     case 0x2010: case 0x2011: case 0x2012: case 0x2015: case 0x2043: case 0x2212:
@@ -129,6 +131,7 @@ const char *PlainForm(char32_t c) {
     default: return nullptr;
     }
 }
+// clang-format on
 
 std::string Quoted(char32_t c) {
     std::string s = "\"";
@@ -161,7 +164,8 @@ RecordText ToRecordText(const std::string &utf8) {
             std::string shown;
             for (std::size_t k = 0; plain[k]; ++k)
                 AppendUtf8(shown, ByteToUnicode(static_cast<std::uint8_t>(plain[k])));
-            AddChange(out.changes, Quoted(c) + (*plain ? " written as \"" + shown + "\"" : " removed"));
+            AddChange(out.changes,
+                      Quoted(c) + (*plain ? " written as \"" + shown + "\"" : " removed"));
             continue;
         }
         out.bytes += '?';
@@ -172,15 +176,13 @@ RecordText ToRecordText(const std::string &utf8) {
 }
 
 std::string ShortenText(const std::string &bytes, std::size_t limit) {
-    if (bytes.size() <= limit)
-        return bytes;
+    if (bytes.size() <= limit) return bytes;
     const std::size_t room = limit >= 3 ? limit - 3 : 0;
     std::size_t cut = bytes.rfind(' ', room);
-    if (cut == std::string::npos || cut == 0)
-        cut = room;
+    if (cut == std::string::npos || cut == 0) cut = room;
     std::string head = bytes.substr(0, cut);
-    while (!head.empty() && (head.back() == ' ' || head.back() == ',' || head.back() == ';' ||
-                             head.back() == ':'))
+    while (!head.empty() &&
+           (head.back() == ' ' || head.back() == ',' || head.back() == ';' || head.back() == ':'))
         head.pop_back();
     return head + "...";
 }
@@ -193,6 +195,7 @@ struct Entity {
 };
 
 // The named references that occur in clue text; others are kept as written.
+// clang-format off
 constexpr Entity kEntities[] = {
     {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
     {"nbsp", 0xA0}, {"iexcl", 0xA1}, {"cent", 0xA2}, {"pound", 0xA3}, {"curren", 0xA4},
@@ -223,13 +226,13 @@ constexpr Entity kEntities[] = {
     {"euro", 0x20AC}, {"trade", 0x2122}, {"minus", 0x2212}, {"hyphen", 0x2010},
     {"thinsp", 0x2009}, {"ensp", 0x2002}, {"emsp", 0x2003},
 };
+// clang-format on
 
 // Decodes the reference starting at html[i] ('&'); on success appends the
 // character, advances i past the ';' and returns true.
 bool DecodeReference(const std::string &html, std::size_t &i, std::string &out) {
     const std::size_t semi = html.find(';', i + 1);
-    if (semi == std::string::npos || semi - i > 12 || semi == i + 1)
-        return false;
+    if (semi == std::string::npos || semi - i > 12 || semi == i + 1) return false;
     const std::string name = html.substr(i + 1, semi - i - 1);
     char32_t c = 0;
     if (name[0] == '#') {
@@ -245,8 +248,7 @@ bool DecodeReference(const std::string &html, std::size_t &i, std::string &out) 
     } else {
         const auto *hit = std::find_if(std::begin(kEntities), std::end(kEntities),
                                        [&](const Entity &e) { return name == e.name; });
-        if (hit == std::end(kEntities))
-            return false;
+        if (hit == std::end(kEntities)) return false;
         c = hit->c;
     }
     AppendUtf8(out, c);
@@ -262,12 +264,13 @@ std::string PlainText(const std::string &html) {
         const char ch = html[i];
         if (ch == '<') {
             // A tag starts with a letter, '/' or '!'; a lone '<' is text.
-            const bool tag = i + 1 < html.size() &&
-                             (std::isalpha(static_cast<unsigned char>(html[i + 1])) ||
-                              html[i + 1] == '/' || html[i + 1] == '!');
+            const bool tag =
+                i + 1 < html.size() && (std::isalpha(static_cast<unsigned char>(html[i + 1])) ||
+                                        html[i + 1] == '/' || html[i + 1] == '!');
             const std::size_t close = tag ? html.find('>', i) : std::string::npos;
             if (close != std::string::npos) {
-                const std::string name = html.substr(i + 1, std::min<std::size_t>(3, close - i - 1));
+                const std::string name =
+                    html.substr(i + 1, std::min<std::size_t>(3, close - i - 1));
                 // A line break separates words.
                 if (name.size() >= 2 && (name[0] == 'b' || name[0] == 'B') &&
                     (name[1] == 'r' || name[1] == 'R'))
@@ -276,8 +279,7 @@ std::string PlainText(const std::string &html) {
                 continue;
             }
         }
-        if (ch == '&' && DecodeReference(html, i, decoded))
-            continue;
+        if (ch == '&' && DecodeReference(html, i, decoded)) continue;
         decoded += ch;
         ++i;
     }
@@ -289,10 +291,17 @@ std::string EscapeMarkup(const std::string &text) {
     out.reserve(text.size());
     for (char ch : text) {
         switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += ch;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += ch;
         }
     }
     return out;

@@ -30,11 +30,14 @@ std::string Join(const std::vector<std::string> &parts) {
 }
 
 // The record byte of a letter: upper case, from the code page.
-std::optional<std::uint8_t> LetterByte(char32_t c) { return UnicodeToByte(UpperLetter(c)); }
+std::optional<std::uint8_t> LetterByte(char32_t c) {
+    return UnicodeToByte(UpperLetter(c));
+}
 
 std::string RangeText(const char *what, int from, int to) {
-    return from == to ? std::string(what) + " " + std::to_string(from)
-                      : std::string(what) + "s " + std::to_string(from) + " to " + std::to_string(to);
+    return from == to
+               ? std::string(what) + " " + std::to_string(from)
+               : std::string(what) + "s " + std::to_string(from) + " to " + std::to_string(to);
 }
 
 } // namespace
@@ -51,15 +54,16 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         for (int y = 1; y <= n; ++y)
             rec.Sol(x, y) = BlockChar;
     if (cw.height < n)
-        report.push_back("the grid is " + std::to_string(cw.width) + " wide and " +
-                         std::to_string(cw.height) + " high: " +
-                         RangeText("row", cw.height + 1, n) + " added as blocks to make it square");
+        report.push_back(
+            "the grid is " + std::to_string(cw.width) + " wide and " + std::to_string(cw.height) +
+            " high: " + RangeText("row", cw.height + 1, n) + " added as blocks to make it square");
     if (cw.width < n)
         report.push_back("the grid is " + std::to_string(cw.width) + " wide and " +
-                         std::to_string(cw.height) + " high: " +
-                         RangeText("column", cw.width + 1, n) + " added as blocks to make it square");
+                         std::to_string(cw.height) +
+                         " high: " + RangeText("column", cw.width + 1, n) +
+                         " added as blocks to make it square");
 
-    int omitted = 0;
+    std::vector<std::string> omitted;
     bool lowered = false;
     std::vector<std::string> badLetters;
     std::vector<std::pair<int, int>> rebus;
@@ -72,11 +76,10 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         for (int c = 1; c <= cw.width; ++c) {
             const Cell &cell = cw.At(c, r);
             if (cell.omitted) {
-                ++omitted;
+                omitted.push_back(SquareName(c, r));
                 continue;
             }
-            if (cell.block)
-                continue;
+            if (cell.block) continue;
             const std::vector<char32_t> sol = Chars(cell.solution);
             std::uint8_t b = ' ';
             if (!sol.empty()) {
@@ -84,14 +87,14 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                 if (!byte || *byte == BlockChar || *byte < 0x20) {
                     std::string shown;
                     AppendUtf8(shown, sol[0]);
-                    badLetters.push_back("\"" + shown + "\" at " + SquareName(c, r) +
-                                         (byte == BlockChar ? " (its code marks a block square)" : ""));
+                    badLetters.push_back(
+                        "\"" + shown + "\" at " + SquareName(c, r) +
+                        (byte == BlockChar ? " (its code marks a block square)" : ""));
                 } else {
                     b = *byte;
                 }
                 lowered |= UpperLetter(sol[0]) != sol[0];
-                if (sol.size() > 1)
-                    rebus.emplace_back(c, r);
+                if (sol.size() > 1) rebus.emplace_back(c, r);
             }
             rec.Sol(c, r) = b;
             const std::vector<char32_t> entry = Chars(cell.entry);
@@ -100,8 +103,9 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                 if (e)
                     entries.push_back({c, r, *e});
                 else
-                    report.push_back("the player's entry at " + SquareName(c, r) +
-                                     " has no letter in the puzzle file's code page and is left out");
+                    report.push_back(
+                        "the player's entry at " + SquareName(c, r) +
+                        " has no letter in the puzzle file's code page and is left out");
                 if (entry.size() > 1)
                     report.push_back("the player's entry \"" + cell.entry + "\" at " +
                                      SquareName(c, r) + " is kept as its first letter");
@@ -109,14 +113,17 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         }
     }
     if (!badLetters.empty())
-        throw ConvertError((badLetters.size() > 1 ? "the solution letters " : "the solution letter ") +
-                           Join(badLetters) +
-                           " cannot be stored in a puzzle file");
-    if (omitted)
-        report.push_back(std::to_string(omitted) + (omitted == 1 ? " omitted square is" : " omitted squares are") +
-                         " written as a block");
-    if (lowered)
-        report.push_back("lower-case solution letters are written in upper case");
+        throw ConvertError(
+            (badLetters.size() > 1 ? "the solution letters " : "the solution letter ") +
+            Join(badLetters) + " cannot be stored in a puzzle file");
+    if (omitted.size() == 1)
+        report.push_back("the omitted square at " + omitted[0] + " is written as a block");
+    else if (omitted.size() > 1 && omitted.size() <= 8)
+        report.push_back("the omitted squares at " + Join(omitted) + " are written as blocks");
+    else if (omitted.size() > 8)
+        report.push_back("the " + std::to_string(omitted.size()) +
+                         " omitted squares are written as blocks");
+    if (lowered) report.push_back("lower-case solution letters are written in upper case");
 
     const std::size_t words = ClueListIndexes(rec).size();
     if (words == 0)
@@ -132,8 +139,7 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         for (int c = 1; c <= cw.width; ++c) {
             const Cell &cell = cw.At(c, r);
             const int ours = numbers.n[c - 1][r - 1];
-            if (cell.block || cell.omitted || cell.number == ours)
-                continue;
+            if (cell.block || cell.omitted || cell.number == ours) continue;
             if (ours == 0)
                 throw ConvertError("the file numbers the square at " + SquareName(c, r) + " " +
                                    std::to_string(cell.number) +
@@ -153,8 +159,7 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
     for (int y = 1; y <= n; ++y)
         for (int x = 1; x <= n; ++x)
             for (Direction dir : {Across, Down}) {
-                if (!(dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y)))
-                    continue;
+                if (!(dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y))) continue;
                 ++k;
                 const int number = numbers.n[x - 1][y - 1];
                 const auto hit = byWord.find({number, int(dir)});
@@ -172,8 +177,7 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                                      std::to_string(text.bytes.size()) + " characters (\"" +
                                      BytesToUtf8(text.bytes) + "\")");
                 }
-                if (text.bytes.empty())
-                    report.push_back(name + ": the clue is empty");
+                if (text.bytes.empty()) report.push_back(name + ": the clue is empty");
                 rec.Clues[k - 1].SetText(text.bytes);
             }
     for (const Clue &clue : cw.clues)
@@ -185,21 +189,20 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         std::vector<std::string> whole;
         for (Direction dir : {Across, Down}) {
             const Square start = WordStart(rec, {c, r}, dir);
-            if (dir == Across ? StartsAcross(rec, start.x, start.y) : StartsDown(rec, start.x, start.y))
+            if (dir == Across ? StartsAcross(rec, start.x, start.y)
+                              : StartsDown(rec, start.x, start.y))
                 whole.push_back(ClueName(numbers.n[start.x - 1][start.y - 1], dir));
         }
-        report.push_back("the rebus square at " + SquareName(c, r) + " holds \"" +
-                         cw.At(c, r).solution + "\"; the puzzle file keeps its first letter " +
-                         Shown(rec.Sol(c, r)) +
-                         (whole.empty() ? std::string() : ", so " + Join(whole) + " cannot be kept whole"));
+        report.push_back(
+            "the rebus square at " + SquareName(c, r) + " holds \"" + cw.At(c, r).solution +
+            "\"; the puzzle file keeps its first letter " + Shown(rec.Sol(c, r)) +
+            (whole.empty() ? std::string() : ", so " + Join(whole) + " cannot be kept whole"));
     }
     std::vector<std::string> circled;
     for (int r = 1; r <= cw.height; ++r)
         for (int c = 1; c <= cw.width; ++c)
-            if (cw.At(c, r).circled)
-                circled.push_back(SquareName(c, r));
-    if (!circled.empty())
-        report.push_back("the circles are left out (" + Join(circled) + ")");
+            if (cw.At(c, r).circled) circled.push_back(SquareName(c, r));
+    if (!circled.empty()) report.push_back("the circles are left out (" + Join(circled) + ")");
 
     // The Byline: the author, "|" and the smallest language code whose letter
     // set holds every solution letter.
@@ -222,8 +225,7 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         for (int x = 1; x <= n && all; ++x)
             for (int y = 1; y <= n && all; ++y)
                 all = rec.Sol(x, y) == BlockChar || set.test(rec.Sol(x, y));
-        if (all)
-            language = code;
+        if (all) language = code;
     }
     if (language < 0) {
         LetterSet widest;
@@ -252,15 +254,15 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
             rec.Entry(e.c, e.r) = e.letter;
         else
             report.push_back("the player's entry \"" + Shown(e.letter) + "\" at " +
-                             SquareName(e.c, e.r) + " is not a letter of the puzzle and is left out");
+                             SquareName(e.c, e.r) +
+                             " is not a letter of the puzzle and is left out");
     }
 
     if (!cw.title.empty())
         report.push_back("the title \"" + cw.title + "\" is left out (a puzzle file keeps none)");
     if (!cw.copyright.empty())
         report.push_back("the copyright \"" + cw.copyright + "\" is left out");
-    if (!cw.notes.empty())
-        report.push_back("the notes are left out");
+    if (!cw.notes.empty()) report.push_back("the notes are left out");
     return rec;
 }
 
@@ -280,10 +282,8 @@ Crossword CrosswordFromRecord(const PuzzleRecord &rec, const std::string &title)
                 cell.block = true;
                 continue;
             }
-            if (rec.Sol(x, y) != ' ')
-                cell.solution = Shown(rec.Sol(x, y));
-            if (rec.Entry(x, y) != 0)
-                cell.entry = Shown(rec.Entry(x, y));
+            if (rec.Sol(x, y) != ' ') cell.solution = Shown(rec.Sol(x, y));
+            if (rec.Entry(x, y) != 0) cell.entry = Shown(rec.Entry(x, y));
             cell.number = numbers.n[x - 1][y - 1];
             for (Direction dir : {Across, Down})
                 if (dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y)) {

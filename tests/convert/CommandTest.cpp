@@ -54,13 +54,17 @@ TEST(ConvertCommand, RefusesWhatItDoesNotConvert) {
     } cases[] = {
         {{}, 2, "usage: wordlatch-convert IN OUT [--force]"},
         {{(dir / "a.puz").string()}, 2, "usage:"},
-        {{(dir / "a.puz").string(), (dir / "b.xwd").string(), "--quick"}, 2, "unknown option --quick"},
+        {{(dir / "a.puz").string(), (dir / "b.xwd").string(), "--quick"},
+         2,
+         "unknown option --quick"},
         {{(dir / "a.puz").string(), (dir / "b.ipuz").string()}, 2, "cannot convert"},
         {{(dir / "a.puz").string(), (dir / "b.txt").string()}, 2, "cannot convert"},
         {{(dir / "a.txt").string(), (dir / "b.xwd").string()}, 2, "cannot convert"},
         {{(dir / "missing.puz").string(), (dir / "b.xwd").string()}, 1, "cannot read"},
         {{(dir / "a.puz").string(), (dir / "no/such/folder/b.xwd").string()}, 1, "cannot write"},
-        {{(dir / "short.xwd").string(), (dir / "b.ipuz").string()}, 1, "the puzzle file has 100 bytes"},
+        {{(dir / "short.xwd").string(), (dir / "b.ipuz").string()},
+         1,
+         "the puzzle file has 100 bytes"},
     };
     for (const auto &c : cases) {
         const Outcome r = Convert(c.args);
@@ -93,7 +97,8 @@ TEST(ConvertCommand, TheInstalledProgramExitsWithTheCommandsCode) {
     TempFolder dir;
     WriteFile(dir / "a.puz", kPuz);
     const std::string program = XWD_CONVERT_PROGRAM;
-    const std::string args = " '" + (dir / "a.puz").string() + "' '" + (dir / "a.xwd").string() + "'";
+    const std::string args =
+        " '" + (dir / "a.puz").string() + "' '" + (dir / "a.xwd").string() + "'";
     const std::string quiet = " >'" + (dir / "log").string() + "' 2>&1";
     int status = std::system(("'" + program + "'" + args + quiet).c_str());
     ASSERT_TRUE(WIFEXITED(status));

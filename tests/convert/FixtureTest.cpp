@@ -49,37 +49,52 @@ std::vector<std::string> Rows(const PuzzleRecord &rec) {
 
 // Text as the record holds it, back in UTF-8: characters outside the code
 // page read as "?".
-std::string InRecord(const std::string &utf8) { return xwd::BytesToUtf8(xwd::Utf8ToBytes(utf8)); }
+std::string InRecord(const std::string &utf8) {
+    return xwd::BytesToUtf8(xwd::Utf8ToBytes(utf8));
+}
 
 struct FixtureCase {
     const char *file;
-    const char *listedAs; // README section with the expected content
-    int size;             // GridSize of the record
-    std::vector<std::string> reported;          // parts of report lines expected
-    std::map<std::string, std::string> clueAs;  // "1 Across" -> text when shortened
+    const char *listedAs;                      // README section with the expected content
+    int size;                                  // GridSize of the record
+    std::vector<std::string> reported;         // parts of report lines expected
+    std::map<std::string, std::string> clueAs; // "1 Across" -> text when shortened
 };
 
 const FixtureCase kConverted[] = {
-    {"mini5.puz", "mini5.puz", 5,
+    {"mini5.puz",
+     "mini5.puz",
+     5,
      {"title \"Starter Mini\" is left out", "copyright \"© 2026 Ann Onym\" is left out",
-      "notes are left out"}, {}},
+      "notes are left out"},
+     {}},
     {"badsum.puz", "mini5.puz", 5, {"warning: the overall checksum is wrong"}, {}},
     {"rect15x13.puz", "rect15x13.puz", 15, {"rows 14 to 15 added as blocks"}, {}},
-    {"rebus_circles.puz", "rebus_circles.puz", 7,
+    {"rebus_circles.puz",
+     "rebus_circles.puz",
+     7,
      {"holds \"STAR\"; the puzzle file keeps its first letter S, so 1 Across and 1 Down",
       "holds \"HEART\"; the puzzle file keeps its first letter H, so 12 Across and 14 Down",
       "circles are left out (row 3 column 3, row 4 column 4 and row 5 column 5)"},
      {}},
-    {"unicode20.puz", "unicode20.puz", 5,
+    {"unicode20.puz",
+     "unicode20.puz",
+     5,
      {"4 Across: \"α\" replaced by \"?\"", "4 Across: \"Ω\" replaced by \"?\"",
       "5 Down: \"辛\" replaced by \"?\"", "7 Across: \"☃\" replaced by \"?\"",
       "title \"Café ☕ Mini\" is left out"},
      {}},
-    {"longclue.puz", "longclue.puz", 5,
+    {"longclue.puz",
+     "longclue.puz",
+     5,
      {"1 Across: the clue is shortened", "5 Across: the clue is shortened"},
      {{"1 Across", "A brimmed head covering that people wear on sunny days..."},
       {"5 Across", "Snooty person who looks down on others and acts very..."}}},
-    {"mini5.ipuz", "mini5.ipuz", 5, {"1 omitted square is written as a block"}, {}},
+    {"mini5.ipuz",
+     "mini5.ipuz",
+     5,
+     {"the omitted square at row 1 column 1 is written as a block"},
+     {}},
     {"grand21.ipuz", "grand21.ipuz", 21, {"title \"Grand Tour\" is left out"}, {}},
 };
 
@@ -128,8 +143,7 @@ TEST(ConvertFixtures, EachConvertsToWhatTheReadmeLists) {
             for (int x = 1; x <= fc.size; ++x) {
                 char expected = 0;
                 for (const auto &[letter, r, c] : listed.entries)
-                    if (r == y && c == x)
-                        expected = letter;
+                    if (r == y && c == x) expected = letter;
                 EXPECT_EQ(rec.Entry(x, y), static_cast<std::uint8_t>(expected))
                     << "entry at row " << y << " column " << x;
             }
@@ -166,10 +180,12 @@ TEST(ConvertFixtures, DamagedAndForeignFilesAreRefusedSayingWhy) {
     for (const auto &[file, message] : cases) {
         Report report;
         try {
-            ConvertBytes(ReadFile(FixturesDir() / file), KindOfName(file), FileKind::Xwd, "", report);
+            ConvertBytes(ReadFile(FixturesDir() / file), KindOfName(file), FileKind::Xwd, "",
+                         report);
             ADD_FAILURE() << file << " converted";
         } catch (const ConvertError &e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << file << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos)
+                << file << ": " << e.what();
         }
     }
 }

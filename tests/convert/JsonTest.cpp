@@ -10,8 +10,9 @@ using xwd::json::Parse;
 using xwd::json::ParseError;
 
 TEST(ConvertJson, ReadsValuesAsWritten) {
-    const auto v = Parse("\xEF\xBB\xBF{\"a\": [1, -2.5e1, true, false, null],\n"
-                         " \"s\": \"x\\\"\\\\\\/\\n\\u00e9\\ud83d\\ude00\\u2014\", \"big\": 12345678901234567890}");
+    const auto v = Parse(
+        "\xEF\xBB\xBF{\"a\": [1, -2.5e1, true, false, null],\n"
+        " \"s\": \"x\\\"\\\\\\/\\n\\u00e9\\ud83d\\ude00\\u2014\", \"big\": 12345678901234567890}");
     ASSERT_TRUE(v.IsObject());
     const auto &a = v.Find("a")->items;
     ASSERT_EQ(a.size(), 5u);
@@ -59,7 +60,8 @@ TEST(ConvertJson, RefusesWhatIsNotStrictJsonNamingTheLine) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const ParseError &e) {
             EXPECT_EQ(e.Line(), c.line) << c.text;
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.text << ": " << e.what();
         }
     }
 }

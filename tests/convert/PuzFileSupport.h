@@ -10,8 +10,8 @@
 namespace converttest {
 
 struct PuzSpec {
-    std::vector<std::string> rows;  // '#' a block, any other byte the solution letter
-    std::vector<std::string> fill;  // the player's board: '-' empty; empty = all '-'
+    std::vector<std::string> rows; // '#' a block, any other byte the solution letter
+    std::vector<std::string> fill; // the player's board: '-' empty; empty = all '-'
     std::string title = "Test", author = "Ann Onym", copyright, notes;
     std::vector<std::string> clues; // raw bytes, in order; empty = "Clue 1", "Clue 2", ...
     std::string version = "1.3";
@@ -28,7 +28,8 @@ inline int WordCount(const std::vector<std::string> &rows) {
     const int h = static_cast<int>(rows.size());
     const int w = h ? static_cast<int>(rows[0].size()) : 0;
     auto open = [&](int c, int r) {
-        return c >= 0 && r >= 0 && c < w && r < h && rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '#';
+        return c >= 0 && r >= 0 && c < w && r < h &&
+               rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '#';
     };
     int words = 0;
     for (int r = 0; r < h; ++r)
@@ -71,19 +72,18 @@ inline std::string MakePuz(const PuzSpec &spec) {
     auto u8 = [](const std::string &s) { return reinterpret_cast<const std::uint8_t *>(s.data()); };
     auto text = [&](std::uint16_t sum) {
         for (const std::string *s : {&spec.title, &spec.author, &spec.copyright})
-            if (!s->empty())
-                sum = PuzChecksum(u8(*s), s->size() + 1, sum);
+            if (!s->empty()) sum = PuzChecksum(u8(*s), s->size() + 1, sum);
         for (const std::string &c : clues)
             sum = PuzChecksum(u8(c), c.size(), sum);
-        if (!spec.notes.empty())
-            sum = PuzChecksum(u8(spec.notes), spec.notes.size() + 1, sum);
+        if (!spec.notes.empty()) sum = PuzChecksum(u8(spec.notes), spec.notes.size() + 1, sum);
         return sum;
     };
     const std::uint16_t cib = PuzChecksum(u8(b) + 0x2C, 8, 0);
     const std::uint16_t parts[4] = {cib, PuzChecksum(u8(sol), sol.size(), 0),
                                     PuzChecksum(u8(fill), fill.size(), 0), text(0)};
     SetU16(b, 0x0E, cib);
-    SetU16(b, 0x00, text(PuzChecksum(u8(fill), fill.size(), PuzChecksum(u8(sol), sol.size(), cib))));
+    SetU16(b, 0x00,
+           text(PuzChecksum(u8(fill), fill.size(), PuzChecksum(u8(sol), sol.size(), cib))));
     const char mask[] = "ICHEATED";
     for (int k = 0; k < 4; ++k) {
         b[static_cast<std::size_t>(0x10 + k)] = static_cast<char>(mask[k] ^ (parts[k] & 0xFF));

@@ -25,18 +25,37 @@ TEST(ConvertPuzReader, StringsFollowTheVersionAndExtraSectionsAreReported) {
         const char *author; // as read, UTF-8
         const char *reported;
     } cases[] = {
-        {"1.3 reads Windows-1252", [](PuzSpec &s) { s.author = "Zo\xEB \x93Q\x94"; }, "Zoë “Q”", nullptr},
-        {"2.0 reads UTF-8", [](PuzSpec &s) { s.version = "2.0"; s.author = "Zo\xC3\xAB"; }, "Zoë", nullptr},
+        {"1.3 reads Windows-1252", [](PuzSpec &s) { s.author = "Zo\xEB \x93Q\x94"; }, "Zoë “Q”",
+         nullptr},
+        {"2.0 reads UTF-8",
+         [](PuzSpec &s) {
+             s.version = "2.0";
+             s.author = "Zo\xC3\xAB";
+         },
+         "Zoë", nullptr},
         {"2.0 that is not UTF-8",
-         [](PuzSpec &s) { s.version = "2.0"; s.author = "Zo\xEB"; }, "Zoë",
-         "warning: the author is not valid UTF-8; it is read as Windows-1252"},
-        {"player's rebus entries", [](PuzSpec &s) { s.sections = {{"RUSR", std::string(4, '\0')}}; },
+         [](PuzSpec &s) {
+             s.version = "2.0";
+             s.author = "Zo\xEB";
+         },
+         "Zoë", "warning: the author is not valid UTF-8; it is read as Windows-1252"},
+        {"player's rebus entries",
+         [](PuzSpec &s) {
+             s.sections = {{"RUSR", std::string(4, '\0')}};
+         },
          "Ann Onym", "the player's rebus entries (section RUSR) are left out"},
-        {"a section of its own", [](PuzSpec &s) { s.sections = {{"XTRA", "hello"}}; }, "Ann Onym",
-         "the section XTRA is left out"},
+        {"a section of its own",
+         [](PuzSpec &s) {
+             s.sections = {{"XTRA", "hello"}};
+         },
+         "Ann Onym", "the section XTRA is left out"},
         {"a rebus square without its table",
-         [](PuzSpec &s) { s.sections = {{"GRBS", std::string("\x01\0\0\0", 4)}}; }, "Ann Onym",
-         "the rebus square at row 1 column 1 has no entry in the rebus table (there is no section RTBL)"},
+         [](PuzSpec &s) {
+             s.sections = {{"GRBS", std::string("\x01\0\0\0", 4)}};
+         },
+         "Ann Onym",
+         "the rebus square at row 1 column 1 has no entry in the rebus table (there is no section "
+         "RTBL)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,8 +77,7 @@ TEST(ConvertPuzReader, DiagramlessBlocksAreBlocks) {
     spec.rows = {"AB#", "CD#", "###"};
     std::string bytes = MakePuz(spec);
     for (std::size_t i = 0x34; i < 0x34 + 18; ++i)
-        if (bytes[i] == '.')
-            bytes[i] = ':';
+        if (bytes[i] == '.') bytes[i] = ':';
     Report report;
     const Crossword cw = ReadPuz(bytes, report);
     EXPECT_TRUE(cw.At(3, 1).block && cw.At(1, 3).block && !cw.At(2, 2).block);
@@ -97,8 +115,10 @@ TEST(ConvertIpuzReader, ReadsEverySquareAndClueForm) {
     EXPECT_EQ(cw.At(2, 2).number, 0);
     EXPECT_TRUE(cw.At(3, 2).omitted);
     const std::vector<std::tuple<int, xwd::Direction, std::string>> clues = {
-        {1, xwd::Across, "First one"}, {3, xwd::Across, "Third"},
-        {1, xwd::Down, "Down & out"}, {2, xwd::Down, "Second"}};
+        {1, xwd::Across, "First one"},
+        {3, xwd::Across, "Third"},
+        {1, xwd::Down, "Down & out"},
+        {2, xwd::Down, "Second"}};
     ASSERT_EQ(cw.clues.size(), clues.size());
     for (std::size_t i = 0; i < clues.size(); ++i) {
         EXPECT_EQ(cw.clues[i].number, std::get<0>(clues[i]));

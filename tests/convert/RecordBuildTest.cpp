@@ -33,15 +33,13 @@ Crossword Drawn(const std::vector<std::string> &rows, const std::string &author 
                 cell.block = true;
                 continue;
             }
-            AppendUtf8(cell.solution, chars[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            AppendUtf8(cell.solution,
+                       chars[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
             const bool across = !open(c - 1, r) && open(c + 1, r);
             const bool down = !open(c, r - 1) && open(c, r + 1);
-            if (across || down)
-                cell.number = ++number;
-            if (across)
-                cw.clues.push_back({number, xwd::Across, ClueName(number, xwd::Across)});
-            if (down)
-                cw.clues.push_back({number, xwd::Down, ClueName(number, xwd::Down)});
+            if (across || down) cell.number = ++number;
+            if (across) cw.clues.push_back({number, xwd::Across, ClueName(number, xwd::Across)});
+            if (down) cw.clues.push_back({number, xwd::Down, ClueName(number, xwd::Down)});
         }
     cw.author = author;
     return cw;
@@ -49,8 +47,7 @@ Crossword Drawn(const std::vector<std::string> &rows, const std::string &author 
 
 bool Reported(const Report &report, const std::string &part) {
     for (const std::string &line : report)
-        if (line.find(part) != std::string::npos)
-            return true;
+        if (line.find(part) != std::string::npos) return true;
     return false;
 }
 
@@ -82,8 +79,8 @@ TEST(ConvertRecordBuild, ATallGridGetsBlockColumnsAndKeepsItsNumbers) {
     for (int y = 1; y <= 3; ++y)
         EXPECT_EQ(rec.Sol(3, y), BlockChar);
     EXPECT_TRUE(Reported(report, "the grid is 2 wide and 3 high: column 3 added as blocks"));
-    EXPECT_EQ(xwd::ClueListTexts(rec), (std::vector<std::string>{"1 Across", "1 Down", "2 Down",
-                                                                 "3 Across", "4 Across"}));
+    EXPECT_EQ(xwd::ClueListTexts(rec),
+              (std::vector<std::string>{"1 Across", "1 Down", "2 Down", "3 Across", "4 Across"}));
 }
 
 TEST(ConvertRecordBuild, TheAuthorFitsTheByline) {
@@ -106,14 +103,16 @@ TEST(ConvertRecordBuild, TheAuthorFitsTheByline) {
         if (c.reported) {
             EXPECT_TRUE(Reported(report, c.reported)) << c.author;
         }
-        EXPECT_EQ(xwd::BylineAuthor(rec), xwd::Utf8ToBytes(c.byline.substr(0, c.byline.rfind('|'))));
+        EXPECT_EQ(xwd::BylineAuthor(rec),
+                  xwd::Utf8ToBytes(c.byline.substr(0, c.byline.rfind('|'))));
     }
 }
 
 TEST(ConvertRecordBuild, OnlyEntriesThePlayerCouldTypeAreKept) {
     Crossword cw = Drawn({"ABC", "DEF", "GHI"});
     const std::pair<const char *, std::uint8_t> entries[] = {
-        {"A", 'A'}, {"b", 'B'}, {"", 0}, {" ", 0}, {"0", 0}, {"#", 0}, {"+", 0}, {"É", 0}, {"HI", 'H'},
+        {"A", 'A'}, {"b", 'B'}, {"", 0},  {" ", 0},    {"0", 0},
+        {"#", 0},   {"+", 0},   {"É", 0}, {"HI", 'H'},
     };
     for (std::size_t i = 0; i < 9; ++i)
         cw.cells[i].entry = entries[i].first;
@@ -123,7 +122,8 @@ TEST(ConvertRecordBuild, OnlyEntriesThePlayerCouldTypeAreKept) {
         EXPECT_EQ(rec.Entry(i % 3 + 1, i / 3 + 1), entries[i].second) << entries[i].first;
     EXPECT_TRUE(Reported(report, "the player's entry \"0\" at row 2 column 2 is not a letter"));
     EXPECT_TRUE(Reported(report, "the player's entry \"É\" at row 3 column 2 is not a letter"));
-    EXPECT_TRUE(Reported(report, "the player's entry \"HI\" at row 3 column 3 is kept as its first letter"));
+    EXPECT_TRUE(Reported(
+        report, "the player's entry \"HI\" at row 3 column 3 is kept as its first letter"));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "CodePage1252.h"
 #include "Convert.h"
 #include "IpuzReader.h"
-#include "Text.h"
 #include "PuzzleSource.h"
+#include "Text.h"
 #include "XwdRules.h"
 
 namespace {
@@ -15,11 +15,12 @@ namespace {
 using namespace converttest;
 using namespace xwd::convert;
 
-PuzzleRecord ThroughIpuz(const PuzzleRecord &rec, const std::string &title, std::string *ipuz = nullptr) {
+PuzzleRecord ThroughIpuz(const PuzzleRecord &rec, const std::string &title,
+                         std::string *ipuz = nullptr) {
     Report report;
-    const std::string text = ConvertBytes(BytesOfRecord(rec), FileKind::Xwd, FileKind::Ipuz, title, report);
-    if (ipuz)
-        *ipuz = text;
+    const std::string text =
+        ConvertBytes(BytesOfRecord(rec), FileKind::Xwd, FileKind::Ipuz, title, report);
+    if (ipuz) *ipuz = text;
     return RecordFromBytes(ConvertBytes(text, FileKind::Ipuz, FileKind::Xwd, "", report));
 }
 
@@ -39,8 +40,7 @@ void ExpectSameShared(const PuzzleRecord &a, const PuzzleRecord &b) {
 TEST(ConvertRoundTrip, EverySamplePuzzleThroughIpuzAndBack) {
     std::vector<fs::path> samples;
     for (const auto &e : fs::directory_iterator(XWD_TEST_DATA_DIR))
-        if (e.path().extension() == ".xwd")
-            samples.push_back(e.path());
+        if (e.path().extension() == ".xwd") samples.push_back(e.path());
     ASSERT_GE(samples.size(), 4u) << "the sample puzzles are built into " << XWD_TEST_DATA_DIR;
     for (const fs::path &path : samples) {
         SCOPED_TRACE(path.filename().string());
@@ -58,11 +58,11 @@ TEST(ConvertRoundTrip, EverySamplePuzzleThroughIpuzAndBack) {
 }
 
 TEST(ConvertRoundTrip, MarkupCharactersAndTheCodePageSurvive) {
-    const PuzzleRecord rec = xwd::MakePuzzle(
-        {"ÄB", "CÉ"},
-        {"Cunning & <i>crafty</i>", "Say \"hi\" \\ there &amp; back", "Café — “quoted” €5 …",
-         "Œuvre, Šárka, ÿ"},
-        "O'Brien & <Sons>|8");
+    const PuzzleRecord rec =
+        xwd::MakePuzzle({"ÄB", "CÉ"},
+                        {"Cunning & <i>crafty</i>", "Say \"hi\" \\ there &amp; back",
+                         "Café — “quoted” €5 …", "Œuvre, Šárka, ÿ"},
+                        "O'Brien & <Sons>|8");
     ExpectSameShared(rec, ThroughIpuz(rec, "Accents"));
 }
 
@@ -74,7 +74,8 @@ TEST(ConvertRoundTrip, PuzThroughAPuzzleFileIntoIpuzKeepsGridAndClues) {
         const std::string puz = ReadFile(FixturesDir() / file);
         const Crossword before = ReadCrossword(puz, FileKind::Puz, report);
         const std::string xwd = ConvertBytes(puz, FileKind::Puz, FileKind::Xwd, "", report);
-        const Crossword after = ReadIpuz(ConvertBytes(xwd, FileKind::Xwd, FileKind::Ipuz, "x", report), report);
+        const Crossword after =
+            ReadIpuz(ConvertBytes(xwd, FileKind::Xwd, FileKind::Ipuz, "x", report), report);
 
         const int n = std::max(before.width, before.height);
         ASSERT_EQ(after.width, n);
@@ -95,8 +96,9 @@ TEST(ConvertRoundTrip, PuzThroughAPuzzleFileIntoIpuzKeepsGridAndClues) {
         auto sorted = [](std::vector<Clue> clues, bool shorten) {
             std::vector<std::tuple<int, int, std::string>> out;
             for (const Clue &c : clues)
-                out.emplace_back(c.dir, c.number,
-                                 shorten ? xwd::BytesToUtf8(ShortenText(xwd::Utf8ToBytes(c.text), 60)) : c.text);
+                out.emplace_back(
+                    c.dir, c.number,
+                    shorten ? xwd::BytesToUtf8(ShortenText(xwd::Utf8ToBytes(c.text), 60)) : c.text);
             std::sort(out.begin(), out.end());
             return out;
         };

@@ -1,7 +1,7 @@
 // Clue text on its way into a puzzle record: markup removed, characters the
 // code page lacks transliterated or replaced, long clues shortened at a word.
-#include "CodePage1252.h"
 #include "Text.h"
+#include "CodePage1252.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,10 @@ using namespace xwd::convert;
 TEST(ConvertText, MarkupIsRemovedAndReferencesDecoded) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vivaldi's <i>The Four Seasons</i>", "Vivaldi's The Four Seasons"},
-        {"&quot;review&quot; &amp; &lt;more&gt; &#233;&#xE9;&eacute; &mdash;", "\"review\" & <more> ééé —"},
+        {"&quot;review&quot; &amp; &lt;more&gt; &#233;&#xE9;&eacute; &mdash;",
+         "\"review\" & <more> ééé —"},
         {"one<br/>two<BR>three", "one two three"},
-        {"a < b and c > d", "a < b and c > d"},      // not tags
+        {"a < b and c > d", "a < b and c > d"},                             // not tags
         {"R&D &unknown; &#0; &#xD800; &", "R&D &unknown; &#0; &#xD800; &"}, // kept as written
         {"<b>bold</b> and <b unclosed", "bold and <b unclosed"},
     };
@@ -30,11 +31,14 @@ TEST(ConvertText, CharactersWithoutAByteAreTransliteratedOrReplaced) {
         std::vector<std::string> changes;
     } cases[] = {
         {"Café “quoted” — … €", "Café “quoted” — … €", {}},
-        {"5′ 3″ ‐ − ‒ x‛y", "5' 3\" - - - x'y",
+        {"5′ 3″ ‐ − ‒ x‛y",
+         "5' 3\" - - - x'y",
          {"\"′\" written as \"'\"", "\"″\" written as \"\"\"", "\"‐\" written as \"-\"",
           "\"−\" written as \"-\"", "\"‒\" written as \"-\"", "\"‛\" written as \"'\""}},
         {"a\u2009b\u200Bc", "a bc", {"\"\u2009\" written as \" \"", "\"\u200B\" removed"}},
-        {"α and 辛口", "? and ??", {"\"α\" replaced by \"?\"", "\"辛\" replaced by \"?\"", "\"口\" replaced by \"?\""}},
+        {"α and 辛口",
+         "? and ??",
+         {"\"α\" replaced by \"?\"", "\"辛\" replaced by \"?\"", "\"口\" replaced by \"?\""}},
         {"line\nbreak", "line break", {"control characters written as spaces"}},
         {"bad \xFF byte", "bad ? byte", {"an undecodable byte replaced by \"?\""}},
     };
