@@ -46,16 +46,16 @@ void TXwdGameMainForm::ShowSolvingWindows() {
 
 void TXwdGameMainForm::LetterBtnClick() {
     if (gridForm_)
-        gridForm_->FormKeyPress('+');
+        gridForm_->FormKeyPress(kRevealChar);
 }
 
 void TXwdGameMainForm::WordBtnClick() {
     if (!gridForm_)
         return;
     // A refused "+" changes nothing, so repeating it could never end.
-    const bool accepted = AllowedLetters.test('+');
+    const bool accepted = AllowedLetters.test(kRevealChar);
     do
-        gridForm_->FormKeyPress('+');
+        gridForm_->FormKeyPress(kRevealChar);
     while (accepted && gridForm_ && gridForm_->CurrentDirection != 0);
 }
 

@@ -59,7 +59,10 @@ TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W) {
 }
 
 QRect DefaultClueBounds(const QRect &grid, int mainClientWidth) {
-    return QRect(grid.x() + grid.width() + 8, grid.y(), mainClientWidth - grid.width() - 28,
+    // 8 pixels right of the grid window; with the grid window at its default
+    // left of 8 the clue window ends 12 pixels short of the client's right edge.
+    constexpr int kGap = 8, kWidthLess = 28;
+    return QRect(grid.x() + grid.width() + kGap, grid.y(), mainClientWidth - grid.width() - kWidthLess,
                  grid.height());
 }
 
