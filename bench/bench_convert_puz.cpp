@@ -21,18 +21,18 @@ std::string GrandPuz() {
     std::ostringstream text;
     text << in.rdbuf();
     const PuzzleRecord rec = xwd::ParsePuzzleSource(text.str());
-    converttest::PuzSpec spec;
+    converttest::PuzContent content;
     for (int y = 1; y <= rec.Size(); ++y) {
         std::string row;
         for (int x = 1; x <= rec.Size(); ++x)
             row += rec.Sol(x, y) == BlockChar ? '#' : static_cast<char>(rec.Sol(x, y));
-        spec.rows.push_back(row);
+        content.rows.push_back(row);
     }
     for (const std::string &clue : xwd::ClueListTexts(rec))
-        spec.clues.push_back(clue.substr(0, 20));
-    spec.title = "Grand";
-    spec.copyright = "(c) Wordlatch";
-    return converttest::MakePuz(spec);
+        content.clues.push_back(clue.substr(0, 20));
+    content.title = "Grand";
+    content.copyright = "(c) Wordlatch";
+    return converttest::MakePuz(content);
 }
 
 void BM_PuzToRecord_21x21(benchmark::State &state) {

@@ -23,9 +23,9 @@ Outcome Convert(const std::vector<std::string> &args) {
 }
 
 const std::string kPuz = [] {
-    PuzSpec spec;
-    spec.rows = {"#STY#", "SPOUT", "OUNCE", "BRAKE", "#SLY#"};
-    return MakePuz(spec);
+    PuzContent content;
+    content.rows = {"#STY#", "SPOUT", "OUNCE", "BRAKE", "#SLY#"};
+    return MakePuz(content);
 }();
 
 TEST(ConvertCommand, ConvertsByTheKindsOfTheNames) {

@@ -14,11 +14,11 @@ using namespace converttest;
 
 const std::vector<std::string> kMini = {"#STY#", "SPOUT", "OUNCE", "BRAKE", "#SLY#"};
 
-std::string Puz(const std::function<void(PuzSpec &)> &change = {}) {
-    PuzSpec spec;
-    spec.rows = kMini;
-    if (change) change(spec);
-    return MakePuz(spec);
+std::string Puz(const std::function<void(PuzContent &)> &change = {}) {
+    PuzContent content;
+    content.rows = kMini;
+    if (change) change(content);
+    return MakePuz(content);
 }
 
 std::string Patched(std::string b, std::size_t at, unsigned value, int bytes = 1) {
@@ -105,7 +105,7 @@ TEST(ConvertHostileInput, IsRefusedWithAClearMessageAndNoOutput) {
          "the header gives 9 clues, but the grid has 10 words"},
         {"more clues than words", "in.puz",
          [] {
-             return Puz([](PuzSpec &s) {
+             return Puz([](PuzContent &s) {
                  for (int k = 1; k <= 11; ++k)
                      s.clues.push_back("c");
              });
@@ -114,31 +114,32 @@ TEST(ConvertHostileInput, IsRefusedWithAClearMessageAndNoOutput) {
         {"locked", "in.puz", [&] { return Patched(whole, 0x32, 4, 2); }, "the solution is locked"},
         {"rebus section past the end", "in.puz",
          [] {
-             const std::string b = Puz([](PuzSpec &s) {
+             const std::string b = Puz([](PuzContent &s) {
                  s.sections = {{"GRBS", std::string(25, '\0')}};
              });
              return b.substr(0, b.size() - 3);
          },
          "the section GRBS runs past the end of the file"},
         {"rebus section of the wrong size", "in.puz",
-         [] { return Puz([](PuzSpec &s) {
+         [] { return Puz([](PuzContent &s) {
                   s.sections = {{"GRBS", std::string(3, '\0')}};
               }); },
          "the section GRBS has 3 bytes; the grid has 25 squares"},
         {"30 by 30 .puz", "in.puz",
-         [] { return Puz([](PuzSpec &s) { s.rows.assign(30, std::string(30, 'E')); }); },
+         [] { return Puz([](PuzContent &s) { s.rows.assign(30, std::string(30, 'E')); }); },
          "the grid is 30 by 30 squares; a puzzle file holds at most 23 by 23"},
-        {"200 words", "in.puz", [] { return Puz([](PuzSpec &s) { s.rows = TwoHundredWords(); }); },
+        {"200 words", "in.puz",
+         [] { return Puz([](PuzContent &s) { s.rows = TwoHundredWords(); }); },
          "the grid has 200 words; a puzzle file holds at most 179"},
-        {"no words", "in.puz", [] { return Puz([](PuzSpec &s) {
+        {"no words", "in.puz", [] { return Puz([](PuzContent &s) {
                                         s.rows = {"A#", "#B"};
                                     }); },
          "the grid has no words"},
         {"a digit as a solution letter", "in.puz",
-         [] { return Puz([](PuzSpec &s) { s.rows[1][2] = '7'; }); },
+         [] { return Puz([](PuzContent &s) { s.rows[1][2] = '7'; }); },
          "no letter set of the game holds the solution letter \"7\""},
         {"the block code as a solution letter", "in.puz",
-         [] { return Puz([](PuzSpec &s) { s.rows[1][2] = '\xDB'; }); },
+         [] { return Puz([](PuzContent &s) { s.rows[1][2] = '\xDB'; }); },
          "\"Û\" at row 2 column 3 (its code marks a block square)"},
 
         {"empty .ipuz", "in.ipuz", [] { return std::string(); }, "the file is empty"},
@@ -206,7 +207,7 @@ TEST(ConvertHostileInput, IsRefusedWithAClearMessageAndNoOutput) {
 
 TEST(ConvertHostileInput, FaultsThatLoseNothingAreWarningsAndTheFileConverts) {
     const std::string whole = Puz();
-    const std::string withTimer = Puz([](PuzSpec &s) { s.sections = {{"LTIM", "95,1"}}; });
+    const std::string withTimer = Puz([](PuzContent &s) { s.sections = {{"LTIM", "95,1"}}; });
     const std::pair<std::string, const char *> cases[] = {
         {Patched(whole, 0, 0x1234, 2),
          "warning: the overall checksum is wrong (the file says 0x1234"},

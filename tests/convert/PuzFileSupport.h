@@ -9,7 +9,7 @@
 
 namespace converttest {
 
-struct PuzSpec {
+struct PuzContent {
     std::vector<std::string> rows; // '#' a block, any other byte the solution letter
     std::vector<std::string> fill; // the player's board: '-' empty; empty = all '-'
     std::string title = "Test", author = "Ann Onym", copyright, notes;
@@ -39,43 +39,44 @@ inline int WordCount(const std::vector<std::string> &rows) {
     return words;
 }
 
-inline std::string MakePuz(const PuzSpec &spec) {
+inline std::string MakePuz(const PuzContent &content) {
     using xwd::convert::PuzChecksum;
-    const std::size_t h = spec.rows.size();
-    const std::size_t w = h ? spec.rows[0].size() : 0;
+    const std::size_t h = content.rows.size();
+    const std::size_t w = h ? content.rows[0].size() : 0;
     std::string sol, fill;
     for (std::size_t r = 0; r < h; ++r)
         for (std::size_t c = 0; c < w; ++c) {
-            const char s = spec.rows[r][c];
+            const char s = content.rows[r][c];
             sol += s == '#' ? '.' : s;
-            fill += s == '#' ? '.' : spec.fill.empty() ? '-' : spec.fill[r][c];
+            fill += s == '#' ? '.' : content.fill.empty() ? '-' : content.fill[r][c];
         }
-    std::vector<std::string> clues = spec.clues;
+    std::vector<std::string> clues = content.clues;
     if (clues.empty())
-        for (int k = 1; k <= WordCount(spec.rows); ++k)
+        for (int k = 1; k <= WordCount(content.rows); ++k)
             clues.push_back("Clue " + std::to_string(k));
 
     std::string b(0x34, '\0');
     b.replace(2, 12, std::string("ACROSS&DOWN\0", 12));
-    b.replace(0x18, spec.version.size(), spec.version);
+    b.replace(0x18, content.version.size(), content.version);
     b[0x2C] = static_cast<char>(w);
     b[0x2D] = static_cast<char>(h);
     SetU16(b, 0x2E, static_cast<unsigned>(clues.size()));
     SetU16(b, 0x30, 1);
     b += sol + fill;
-    for (const std::string *s : {&spec.title, &spec.author, &spec.copyright})
+    for (const std::string *s : {&content.title, &content.author, &content.copyright})
         b += *s + '\0';
     for (const std::string &c : clues)
         b += c + '\0';
-    b += spec.notes + '\0';
+    b += content.notes + '\0';
 
     auto u8 = [](const std::string &s) { return reinterpret_cast<const std::uint8_t *>(s.data()); };
     auto text = [&](std::uint16_t sum) {
-        for (const std::string *s : {&spec.title, &spec.author, &spec.copyright})
+        for (const std::string *s : {&content.title, &content.author, &content.copyright})
             if (!s->empty()) sum = PuzChecksum(u8(*s), s->size() + 1, sum);
         for (const std::string &c : clues)
             sum = PuzChecksum(u8(c), c.size(), sum);
-        if (!spec.notes.empty()) sum = PuzChecksum(u8(spec.notes), spec.notes.size() + 1, sum);
+        if (!content.notes.empty())
+            sum = PuzChecksum(u8(content.notes), content.notes.size() + 1, sum);
         return sum;
     };
     const std::uint16_t cib = PuzChecksum(u8(b) + 0x2C, 8, 0);
@@ -89,7 +90,7 @@ inline std::string MakePuz(const PuzSpec &spec) {
         b[static_cast<std::size_t>(0x10 + k)] = static_cast<char>(mask[k] ^ (parts[k] & 0xFF));
         b[static_cast<std::size_t>(0x14 + k)] = static_cast<char>(mask[k + 4] ^ (parts[k] >> 8));
     }
-    for (const auto &[name, data] : spec.sections) {
+    for (const auto &[name, data] : content.sections) {
         std::string head = name.substr(0, 4) + std::string(4, '\0');
         SetU16(head, 4, static_cast<unsigned>(data.size()));
         SetU16(head, 6, PuzChecksum(u8(data), data.size(), 0));

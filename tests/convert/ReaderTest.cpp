@@ -21,36 +21,36 @@ TEST(ConvertPuzReader, StringsFollowTheVersionAndExtraSectionsAreReported) {
     const std::vector<std::string> rows = {"AB", "CD"};
     const struct {
         const char *what;
-        std::function<void(PuzSpec &)> change;
+        std::function<void(PuzContent &)> change;
         const char *author; // as read, UTF-8
         const char *reported;
     } cases[] = {
-        {"1.3 reads Windows-1252", [](PuzSpec &s) { s.author = "Zo\xEB \x93Q\x94"; }, "Zoë “Q”",
+        {"1.3 reads Windows-1252", [](PuzContent &s) { s.author = "Zo\xEB \x93Q\x94"; }, "Zoë “Q”",
          nullptr},
         {"2.0 reads UTF-8",
-         [](PuzSpec &s) {
+         [](PuzContent &s) {
              s.version = "2.0";
              s.author = "Zo\xC3\xAB";
          },
          "Zoë", nullptr},
         {"2.0 that is not UTF-8",
-         [](PuzSpec &s) {
+         [](PuzContent &s) {
              s.version = "2.0";
              s.author = "Zo\xEB";
          },
          "Zoë", "warning: the author is not valid UTF-8; it is read as Windows-1252"},
         {"player's rebus entries",
-         [](PuzSpec &s) {
+         [](PuzContent &s) {
              s.sections = {{"RUSR", std::string(4, '\0')}};
          },
          "Ann Onym", "the player's rebus entries (section RUSR) are left out"},
         {"a section of its own",
-         [](PuzSpec &s) {
+         [](PuzContent &s) {
              s.sections = {{"XTRA", "hello"}};
          },
          "Ann Onym", "the section XTRA is left out"},
         {"a rebus square without its table",
-         [](PuzSpec &s) {
+         [](PuzContent &s) {
              s.sections = {{"GRBS", std::string("\x01\0\0\0", 4)}};
          },
          "Ann Onym",
@@ -59,11 +59,11 @@ TEST(ConvertPuzReader, StringsFollowTheVersionAndExtraSectionsAreReported) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PuzSpec spec;
-        spec.rows = rows;
-        c.change(spec);
+        PuzContent content;
+        content.rows = rows;
+        c.change(content);
         Report report;
-        const Crossword cw = ReadPuz(MakePuz(spec), report);
+        const Crossword cw = ReadPuz(MakePuz(content), report);
         EXPECT_EQ(cw.author, c.author);
         if (c.reported) {
             EXPECT_TRUE(Reported(report, c.reported));
@@ -73,9 +73,9 @@ TEST(ConvertPuzReader, StringsFollowTheVersionAndExtraSectionsAreReported) {
 }
 
 TEST(ConvertPuzReader, DiagramlessBlocksAreBlocks) {
-    PuzSpec spec;
-    spec.rows = {"AB#", "CD#", "###"};
-    std::string bytes = MakePuz(spec);
+    PuzContent content;
+    content.rows = {"AB#", "CD#", "###"};
+    std::string bytes = MakePuz(content);
     for (std::size_t i = 0x34; i < 0x34 + 18; ++i)
         if (bytes[i] == '.') bytes[i] = ':';
     Report report;
