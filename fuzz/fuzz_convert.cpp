@@ -20,7 +20,8 @@ namespace {
 using namespace xwd::convert;
 
 void Check(bool ok) {
-    if (!ok) __builtin_trap();
+    if (!ok)
+        __builtin_trap();
 }
 
 void CheckSame(const PuzzleRecord &a, const PuzzleRecord &b) {

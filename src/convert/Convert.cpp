@@ -18,22 +18,21 @@ FileKind KindOfName(const std::string &name) {
     std::string ext;
     for (std::size_t i = dot + 1; i < name.size(); ++i)
         ext += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-    if (ext == "puz") return FileKind::Puz;
-    if (ext == "ipuz") return FileKind::Ipuz;
-    if (ext == "xwd") return FileKind::Xwd;
+    if (ext == "puz")
+        return FileKind::Puz;
+    if (ext == "ipuz")
+        return FileKind::Ipuz;
+    if (ext == "xwd")
+        return FileKind::Xwd;
     return FileKind::Unknown;
 }
 
 const char *KindName(FileKind kind) {
     switch (kind) {
-    case FileKind::Puz:
-        return ".puz";
-    case FileKind::Ipuz:
-        return ".ipuz";
-    case FileKind::Xwd:
-        return ".xwd";
-    default:
-        return "unknown";
+    case FileKind::Puz: return ".puz";
+    case FileKind::Ipuz: return ".ipuz";
+    case FileKind::Xwd: return ".xwd";
+    default: return "unknown";
     }
 }
 
@@ -59,8 +58,10 @@ std::string BytesOfRecord(const PuzzleRecord &rec) {
 }
 
 Crossword ReadCrossword(const std::string &bytes, FileKind kind, Report &report) {
-    if (kind == FileKind::Puz) return ReadPuz(bytes, report);
-    if (kind == FileKind::Ipuz) return ReadIpuz(bytes, report);
+    if (kind == FileKind::Puz)
+        return ReadPuz(bytes, report);
+    if (kind == FileKind::Ipuz)
+        return ReadIpuz(bytes, report);
     throw ConvertError(std::string("cannot read a file of kind ") + KindName(kind));
 }
 

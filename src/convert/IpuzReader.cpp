@@ -11,13 +11,12 @@ namespace {
 
 using json::Value;
 
-[[noreturn]] void Fail(const std::string &what) {
-    throw ConvertError(what);
-}
+[[noreturn]] void Fail(const std::string &what) { throw ConvertError(what); }
 
 const Value &Need(const Value &object, const char *key) {
     const Value *v = object.Find(key);
-    if (!v) Fail(std::string("the field \"") + key + "\" is missing");
+    if (!v)
+        Fail(std::string("the field \"") + key + "\" is missing");
     return *v;
 }
 
@@ -37,7 +36,8 @@ bool ScalarText(const Value &v, std::string &out) {
 
 std::string OptionalText(const Value &root, const char *key, Report &report) {
     const Value *v = root.Find(key);
-    if (!v || v->IsNull()) return {};
+    if (!v || v->IsNull())
+        return {};
     if (!v->IsString()) {
         report.push_back(std::string("warning: the field \"") + key +
                          "\" is not a string and is ignored");
@@ -59,7 +59,8 @@ const Value &Board(const Value &root, const char *key, int width, int height, bo
     static const Value none;
     const Value *v = root.Find(key);
     if (!v || (!required && v->IsNull())) {
-        if (required) Fail(std::string("the field \"") + key + "\" is missing");
+        if (required)
+            Fail(std::string("the field \"") + key + "\" is missing");
         return none;
     }
     if (!v->IsArray() || v->items.size() != static_cast<std::size_t>(height))
@@ -79,11 +80,14 @@ std::string Letters(const Value &v, const std::string &block, const std::string 
     const Value *cell = &v;
     if (v.IsObject()) {
         cell = v.Find("value");
-        if (!cell) return {};
+        if (!cell)
+            return {};
     }
     std::string text;
-    if (!ScalarText(*cell, text) || text == block || text == empty) return {};
-    if (cell->IsNumber() && cell->integer == 0) return {};
+    if (!ScalarText(*cell, text) || text == block || text == empty)
+        return {};
+    if (cell->IsNumber() && cell->integer == 0)
+        return {};
     return text;
 }
 
@@ -97,7 +101,8 @@ int ClueNumber(const Value &v, const std::string &where) {
 
 void ReadClues(const Value &root, Crossword &cw, Report &report) {
     const Value &clues = Need(root, "clues");
-    if (!clues.IsObject()) Fail("the field \"clues\" is not an object");
+    if (!clues.IsObject())
+        Fail("the field \"clues\" is not an object");
     for (const auto &[key, list] : clues.members) {
         // "Across", or "Across:label" with a label of the file's own.
         const std::string name = key.substr(0, key.find(':'));
@@ -113,7 +118,8 @@ void ReadClues(const Value &root, Crossword &cw, Report &report) {
             report.push_back("the clues of the direction \"" + key + "\" are left out");
             continue;
         }
-        if (!list.IsArray()) Fail("the " + name + " clues are not a list");
+        if (!list.IsArray())
+            Fail("the " + name + " clues are not a list");
         for (std::size_t i = 0; i < list.items.size(); ++i) {
             const Value &item = list.items[i];
             const std::string where = name + " clue " + std::to_string(i + 1) + " (line " +
@@ -129,8 +135,10 @@ void ReadClues(const Value &root, Crossword &cw, Report &report) {
             } else if (item.IsString()) {
                 Fail(where + " has no number");
             }
-            if (!number) Fail(where + " has no number");
-            if (!text || !text->IsString()) Fail(where + " has no text");
+            if (!number)
+                Fail(where + " has no number");
+            if (!text || !text->IsString())
+                Fail(where + " has no text");
             cw.clues.push_back(Clue{ClueNumber(*number, where), dir, PlainText(text->text)});
         }
     }
@@ -145,17 +153,20 @@ Crossword ReadIpuz(const std::string &text, Report &report) {
     } catch (const json::ParseError &e) {
         Fail(std::string("the file is not valid JSON: ") + e.what());
     }
-    if (!root.IsObject()) Fail("the file is not an .ipuz puzzle: its JSON is not an object");
+    if (!root.IsObject())
+        Fail("the file is not an .ipuz puzzle: its JSON is not an object");
 
     const Value &version = Need(root, "version");
     if (!version.IsString() || version.text.rfind("http://ipuz.org/v", 0) != 0)
         Fail("the field \"version\" is not an ipuz version");
     const Value &kind = Need(root, "kind");
-    if (!kind.IsArray()) Fail("the field \"kind\" is not a list");
+    if (!kind.IsArray())
+        Fail("the field \"kind\" is not a list");
     bool crossword = false;
     std::string kinds;
     for (const Value &k : kind.items) {
-        if (!k.IsString()) continue;
+        if (!k.IsString())
+            continue;
         crossword |= k.text.rfind("http://ipuz.org/crossword", 0) == 0;
         kinds += (kinds.empty() ? "" : ", ") + k.text;
     }
@@ -164,7 +175,8 @@ Crossword ReadIpuz(const std::string &text, Report &report) {
              ")");
 
     const Value &dims = Need(root, "dimensions");
-    if (!dims.IsObject()) Fail("the field \"dimensions\" is not an object");
+    if (!dims.IsObject())
+        Fail("the field \"dimensions\" is not an object");
     Crossword cw;
     cw.width = PositiveInt(dims, "width");
     cw.height = PositiveInt(dims, "height");
@@ -214,7 +226,8 @@ Crossword ReadIpuz(const std::string &text, Report &report) {
                 t.find_first_not_of("0123456789") == std::string::npos && t.size() <= 4)
                 cell.number = std::stoi(t);
             cell.solution = Letters(solution.items[ri].items[ci], block, empty);
-            if (saved.IsArray()) cell.entry = Letters(saved.items[ri].items[ci], block, empty);
+            if (saved.IsArray())
+                cell.entry = Letters(saved.items[ri].items[ci], block, empty);
         }
     }
 

@@ -9,7 +9,8 @@ namespace xwd::json {
 
 const Value *Value::Find(std::string_view key) const {
     for (const Member &m : members)
-        if (m.name == key) return &m.value;
+        if (m.name == key)
+            return &m.value;
     return nullptr;
 }
 
@@ -22,12 +23,15 @@ public:
     explicit Parser(const std::string &text) : text_(text) {}
 
     Value Document() {
-        if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
+        if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            pos_ = 3;
         SkipSpace();
-        if (AtEnd()) Fail("the file is empty");
+        if (AtEnd())
+            Fail("the file is empty");
         Value v = ParseValue(0);
         SkipSpace();
-        if (!AtEnd()) Fail("unexpected text after the end of the document");
+        if (!AtEnd())
+            Fail("unexpected text after the end of the document");
         return v;
     }
 
@@ -50,14 +54,17 @@ private:
 
     void Expect(char c, const char *what) {
         SkipSpace();
-        if (AtEnd() || Peek() != c) Fail(std::string("expected ") + what);
+        if (AtEnd() || Peek() != c)
+            Fail(std::string("expected ") + what);
         ++pos_;
     }
 
     Value ParseValue(int depth) {
-        if (depth > kMaxDepth) Fail("nesting too deep");
+        if (depth > kMaxDepth)
+            Fail("nesting too deep");
         SkipSpace();
-        if (AtEnd()) Fail("unexpected end of the file");
+        if (AtEnd())
+            Fail("unexpected end of the file");
         Value v;
         v.line = line_;
         const char c = Peek();
@@ -71,14 +78,17 @@ private:
             }
             for (;;) {
                 SkipSpace();
-                if (AtEnd() || Peek() != '"') Fail("expected a member name in quotes");
+                if (AtEnd() || Peek() != '"')
+                    Fail("expected a member name in quotes");
                 std::string key = ParseString();
-                if (v.Find(key)) Fail("the member \"" + key + "\" appears twice");
+                if (v.Find(key))
+                    Fail("the member \"" + key + "\" appears twice");
                 Expect(':', "':' after a member name");
                 Value member = ParseValue(depth + 1);
                 v.members.push_back(Member{std::move(key), std::move(member)});
                 SkipSpace();
-                if (AtEnd()) Fail("unexpected end of the file inside an object");
+                if (AtEnd())
+                    Fail("unexpected end of the file inside an object");
                 if (Peek() == ',') {
                     ++pos_;
                     continue;
@@ -101,7 +111,8 @@ private:
             for (;;) {
                 v.items.push_back(ParseValue(depth + 1));
                 SkipSpace();
-                if (AtEnd()) Fail("unexpected end of the file inside an array");
+                if (AtEnd())
+                    Fail("unexpected end of the file inside an array");
                 if (Peek() == ',') {
                     ++pos_;
                     continue;
@@ -131,18 +142,21 @@ private:
             v.type = Value::Type::Bool;
             return v;
         }
-        if (Word("null")) return v;
+        if (Word("null"))
+            return v;
         Fail("unexpected character '" + std::string(1, c) + "'");
     }
 
     bool Word(std::string_view w) {
-        if (text_.compare(pos_, w.size(), w) != 0) return false;
+        if (text_.compare(pos_, w.size(), w) != 0)
+            return false;
         pos_ += w.size();
         return true;
     }
 
     unsigned Hex4() {
-        if (text_.size() - pos_ < 4) Fail("incomplete \\u escape");
+        if (text_.size() - pos_ < 4)
+            Fail("incomplete \\u escape");
         unsigned v = 0;
         for (int k = 0; k < 4; ++k) {
             const char h = text_[pos_++];
@@ -163,7 +177,8 @@ private:
         ++pos_; // the opening quote
         std::string out;
         for (;;) {
-            if (AtEnd()) Fail("the file ends inside a string");
+            if (AtEnd())
+                Fail("the file ends inside a string");
             const auto c = static_cast<unsigned char>(Peek());
             if (c == '"') {
                 ++pos_;
@@ -174,39 +189,26 @@ private:
                                : "a control character inside a string");
             if (c == '\\') {
                 ++pos_;
-                if (AtEnd()) Fail("the file ends inside a string");
+                if (AtEnd())
+                    Fail("the file ends inside a string");
                 const char e = text_[pos_++];
                 switch (e) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case '/':
-                    out += '/';
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
                 case 'u': {
                     char32_t u = Hex4();
                     if (u >= 0xD800 && u <= 0xDBFF) {
-                        if (!Word("\\u")) Fail("a \\u escape of a lone surrogate");
+                        if (!Word("\\u"))
+                            Fail("a \\u escape of a lone surrogate");
                         const unsigned lo = Hex4();
-                        if (lo < 0xDC00 || lo > 0xDFFF) Fail("a \\u escape of a lone surrogate");
+                        if (lo < 0xDC00 || lo > 0xDFFF)
+                            Fail("a \\u escape of a lone surrogate");
                         u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
                     } else if (u >= 0xDC00 && u <= 0xDFFF) {
                         Fail("a \\u escape of a lone surrogate");
@@ -214,8 +216,7 @@ private:
                     convert::AppendUtf8(out, u);
                     break;
                 }
-                default:
-                    Fail("unknown escape \\" + std::string(1, e));
+                default: Fail("unknown escape \\" + std::string(1, e));
                 }
                 continue;
             }
@@ -235,8 +236,10 @@ private:
     void ParseNumber(Value &v) {
         const std::size_t start = pos_;
         bool plain = true;
-        if (Peek() == '-') ++pos_;
-        if (AtEnd() || !(Peek() >= '0' && Peek() <= '9')) Fail("a number without digits");
+        if (Peek() == '-')
+            ++pos_;
+        if (AtEnd() || !(Peek() >= '0' && Peek() <= '9'))
+            Fail("a number without digits");
         if (Peek() == '0') {
             ++pos_;
         } else {
@@ -254,7 +257,8 @@ private:
         if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
             plain = false;
             ++pos_;
-            if (!AtEnd() && (Peek() == '+' || Peek() == '-')) ++pos_;
+            if (!AtEnd() && (Peek() == '+' || Peek() == '-'))
+                ++pos_;
             if (AtEnd() || !(Peek() >= '0' && Peek() <= '9'))
                 Fail("a number without digits in its exponent");
             while (!AtEnd() && Peek() >= '0' && Peek() <= '9')
@@ -284,9 +288,7 @@ private:
 
 } // namespace
 
-Value Parse(const std::string &text) {
-    return Parser(text).Document();
-}
+Value Parse(const std::string &text) { return Parser(text).Document(); }
 
 std::string Quote(const std::string &text) {
     static const char kHex[] = "0123456789abcdef";
@@ -294,21 +296,11 @@ std::string Quote(const std::string &text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
         default:
             if (c < 0x20 || c == 0x7F) {
                 out += "\\u00";

@@ -49,7 +49,8 @@ char32_t NextChar(const std::string &text, std::size_t &i) {
 }
 
 void AppendUtf8(std::string &out, char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -77,25 +78,23 @@ std::vector<char32_t> Chars(const std::string &utf8) {
 bool IsUtf8(const std::string &text) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t at = i;
-        if (NextChar(text, i) == 0xFFFD && text.compare(at, 3, "\xEF\xBF\xBD") != 0) return false;
+        if (NextChar(text, i) == 0xFFFD && text.compare(at, 3, "\xEF\xBF\xBD") != 0)
+            return false;
     }
     return true;
 }
 
 char32_t UpperLetter(char32_t c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
     switch (c) {
-    case 0xFF:
-        return 0x178; // ÿ
-    case 0x161:
-        return 0x160; // š
-    case 0x153:
-        return 0x152; // œ
-    case 0x17E:
-        return 0x17D; // ž
-    default:
-        return c;
+    case 0xFF: return 0x178;  // ÿ
+    case 0x161: return 0x160; // š
+    case 0x153: return 0x152; // œ
+    case 0x17E: return 0x17D; // ž
+    default: return c;
     }
 }
 
@@ -176,10 +175,12 @@ RecordText ToRecordText(const std::string &utf8) {
 }
 
 std::string ShortenText(const std::string &bytes, std::size_t limit) {
-    if (bytes.size() <= limit) return bytes;
+    if (bytes.size() <= limit)
+        return bytes;
     const std::size_t room = limit >= 3 ? limit - 3 : 0;
     std::size_t cut = bytes.rfind(' ', room);
-    if (cut == std::string::npos || cut == 0) cut = room;
+    if (cut == std::string::npos || cut == 0)
+        cut = room;
     std::string head = bytes.substr(0, cut);
     while (!head.empty() &&
            (head.back() == ' ' || head.back() == ',' || head.back() == ';' || head.back() == ':'))
@@ -232,7 +233,8 @@ constexpr Entity kEntities[] = {
 // character, advances i past the ';' and returns true.
 bool DecodeReference(const std::string &html, std::size_t &i, std::string &out) {
     const std::size_t semi = html.find(';', i + 1);
-    if (semi == std::string::npos || semi - i > 12 || semi == i + 1) return false;
+    if (semi == std::string::npos || semi - i > 12 || semi == i + 1)
+        return false;
     const std::string name = html.substr(i + 1, semi - i - 1);
     char32_t c = 0;
     if (name[0] == '#') {
@@ -248,7 +250,8 @@ bool DecodeReference(const std::string &html, std::size_t &i, std::string &out) 
     } else {
         const auto *hit = std::find_if(std::begin(kEntities), std::end(kEntities),
                                        [&](const Entity &e) { return name == e.name; });
-        if (hit == std::end(kEntities)) return false;
+        if (hit == std::end(kEntities))
+            return false;
         c = hit->c;
     }
     AppendUtf8(out, c);
@@ -279,7 +282,8 @@ std::string PlainText(const std::string &html) {
                 continue;
             }
         }
-        if (ch == '&' && DecodeReference(html, i, decoded)) continue;
+        if (ch == '&' && DecodeReference(html, i, decoded))
+            continue;
         decoded += ch;
         ++i;
     }
@@ -291,17 +295,10 @@ std::string EscapeMarkup(const std::string &text) {
     out.reserve(text.size());
     for (char ch : text) {
         switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += ch;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += ch;
         }
     }
     return out;

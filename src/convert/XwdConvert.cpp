@@ -30,9 +30,7 @@ std::string Join(const std::vector<std::string> &parts) {
 }
 
 // The record byte of a letter: upper case, from the code page.
-std::optional<std::uint8_t> LetterByte(char32_t c) {
-    return UnicodeToByte(UpperLetter(c));
-}
+std::optional<std::uint8_t> LetterByte(char32_t c) { return UnicodeToByte(UpperLetter(c)); }
 
 std::string RangeText(const char *what, int from, int to) {
     return from == to
@@ -79,7 +77,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                 omitted.push_back(SquareName(c, r));
                 continue;
             }
-            if (cell.block) continue;
+            if (cell.block)
+                continue;
             const std::vector<char32_t> sol = Chars(cell.solution);
             std::uint8_t b = ' ';
             if (!sol.empty()) {
@@ -94,7 +93,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                     b = *byte;
                 }
                 lowered |= UpperLetter(sol[0]) != sol[0];
-                if (sol.size() > 1) rebus.emplace_back(c, r);
+                if (sol.size() > 1)
+                    rebus.emplace_back(c, r);
             }
             rec.Sol(c, r) = b;
             const std::vector<char32_t> entry = Chars(cell.entry);
@@ -123,7 +123,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
     else if (omitted.size() > 8)
         report.push_back("the " + std::to_string(omitted.size()) +
                          " omitted squares are written as blocks");
-    if (lowered) report.push_back("lower-case solution letters are written in upper case");
+    if (lowered)
+        report.push_back("lower-case solution letters are written in upper case");
 
     const std::size_t words = ClueListIndexes(rec).size();
     if (words == 0)
@@ -139,7 +140,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         for (int c = 1; c <= cw.width; ++c) {
             const Cell &cell = cw.At(c, r);
             const int ours = numbers.n[c - 1][r - 1];
-            if (cell.block || cell.omitted || cell.number == ours) continue;
+            if (cell.block || cell.omitted || cell.number == ours)
+                continue;
             if (ours == 0)
                 throw ConvertError("the file numbers the square at " + SquareName(c, r) + " " +
                                    std::to_string(cell.number) +
@@ -159,7 +161,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
     for (int y = 1; y <= n; ++y)
         for (int x = 1; x <= n; ++x)
             for (Direction dir : {Across, Down}) {
-                if (!(dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y))) continue;
+                if (!(dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y)))
+                    continue;
                 ++k;
                 const int number = numbers.n[x - 1][y - 1];
                 const auto hit = byWord.find({number, int(dir)});
@@ -177,7 +180,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
                                      std::to_string(text.bytes.size()) + " characters (\"" +
                                      BytesToUtf8(text.bytes) + "\")");
                 }
-                if (text.bytes.empty()) report.push_back(name + ": the clue is empty");
+                if (text.bytes.empty())
+                    report.push_back(name + ": the clue is empty");
                 rec.Clues[k - 1].SetText(text.bytes);
             }
     for (const Clue &clue : cw.clues)
@@ -201,8 +205,10 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
     std::vector<std::string> circled;
     for (int r = 1; r <= cw.height; ++r)
         for (int c = 1; c <= cw.width; ++c)
-            if (cw.At(c, r).circled) circled.push_back(SquareName(c, r));
-    if (!circled.empty()) report.push_back("the circles are left out (" + Join(circled) + ")");
+            if (cw.At(c, r).circled)
+                circled.push_back(SquareName(c, r));
+    if (!circled.empty())
+        report.push_back("the circles are left out (" + Join(circled) + ")");
 
     // The Byline: the author, "|" and the smallest language code whose letter
     // set holds every solution letter.
@@ -225,7 +231,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         for (int x = 1; x <= n && all; ++x)
             for (int y = 1; y <= n && all; ++y)
                 all = rec.Sol(x, y) == BlockChar || set.test(rec.Sol(x, y));
-        if (all) language = code;
+        if (all)
+            language = code;
     }
     if (language < 0) {
         LetterSet widest;
@@ -262,7 +269,8 @@ PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
         report.push_back("the title \"" + cw.title + "\" is left out (a puzzle file keeps none)");
     if (!cw.copyright.empty())
         report.push_back("the copyright \"" + cw.copyright + "\" is left out");
-    if (!cw.notes.empty()) report.push_back("the notes are left out");
+    if (!cw.notes.empty())
+        report.push_back("the notes are left out");
     return rec;
 }
 
@@ -282,8 +290,10 @@ Crossword CrosswordFromRecord(const PuzzleRecord &rec, const std::string &title)
                 cell.block = true;
                 continue;
             }
-            if (rec.Sol(x, y) != ' ') cell.solution = Shown(rec.Sol(x, y));
-            if (rec.Entry(x, y) != 0) cell.entry = Shown(rec.Entry(x, y));
+            if (rec.Sol(x, y) != ' ')
+                cell.solution = Shown(rec.Sol(x, y));
+            if (rec.Entry(x, y) != 0)
+                cell.entry = Shown(rec.Entry(x, y));
             cell.number = numbers.n[x - 1][y - 1];
             for (Direction dir : {Across, Down})
                 if (dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y)) {

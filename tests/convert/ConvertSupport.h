@@ -19,9 +19,7 @@ namespace converttest {
 
 namespace fs = std::filesystem;
 
-inline fs::path FixturesDir() {
-    return fs::path(XWD_FIXTURES_DIR);
-}
+inline fs::path FixturesDir() { return fs::path(XWD_FIXTURES_DIR); }
 
 // Skips the current test when the shared fixtures are not beside the sources.
 #define XWD_NEED_FIXTURES()                                                                        \
@@ -32,7 +30,8 @@ inline fs::path FixturesDir() {
 
 inline std::string ReadFile(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -41,7 +40,8 @@ inline std::string ReadFile(const fs::path &path) {
 inline void WriteFile(const fs::path &path, const std::string &data) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 // A fresh folder under the system's temporary folder, removed with its content.
@@ -51,7 +51,8 @@ public:
         std::random_device rd;
         for (int i = 0; i < 100; ++i) {
             path_ = fs::temp_directory_path() / ("xwd-convert-test-" + std::to_string(rd()));
-            if (fs::create_directory(path_)) return;
+            if (fs::create_directory(path_))
+                return;
         }
         throw std::runtime_error("cannot create a temporary folder");
     }
@@ -104,7 +105,8 @@ inline Listed ListedFor(const std::string &file) {
     auto block = [&](const std::string &heading) {
         std::vector<std::string> lines;
         const std::size_t h = sec.find("\n" + heading);
-        if (h == std::string::npos) return lines;
+        if (h == std::string::npos)
+            return lines;
         const std::size_t open = sec.find("```\n", h);
         const std::size_t close = sec.find("\n```", open + 4);
         std::istringstream in(sec.substr(open + 4, close - open - 4));
@@ -118,7 +120,8 @@ inline Listed ListedFor(const std::string &file) {
         std::istringstream in(line);
         for (std::string item; in >> item;) {
             int n = 0, r = 0, c = 0;
-            if (std::sscanf(item.c_str(), "%d:%d,%d", &n, &r, &c) == 3) l.numbers[n] = {r, c};
+            if (std::sscanf(item.c_str(), "%d:%d,%d", &n, &r, &c) == 3)
+                l.numbers[n] = {r, c};
         }
     }
     const std::regex clue(R"(^\s*(\d+) (Across|Down)\s+\S+\s+(.*)$)");
@@ -128,7 +131,8 @@ inline Listed ListedFor(const std::string &file) {
             l.clues.push_back(ListedClue{std::stoi(m[1]), m[2] == "Down", m[3]});
     }
     std::smatch m;
-    if (std::regex_search(sec, m, std::regex(R"(\n- Author: ([^\n]*))"))) l.author = m[1];
+    if (std::regex_search(sec, m, std::regex(R"(\n- Author: ([^\n]*))")))
+        l.author = m[1];
     if (std::regex_search(sec, m, std::regex(R"(\n- Player entries[^\n]*)"))) {
         const std::string line = m[0];
         const std::regex entry(R"(([A-Z]) at r(\d+)c(\d+))");

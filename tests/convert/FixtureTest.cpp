@@ -49,9 +49,7 @@ std::vector<std::string> Rows(const PuzzleRecord &rec) {
 
 // Text as the record holds it, back in UTF-8: characters outside the code
 // page read as "?".
-std::string InRecord(const std::string &utf8) {
-    return xwd::BytesToUtf8(xwd::Utf8ToBytes(utf8));
-}
+std::string InRecord(const std::string &utf8) { return xwd::BytesToUtf8(xwd::Utf8ToBytes(utf8)); }
 
 struct FixtureCase {
     const char *file;
@@ -143,7 +141,8 @@ TEST(ConvertFixtures, EachConvertsToWhatTheReadmeLists) {
             for (int x = 1; x <= fc.size; ++x) {
                 char expected = 0;
                 for (const auto &[letter, r, c] : listed.entries)
-                    if (r == y && c == x) expected = letter;
+                    if (r == y && c == x)
+                        expected = letter;
                 EXPECT_EQ(rec.Entry(x, y), static_cast<std::uint8_t>(expected))
                     << "entry at row " << y << " column " << x;
             }

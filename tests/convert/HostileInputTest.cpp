@@ -17,7 +17,8 @@ const std::vector<std::string> kMini = {"#STY#", "SPOUT", "OUNCE", "BRAKE", "#SL
 std::string Puz(const std::function<void(PuzContent &)> &change = {}) {
     PuzContent content;
     content.rows = kMini;
-    if (change) change(content);
+    if (change)
+        change(content);
     return MakePuz(content);
 }
 
@@ -52,7 +53,8 @@ const std::string kIpuz = R"({
 std::string Ipuz(const std::string &from, const std::string &to) {
     std::string text = kIpuz;
     const std::size_t at = text.find(from);
-    if (at == std::string::npos) throw std::logic_error("no fragment " + from);
+    if (at == std::string::npos)
+        throw std::logic_error("no fragment " + from);
     return text.replace(at, from.size(), to);
 }
 

@@ -72,7 +72,8 @@ inline std::string MakePuz(const PuzContent &content) {
     auto u8 = [](const std::string &s) { return reinterpret_cast<const std::uint8_t *>(s.data()); };
     auto text = [&](std::uint16_t sum) {
         for (const std::string *s : {&content.title, &content.author, &content.copyright})
-            if (!s->empty()) sum = PuzChecksum(u8(*s), s->size() + 1, sum);
+            if (!s->empty())
+                sum = PuzChecksum(u8(*s), s->size() + 1, sum);
         for (const std::string &c : clues)
             sum = PuzChecksum(u8(c), c.size(), sum);
         if (!content.notes.empty())

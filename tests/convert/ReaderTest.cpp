@@ -77,7 +77,8 @@ TEST(ConvertPuzReader, DiagramlessBlocksAreBlocks) {
     content.rows = {"AB#", "CD#", "###"};
     std::string bytes = MakePuz(content);
     for (std::size_t i = 0x34; i < 0x34 + 18; ++i)
-        if (bytes[i] == '.') bytes[i] = ':';
+        if (bytes[i] == '.')
+            bytes[i] = ':';
     Report report;
     const Crossword cw = ReadPuz(bytes, report);
     EXPECT_TRUE(cw.At(3, 1).block && cw.At(1, 3).block && !cw.At(2, 2).block);

@@ -37,9 +37,12 @@ Crossword Drawn(const std::vector<std::string> &rows, const std::string &author 
                        chars[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
             const bool across = !open(c - 1, r) && open(c + 1, r);
             const bool down = !open(c, r - 1) && open(c, r + 1);
-            if (across || down) cell.number = ++number;
-            if (across) cw.clues.push_back({number, xwd::Across, ClueName(number, xwd::Across)});
-            if (down) cw.clues.push_back({number, xwd::Down, ClueName(number, xwd::Down)});
+            if (across || down)
+                cell.number = ++number;
+            if (across)
+                cw.clues.push_back({number, xwd::Across, ClueName(number, xwd::Across)});
+            if (down)
+                cw.clues.push_back({number, xwd::Down, ClueName(number, xwd::Down)});
         }
     cw.author = author;
     return cw;
@@ -47,7 +50,8 @@ Crossword Drawn(const std::vector<std::string> &rows, const std::string &author 
 
 bool Reported(const Report &report, const std::string &part) {
     for (const std::string &line : report)
-        if (line.find(part) != std::string::npos) return true;
+        if (line.find(part) != std::string::npos)
+            return true;
     return false;
 }
 

@@ -20,7 +20,8 @@ PuzzleRecord ThroughIpuz(const PuzzleRecord &rec, const std::string &title,
     Report report;
     const std::string text =
         ConvertBytes(BytesOfRecord(rec), FileKind::Xwd, FileKind::Ipuz, title, report);
-    if (ipuz) *ipuz = text;
+    if (ipuz)
+        *ipuz = text;
     return RecordFromBytes(ConvertBytes(text, FileKind::Ipuz, FileKind::Xwd, "", report));
 }
 
@@ -40,7 +41,8 @@ void ExpectSameShared(const PuzzleRecord &a, const PuzzleRecord &b) {
 TEST(ConvertRoundTrip, EverySamplePuzzleThroughIpuzAndBack) {
     std::vector<fs::path> samples;
     for (const auto &e : fs::directory_iterator(XWD_TEST_DATA_DIR))
-        if (e.path().extension() == ".xwd") samples.push_back(e.path());
+        if (e.path().extension() == ".xwd")
+            samples.push_back(e.path());
     ASSERT_GE(samples.size(), 4u) << "the sample puzzles are built into " << XWD_TEST_DATA_DIR;
     for (const fs::path &path : samples) {
         SCOPED_TRACE(path.filename().string());

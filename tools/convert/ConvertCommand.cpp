@@ -19,15 +19,14 @@ constexpr char kUsage[] = "usage: wordlatch-convert IN OUT [--force]\n"
 // is parsed, which bounds the memory a hostile file can make the reader use.
 constexpr qint64 kMaxInput = 2 * 1024 * 1024;
 
-QString Native(const std::string &path) {
-    return QString::fromStdString(path);
-}
+QString Native(const std::string &path) { return QString::fromStdString(path); }
 
 std::string ReadInput(const std::string &path) {
     QFile file(Native(path));
     if (!file.open(QIODevice::ReadOnly))
         throw ConvertError("cannot read " + path + ": " + file.errorString().toStdString());
-    if (file.size() > kMaxInput) throw ConvertError(path + " is too large for a crossword file");
+    if (file.size() > kMaxInput)
+        throw ConvertError(path + " is too large for a crossword file");
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ConvertError("cannot read " + path + ": " + file.errorString().toStdString());
@@ -81,7 +80,8 @@ int RunConvertCommand(const std::vector<std::string> &args, std::ostream &out, s
         const QFileInfo target(Native(outPath));
         if (!force && (target.exists() || target.isSymLink()))
             throw ConvertError(outPath + " already exists; give --force to replace it");
-        if (target.isDir()) throw ConvertError(outPath + " is a folder");
+        if (target.isDir())
+            throw ConvertError(outPath + " is a folder");
         const std::string input = ReadInput(in);
         Report report;
         const std::string title = QFileInfo(Native(in)).completeBaseName().toStdString();
