@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" -j"$(nproc)" --target wordlatch5game xwd_sound xwd_data xwd_manpage
+cmake --build "$top/build/release" -j"$(nproc)" --target wordlatch5game wordlatch-convert xwd_sound xwd_data xwd_manpage
 cmake --install "$top/build/release" --prefix "$top/build/release/install" >/dev/null
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display; start the game from a desktop session" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed desktop files: the menu entry, the metadata and the manual
-# page pass their checkers; with the installed file type in a MIME database
+# pages pass their checkers; with the installed file type in a MIME database
 # beside the desktop's own, a puzzle named *.xwd is our type, a real X window
 # dump stays a picture, and our menu entry opens puzzles.
 # Usage: desktop_files_test.sh PREFIX
@@ -13,8 +13,10 @@ desktop-file-validate "$share/applications/wordlatch5game.desktop" || fail "desk
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "metadata"
 grep -qx 'Icon=wordlatch5game' "$share/applications/wordlatch5game.desktop" || fail "icon name"
 [ -e "$share/icons/hicolor/48x48/apps/wordlatch5game.png" ] || fail "no icon of the entry's name"
-warnings=$(zcat "$share/man/man6/wordlatch5game.6.gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
-[ -z "$warnings" ] || fail "manual page: $warnings"
+for page in man6/wordlatch5game.6.gz man1/wordlatch-convert.1.gz; do
+  warnings=$(zcat "$share/man/$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
 zcat "$share/man/man6/wordlatch5game.6.gz" | grep -c 'Wordlatch5Game.reg' >/dev/null || fail "manual page lacks the settings file"
 
 # A database as the desktop builds it once the package is installed.
