@@ -154,6 +154,11 @@ void TXwdGameMainForm::CreateMenus() {
     connect(Exit1, &QAction::triggered, this, [this] { RunCommand([this] { Exit1Click(); }); });
     connect(ReverttoSaved1, &QAction::triggered, this,
             [this] { RunCommand([this] { ReverttoSaved1Click(); }); });
+    connect(SwapMouse1, &QAction::triggered, this, [this] { RunCommand([this] { SwapMouse1Click(); }); });
+    connect(AutoArrange1, &QAction::triggered, this,
+            [this] { RunCommand([this] { AutoArrange1Click(); }); });
+    connect(Preferences1, &QAction::triggered, this,
+            [this] { RunCommand([this] { Preferences1Click(); }); });
     int n = 0;
     for (QAction *a : {History1, History2, History3}) {
         const int itemNo = ++n;
