@@ -10,6 +10,7 @@
 #include "XwdToolFileDialog.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,9 +116,13 @@ TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(315, 308);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, ToQColor(clSilver));
     silver.setColor(QPalette::Button, ToQColor(clSilver));
+    // Disabled captions in grey, readable on the silver face.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        silver.setColor(QPalette::Disabled, role, ToQColor(clGray));
     setPalette(silver);
     setAutoFillBackground(true);
 
@@ -153,7 +158,7 @@ void TXwdGamePrefForm::BuildGeneralSheet() {
     Bevel1 = new QFrame(page);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(6, 10, 189, 200);
+    Bevel1->setGeometry(5, 10, 193, 200);
     ScrImg = Label(page, "ScrImg", {});
     ScrImg->setScaledContents(true);
     ScrImg->setGeometry(13, 28, 175, 126);
@@ -172,9 +177,9 @@ void TXwdGamePrefForm::BuildGeneralSheet() {
     // The check box sits on the frame's top edge and hides the line behind its text.
     ViewChk = CheckBox(page, "ViewChk", QStringLiteral("Change Screen Layout"));
     ViewChk->setAutoFillBackground(true);
-    ViewChk->setGeometry(14, 2, 140, 17);
+    ViewChk->setGeometry(14, 2, 150, 17);
     SaveAllChk = CheckBox(page, "SaveAllChk", QStringLiteral("SAVE CUSTOM ARRANGEMENT"));
-    SaveAllChk->setGeometry(13, 178, 178, 17);
+    SaveAllChk->setGeometry(9, 178, 188, 17);
 
     ArrangeBtn = Button(page, "ArrangeBtn", QStringLiteral("Arrange"),
                         QStringLiteral("Set screen elements to auto arrange as shown at left"));
