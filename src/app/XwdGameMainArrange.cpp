@@ -10,6 +10,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdSettingNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,25 +38,25 @@ void TXwdGameMainForm::ArrangeWindows(int LayoutCode) {
     const int n = XwdProcs ? XwdProcs->Puzzle.Size() : 0;
     if (LayoutCode < 99)
         SquareSize = PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, 0).Square;
-    WriteSetting(QStringLiteral("ScreenSquare"), SquareSize);
+    WriteSetting(xwd::setting::ScreenSquare, SquareSize);
     if (LayoutCode >= 1 && LayoutCode <= 4) {
         const TPresetLayout l =
             PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, SmallCaptionHeight());
-        WriteBounds(QStringLiteral("ScreenBoundsGrid"), l.Grid.Left, l.Grid.Top, l.Grid.Width,
+        WriteSetting(xwd::setting::ScreenBoundsGrid, l.Grid.Left, l.Grid.Top, l.Grid.Width,
                     l.Grid.Height);
-        WriteBounds(QStringLiteral("ScreenBoundsClues"), l.Clues.Left, l.Clues.Top, l.Clues.Width,
+        WriteSetting(xwd::setting::ScreenBoundsClues, l.Clues.Left, l.Clues.Top, l.Clues.Width,
                     l.Clues.Height);
-        WriteSetting(QStringLiteral("CluesOnBottom"), l.CluesOnBottom ? 1 : 0);
+        WriteSetting(xwd::setting::CluesOnBottom, l.CluesOnBottom ? 1 : 0);
     } else if (LayoutCode == 99) {
         if (gridForm_) {
             const QRect g = gridForm_->Bounds();
-            WriteBounds(QStringLiteral("ScreenBoundsGrid"), g.x(), g.y(), g.width(), g.height());
+            WriteSetting(xwd::setting::ScreenBoundsGrid, g.x(), g.y(), g.width(), g.height());
         }
         if (clueForm_ && clueForm_->Window() && clueForm_->Window()->isVisible()) {
             const QRect c = clueForm_->Bounds();
-            WriteBounds(QStringLiteral("ScreenBoundsClues"), c.x(), c.y(), c.width(), c.height());
+            WriteSetting(xwd::setting::ScreenBoundsClues, c.x(), c.y(), c.width(), c.height());
         }
-        WriteSetting(QStringLiteral("CluesOnBottom"), ClueBarOnBottom() ? 1 : 0);
+        WriteSetting(xwd::setting::CluesOnBottom, ClueBarOnBottom() ? 1 : 0);
     }
 }
 
@@ -69,13 +70,13 @@ void TXwdGameMainForm::AutoArrange1Click() {
         gridForm_->PlaceGridWindow();
     if (clueForm_)
         clueForm_->PlaceClueWindow();
-    PlaceClueBar(ReadSetting(QStringLiteral("CluesOnBottom"), 1) != 0);
+    PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
 }
 
 void TXwdGameMainForm::SwapMouse1Click() {
     const bool toSwapped = SwapMouse1->icon().cacheKey() == ImageList1[1].cacheKey();
     SwapMouse1->setIcon(ImageList1[toSwapped ? 2 : 1]);
-    WriteSetting(QStringLiteral("MouseDir"), toSwapped ? 2 : 1);
+    WriteSetting(xwd::setting::MouseDir, toSwapped ? 2 : 1);
     if (gridForm_)
         gridForm_->MouseSwapped = toSwapped;
 }
@@ -100,5 +101,5 @@ void TXwdGameMainForm::Preferences1Click() {
         clueForm_->ReadClueSettings();
         clueForm_->PlaceClueWindow();
     }
-    PlaceClueBar(ReadSetting(QStringLiteral("CluesOnBottom"), 1) != 0);
+    PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
 }

@@ -6,6 +6,7 @@
 #include "XwdFontDialog.h"
 #include "XwdGameApplication.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdSettingNames.h"
 #include "XwdSettings.h"
 #include "XwdToolFileDialog.h"
 
@@ -106,6 +107,13 @@ void SetPointSize(QWidget *w, int points) {
 }
 
 int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : ComputeScreenUnit(); }
+
+// The value a setting's reader passes as its default, in the kind it reads.
+QString Default(const xwd::setting::TText &s) { return QString::fromLatin1(s.Default); }
+int Default(const xwd::setting::TInteger &s) { return s.Default; }
+TColor Default(const xwd::setting::TColorText &s) {
+    return StringToColor(QString::fromLatin1(s.Default)).value_or(clBlack);
+}
 
 } // namespace
 
@@ -313,50 +321,36 @@ void TXwdGamePrefForm::FormShow() {
         if (!readFailures_.contains(text))
             readFailures_.append(text);
     };
-    const auto readInt = [&](const char *name, int def) {
+    // Each read as its setting's reader, its default on a failure.
+    const auto read = [&](const auto &setting) {
         try {
-            return ReadSetting(QLatin1String(name), def);
+            return ReadSetting(setting);
         } catch (const ESettingError &e) {
             fail(e);
-            return def;
-        }
-    };
-    const auto readText = [&](const char *name, const char *def) {
-        try {
-            return ReadSetting(QLatin1String(name), def);
-        } catch (const ESettingError &e) {
-            fail(e);
-            return QString::fromUtf8(def);
-        }
-    };
-    const auto readColor = [&](const char *name, const char *def) {
-        try {
-            return ReadColorSetting(QLatin1String(name), def);
-        } catch (const ESettingError &e) {
-            fail(e);
-            return StringToColor(QString::fromUtf8(def)).value_or(clBlack);
+            return decltype(ReadSetting(setting))(Default(setting));
         }
     };
     // Only the sizes and styles the windows accept are offered.
     const auto points = [](int v) { return std::clamp(v, MinFontPoints, MaxFontPoints); };
 
-    SoundChk->setChecked(readInt("PlaySounds", 1) != 0);
-    SpeechChk->setChecked(readInt("PlaySounds", 0) == 2);
-    CursorsChk->setChecked(readInt("UseCursors", 0) != 0);
-    FilledColor = readColor("FilledSqColor", "clBlack");
-    BlankColor = readColor("BlankSqColor", "clWhite");
-    GridPadFont.Color = readColor("FontColor", "clBlack");
-    GridPadFont.Name = readText("FontName", "Arial");
+    using namespace xwd::setting;
+    SoundChk->setChecked(read(PlaySounds) != 0);
+    SpeechChk->setChecked(read(PlaySoundsForSpeechBox) == 2);
+    CursorsChk->setChecked(read(UseCursorsInPreferences) != 0);
+    FilledColor = read(FilledSqColor);
+    BlankColor = read(BlankSqColor);
+    GridPadFont.Color = read(FontColor);
+    GridPadFont.Name = read(FontName);
     GridPadFont.Height = 0;
-    GridPadFont.Size = points(readInt("FontSize", 11));
-    GridPadFont.StyleBits = readInt("FontStyle", 0) & 15;
-    DictEdit->setText(readText("DictPath", ""));
-    ThesEdit->setText(readText("ThesPath", ""));
-    SolveListFont.Color = readColor("SolveFontColor", "clBlack");
-    SolveListFont.Name = readText("SolveFontName", "Times New Roman");
+    GridPadFont.Size = points(read(FontSize));
+    GridPadFont.StyleBits = read(FontStyle) & 15;
+    DictEdit->setText(read(DictPath));
+    ThesEdit->setText(read(ThesPath));
+    SolveListFont.Color = read(SolveFontColor);
+    SolveListFont.Name = read(SolveFontName);
     SolveListFont.Height = 0;
-    SolveListFont.Size = points(readInt("SolveFontSize", 11));
-    SolveListFont.StyleBits = readInt("SolveFontStyle", 0) & 15;
+    SolveListFont.Size = points(read(SolveFontSize));
+    SolveListFont.StyleBits = read(SolveFontStyle) & 15;
 
     Shape1->update();
     Shape2->update();
@@ -542,8 +536,8 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
         Shape2->update();
         GridPad->update();
     } else if (tab == ToolsSheet) {
-        DictEdit->setText(ReadSetting(QStringLiteral("DictPath"), ""));
-        ThesEdit->setText(ReadSetting(QStringLiteral("ThesPath"), ""));
+        DictEdit->setText(ReadSetting(xwd::setting::DictPath));
+        ThesEdit->setText(ReadSetting(xwd::setting::ThesPath));
     } else if (tab == FontsSheet) {
         SolveListFont = TFont{};
         SolveListFont.Name = QStringLiteral("Times New Roman");
@@ -554,27 +548,27 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
 }
 
 void TXwdGamePrefForm::SaveBtnClick() {
+    using namespace xwd::setting;
     if (ViewChk->isChecked()) {
         if (SaveAllChk->isChecked())
             LayoutCode = 99;
-        WriteSetting(QStringLiteral("AutoArrange"), int(LayoutCode));
+        WriteSetting(AutoArrange, int(LayoutCode));
     }
-    WriteSetting(QStringLiteral("PlaySounds"), SoundChk->isChecked() ? 1 : 0);
+    WriteSetting(PlaySounds, SoundChk->isChecked() ? 1 : 0);
     if (SpeechChk->isChecked())
-        WriteSetting(QStringLiteral("PlaySounds"), 2);
-    WriteSetting(QStringLiteral("UseCursors"), CursorsChk->isChecked() ? 1 : 0);
-    WriteSetting(QStringLiteral("FilledSqColor"), ColorToString(FilledColor));
-    WriteSetting(QStringLiteral("BlankSqColor"), ColorToString(BlankColor));
-    WriteSetting(QStringLiteral("FontColor"), ColorToString(GridPadFont.Color));
-    WriteSetting(QStringLiteral("FontName"), GridPadFont.Name);
-    WriteSetting(QStringLiteral("FontSize"), std::clamp(GridPadFont.Size, MinFontPoints, MaxFontPoints));
-    WriteSetting(QStringLiteral("FontStyle"), GridPadFont.StyleBits & 15);
-    WriteSetting(QStringLiteral("DictPath"), DictEdit->text());
-    WriteSetting(QStringLiteral("ThesPath"), ThesEdit->text());
-    WriteSetting(QStringLiteral("SolveFontName"), SolveListFont.Name);
-    WriteSetting(QStringLiteral("SolveFontColor"), ColorToString(SolveListFont.Color));
-    WriteSetting(QStringLiteral("SolveFontSize"),
-                 std::clamp(SolveListFont.Size, MinFontPoints, MaxFontPoints));
-    WriteSetting(QStringLiteral("SolveFontStyle"), SolveListFont.StyleBits & 15);
+        WriteSetting(PlaySounds, 2);
+    WriteSetting(UseCursors, CursorsChk->isChecked() ? 1 : 0);
+    WriteSetting(FilledSqColor, FilledColor);
+    WriteSetting(BlankSqColor, BlankColor);
+    WriteSetting(FontColor, GridPadFont.Color);
+    WriteSetting(FontName, GridPadFont.Name);
+    WriteSetting(FontSize, std::clamp(GridPadFont.Size, MinFontPoints, MaxFontPoints));
+    WriteSetting(FontStyle, GridPadFont.StyleBits & 15);
+    WriteSetting(DictPath, DictEdit->text());
+    WriteSetting(ThesPath, ThesEdit->text());
+    WriteSetting(SolveFontName, SolveListFont.Name);
+    WriteSetting(SolveFontColor, SolveListFont.Color);
+    WriteSetting(SolveFontSize, std::clamp(SolveListFont.Size, MinFontPoints, MaxFontPoints));
+    WriteSetting(SolveFontStyle, SolveListFont.StyleBits & 15);
     accept();
 }

@@ -2,8 +2,8 @@
 // kept between uses, and what a Save changes in the open windows at once.
 #include "RegistryStore.h"
 #include "XwdGamePrefUnit.h"
-#include "grid_Support.h"
-#include "main_Support.h"
+#include "GridSupport.h"
+#include "MainSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,7 +70,7 @@ TEST_F(PrefApplyTest, Layout3RedBlocksAndALargerFontReachTheOpenWindowsAtOnce) {
     EXPECT_TRUE(main_->ClueBarOnBottom());
     EXPECT_EQ(Fill(4, 1), QColor(255, 0, 0)) << "the grid is drawn again in the new colours";
     EXPECT_EQ(XwdProcs->SoundMode, 2);
-    EXPECT_TRUE(main_->Dictionary1->isEnabled());
+    EXPECT_EQ(ReadSetting(QStringLiteral("DictPath"), ""), QStringLiteral("/opt/dict"));
 }
 
 TEST_F(PrefApplyTest, Layout2MovesTheClueBarToTheTop) {

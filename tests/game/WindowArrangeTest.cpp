@@ -2,8 +2,8 @@
 // bounds, the player's own arrangement, Auto Arrange and Swap Mouse.
 #include "RegistryStore.h"
 #include "XwdGameArrange.h"
-#include "grid_Support.h"
-#include "main_Support.h"
+#include "GridSupport.h"
+#include "MainSupport.h"
 
 #include <QAction>
 #include <QVBoxLayout>
