@@ -225,9 +225,14 @@ void TXwdGameClueForm::ReadClueSettings() {
     ClueList->viewport()->update();
 }
 
-void TXwdGameClueForm::SetClueBarText(const QString &text) {
+QString TXwdGameClueForm::ClueBarText(int row) const {
+    const QListWidgetItem *item = row >= 0 ? ClueList->item(row) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void TXwdGameClueForm::ShowOnClueBar(int row) {
     if (host_)
-        host_->SetClueBarText(text);
+        host_->SetClueBarText(ClueBarText(row));
 }
 
 void TXwdGameClueForm::PlaceClueWindow() {
@@ -337,12 +342,12 @@ void TXwdGameClueForm::ClueListClick() {
         // No word carries this clue: nothing is selected anywhere.
         grid->SelectWord({}, xwd::None);
         SelectEntry(-1);
-        SetClueBarText(QString());
+        ShowOnClueBar(-1);
         FormDeactivate();
         return;
     }
     grid->SelectWord(found->square, found->dir);
-    SetClueBarText(ClueList->currentItem() ? ClueList->currentItem()->text() : QString());
+    ShowOnClueBar(ClueList->currentRow());
     grid->setFocus(Qt::OtherFocusReason);
     FormDeactivate();
 }

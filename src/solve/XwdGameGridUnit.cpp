@@ -7,6 +7,7 @@
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGridDrawing.h"
+#include "XwdNumbers.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdSolvingHost.h"
@@ -37,17 +38,6 @@ constexpr int kCelebrationFrameMs = 2;
 constexpr int kErrorCrossDelayMs = 5;
 
 int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
-
-// Rounds half to even whatever the current rounding mode is.
-int RoundHalfEven(double v) {
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5)
-        return int(f) + 1;
-    if (diff < 0.5)
-        return int(f);
-    return std::fmod(f, 2.0) == 0.0 ? int(f) : int(f) + 1;
-}
 
 } // namespace
 
@@ -369,8 +359,7 @@ void TXwdGameGridForm::ShowClue(int k) {
         return;
     }
     clues->SelectEntry(k - 1);
-    if (host_)
-        host_->SetClueBarText(clues->ClueList->item(k - 1)->text());
+    clues->ShowOnClueBar(k - 1);
 }
 
 void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
