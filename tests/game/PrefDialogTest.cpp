@@ -595,6 +595,8 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
     Show();
+    QDir::setCurrent(QDir::tempPath());
+    const QString cwd = QDir::currentPath();
     const struct { QPushButton *button; QLineEdit *edit; const char *title, *filter; } browsers[] = {
         {form_->DictBtn, form_->DictEdit, "Link Dictionary", "Dictionary Files (*)"},
         {form_->ThesBtn, form_->ThesEdit, "Link Thesaurus", "Thesaurus Files (*)"},
@@ -615,6 +617,7 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
         });
         b.button->click();
         EXPECT_EQ(b.edit->text(), program);
+        EXPECT_EQ(QDir::currentPath(), cwd) << "the current directory stays";
     }
     // Cancel keeps the text.
     form_->DictEdit->setText(QStringLiteral("typed"));
