@@ -62,7 +62,9 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
     auto *effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(UnderlineChk);
     effectsLayout->addWidget(StrikeOutChk);
-    effectsLayout->addWidget(new QLabel(QStringLiteral("&Color:"), effects));
+    auto *colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
+    colorLabel->setBuddy(ColorBox);
+    effectsLayout->addWidget(colorLabel);
     effectsLayout->addWidget(ColorBox);
 
     auto *sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
@@ -79,9 +81,14 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("&Font:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font st&yle:"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Size:"), this), 0, 2);
+    const auto caption = [this](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(caption(QStringLiteral("&Font:"), FamilyList), 0, 0);
+    grid->addWidget(caption(QStringLiteral("Font st&yle:"), StyleList), 0, 1);
+    grid->addWidget(caption(QStringLiteral("&Size:"), SizeBox), 0, 2);
     grid->addWidget(FamilyList, 1, 0);
     grid->addWidget(StyleList, 1, 1);
     grid->addWidget(SizeBox, 1, 2, Qt::AlignTop);

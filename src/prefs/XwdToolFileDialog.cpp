@@ -2,6 +2,29 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
+
+namespace {
+
+// Keeps the folders and the files the player may run. (The file system
+// model's own permission filters hide files that have a permission not asked
+// for, so they cannot say "executable files only".)
+class TProgramFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+};
+
+} // namespace
 
 TXwdToolFileDialog::TXwdToolFileDialog(QWidget *parent, TTool tool, const QString &startPath)
     : QFileDialog(parent) {
@@ -13,7 +36,7 @@ TXwdToolFileDialog::TXwdToolFileDialog(QWidget *parent, TTool tool, const QStrin
     setFileMode(QFileDialog::ExistingFile);
     setNameFilter(dict ? QStringLiteral("Dictionary Files (*)") : QStringLiteral("Thesaurus Files (*)"));
     // Folders to walk through and the files the player may run.
-    setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
+    setProxyModel(new TProgramFilter(this));
     const QFileInfo start(startPath);
     if (!startPath.isEmpty() && start.absoluteDir().exists()) {
         setDirectory(start.absolutePath());

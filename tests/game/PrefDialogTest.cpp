@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -609,8 +612,6 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
             ASSERT_NE(dlg, nullptr);
             EXPECT_EQ(dlg->windowTitle(), QLatin1String(b.title));
             EXPECT_EQ(dlg->nameFilters(), QStringList(QLatin1String(b.filter)));
-            EXPECT_TRUE(dlg->filter() & QDir::Executable);
-            EXPECT_TRUE(dlg->filter() & QDir::AllDirs);
             EXPECT_EQ(dlg->fileMode(), QFileDialog::ExistingFile);
             dlg->selectFile(program);
             static_cast<QDialog *>(dlg)->accept();
@@ -625,6 +626,43 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
     form_->DictBtn->click();
     EXPECT_EQ(form_->DictEdit->text(), QStringLiteral("typed"));
     EXPECT_FALSE(Stored("DictPath")) << "a path takes effect only on Save";
+}
+
+TEST_F(PrefDialogTest, ProgramChooserListsFoldersAndProgramsOnly) {
+    QDir(env_.root()).mkdir(QStringLiteral("folder"));
+    for (const char *name : {"program", "notes.txt"}) {
+        QFile f(env_.path(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        if (QLatin1String(name) == QLatin1String("program"))
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    TXwdToolFileDialog dlg(nullptr, TXwdToolFileDialog::Dictionary, env_.path(QStringLiteral("program")));
+    dlg.show();
+    QAbstractItemModel *shown = dlg.proxyModel();
+    ASSERT_NE(shown, nullptr);
+    auto *files = qobject_cast<QFileSystemModel *>(static_cast<QSortFilterProxyModel *>(shown)->sourceModel());
+    ASSERT_NE(files, nullptr);
+    const auto names = [&] {
+        QStringList n;
+        const QModelIndex root = static_cast<QSortFilterProxyModel *>(shown)->mapFromSource(
+            files->index(env_.root()));
+        for (int row = 0; row < shown->rowCount(root); ++row)
+            n << shown->index(row, 0, root).data().toString();
+        n.sort();
+        return n;
+    };
+    EXPECT_TRUE(xwdtest::WaitFor(
+        [&] { return names().contains(QStringLiteral("program")) && names().contains(QStringLiteral("folder")); },
+        5000))
+        << names().join(',').toStdString();
+    EXPECT_FALSE(names().contains(QStringLiteral("notes.txt")));
+    // What the list shows.
+    auto *view = dlg.findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return view->model()->rowCount(view->rootIndex()) == names().size(); }, 5000))
+        << view->model()->rowCount(view->rootIndex());
+    EXPECT_EQ(dlg.directory().absolutePath(), QDir(env_.root()).absolutePath());
 }
 
 // --- the layout pictures ---------------------------------------------------------------------
