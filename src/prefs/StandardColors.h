@@ -6,9 +6,9 @@
 #include <array>
 
 inline constexpr std::array<TColor, 16> StandardColors = {
-    clBlack, clMaroon, clGreen, clOlive, clNavy,   clPurple,  clTeal, clSilver,
+    clBlack, clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clSilver,
     clGray,  clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
 
 inline constexpr std::array<const char *, 16> StandardColorNames = {
-    "Black", "Maroon", "Green",  "Olive", "Navy", "Purple",  "Teal", "Silver",
-    "Gray",  "Red",    "Lime",   "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
+    "Black", "Maroon", "Green", "Olive",  "Navy", "Purple",  "Teal", "Silver",
+    "Gray",  "Red",    "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};

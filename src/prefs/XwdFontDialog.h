@@ -37,7 +37,7 @@ public:
     QSpinBox *SizeBox = nullptr;
     QCheckBox *UnderlineChk = nullptr;
     QCheckBox *StrikeOutChk = nullptr;
-    QComboBox *ColorBox = nullptr;    // the 16 standard colours (and a colour of another value)
+    QComboBox *ColorBox = nullptr; // the 16 standard colours (and a colour of another value)
     QLabel *Sample = nullptr;
 
 private:

@@ -106,11 +106,17 @@ void SetPointSize(QWidget *w, int points) {
     w->setFont(f);
 }
 
-int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : ComputeScreenUnit(); }
+int ScreenUnitNow() {
+    return XwdProcs ? XwdProcs->ScreenUnit() : ComputeScreenUnit();
+}
 
 // The value a setting's reader passes as its default, in the kind it reads.
-QString Default(const xwd::setting::TText &s) { return QString::fromLatin1(s.Default); }
-int Default(const xwd::setting::TInteger &s) { return s.Default; }
+QString Default(const xwd::setting::TText &s) {
+    return QString::fromLatin1(s.Default);
+}
+int Default(const xwd::setting::TInteger &s) {
+    return s.Default;
+}
 TColor Default(const xwd::setting::TColorText &s) {
     return StringToColor(QString::fromLatin1(s.Default)).value_or(clBlack);
 }
@@ -157,8 +163,7 @@ TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
 }
 
 TXwdGamePrefForm::~TXwdGamePrefForm() {
-    if (XwdGamePrefForm == this)
-        XwdGamePrefForm = nullptr;
+    if (XwdGamePrefForm == this) XwdGamePrefForm = nullptr;
 }
 
 void TXwdGamePrefForm::BuildGeneralSheet() {
@@ -192,11 +197,14 @@ void TXwdGamePrefForm::BuildGeneralSheet() {
     ArrangeBtn = Button(page, "ArrangeBtn", QStringLiteral("Arrange"),
                         QStringLiteral("Set screen elements to auto arrange as shown at left"));
     ArrangeBtn->setGeometry(205, 18, 90, 25);
-    SoundChk = CheckBox(page, "SoundChk", QStringLiteral("SOUNDS"), QStringLiteral("Turn sounds on or off"));
+    SoundChk = CheckBox(page, "SoundChk", QStringLiteral("SOUNDS"),
+                        QStringLiteral("Turn sounds on or off"));
     SoundChk->setGeometry(207, 70, 95, 17);
-    SpeechChk = CheckBox(page, "SpeechChk", QStringLiteral("SPEECH"), QStringLiteral("Use speaking messages"));
+    SpeechChk = CheckBox(page, "SpeechChk", QStringLiteral("SPEECH"),
+                         QStringLiteral("Use speaking messages"));
     SpeechChk->setGeometry(207, 96, 95, 17);
-    CursorsChk = CheckBox(page, "CursorsChk", QStringLiteral("CURSORS"), QStringLiteral("Use fancy cursors"));
+    CursorsChk = CheckBox(page, "CursorsChk", QStringLiteral("CURSORS"),
+                          QStringLiteral("Use fancy cursors"));
     CursorsChk->setGeometry(207, 122, 95, 17);
     // Laid out in device-independent pixels: the small captions keep their
     // size relative to the dialog at every screen density.
@@ -204,10 +212,14 @@ void TXwdGamePrefForm::BuildGeneralSheet() {
         SetPointSize(w, 8);
 
     connect(ViewChk, &QCheckBox::clicked, this, [this] { RunCommand([this] { ViewChkClick(); }); });
-    connect(ArrangeBtn, &QPushButton::clicked, this, [this] { RunCommand([this] { ArrangeBtnClick(); }); });
-    connect(SaveAllChk, &QCheckBox::clicked, this, [this] { RunCommand([this] { SaveAllChkClick(); }); });
-    connect(SoundChk, &QCheckBox::clicked, this, [this] { RunCommand([this] { SoundChkClick(); }); });
-    connect(SpeechChk, &QCheckBox::clicked, this, [this] { RunCommand([this] { SpeechChkClick(); }); });
+    connect(ArrangeBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { ArrangeBtnClick(); }); });
+    connect(SaveAllChk, &QCheckBox::clicked, this,
+            [this] { RunCommand([this] { SaveAllChkClick(); }); });
+    connect(SoundChk, &QCheckBox::clicked, this,
+            [this] { RunCommand([this] { SoundChkClick(); }); });
+    connect(SpeechChk, &QCheckBox::clicked, this,
+            [this] { RunCommand([this] { SpeechChkClick(); }); });
 }
 
 void TXwdGamePrefForm::BuildViewSheet() {
@@ -244,7 +256,8 @@ void TXwdGamePrefForm::BuildViewSheet() {
     FontBtn = Button(page, "FontBtn", QStringLiteral("Set Font..."),
                      QStringLiteral("Select a typeface for the puzzle grid"));
     FontBtn->setGeometry(196, 116, 96, 25);
-    connect(FontBtn, &QPushButton::clicked, this, [this] { RunCommand([this] { FontBtnClick(); }); });
+    connect(FontBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { FontBtnClick(); }); });
 }
 
 void TXwdGamePrefForm::BuildToolsSheet() {
@@ -264,7 +277,8 @@ void TXwdGamePrefForm::BuildToolsSheet() {
     ThesBtn = Button(page, "ThesBtn", QStringLiteral("Browse..."));
     ThesBtn->setGeometry(218, 91, 80, 25);
     for (QPushButton *b : {DictBtn, ThesBtn})
-        connect(b, &QPushButton::clicked, this, [this, b] { RunCommand([&] { BrowseBtnClick(b); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, b] { RunCommand([&] { BrowseBtnClick(b); }); });
 }
 
 void TXwdGamePrefForm::BuildFontsSheet() {
@@ -274,8 +288,9 @@ void TXwdGamePrefForm::BuildFontsSheet() {
     SolveList->setGeometry(8, 8, 185, 189);
     for (int row = 0; row < 21; ++row)
         SolveList->addItem(QStringLiteral("Game Edition clues list"));
-    SolveFontBtn = Button(page, "SolveFontBtn", QStringLiteral("Set Font..."),
-                          QStringLiteral("Select a typeface for the clue list in Solve mode (preview at left)"));
+    SolveFontBtn = Button(
+        page, "SolveFontBtn", QStringLiteral("Set Font..."),
+        QStringLiteral("Select a typeface for the clue list in Solve mode (preview at left)"));
     SolveFontBtn->setGeometry(204, 8, 94, 25);
     connect(SolveFontBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { SolveFontBtnClick(); }); });
@@ -292,9 +307,11 @@ void TXwdGamePrefForm::BuildPanel() {
     SaveBtn = Button(Panel1, "SaveBtn", QStringLiteral("&Save"));
     SaveBtn->setGeometry(232, 8, 75, 25);
     SaveBtn->setDefault(true);
-    connect(DefaultsBtn, &QPushButton::clicked, this, [this] { RunCommand([this] { DefaultsBtnClick(); }); });
+    connect(DefaultsBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { DefaultsBtnClick(); }); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SaveBtn, &QPushButton::clicked, this, [this] { RunCommand([this] { SaveBtnClick(); }); });
+    connect(SaveBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { SaveBtnClick(); }); });
 }
 
 void TXwdGamePrefForm::FormCreate() {
@@ -307,8 +324,7 @@ void TXwdGamePrefForm::FormCreate() {
 
 void TXwdGamePrefForm::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
 }
 
 void TXwdGamePrefForm::FormShow() {
@@ -318,8 +334,7 @@ void TXwdGamePrefForm::FormShow() {
     readFailures_.clear();
     const auto fail = [this](const std::exception &e) {
         const QString text = QString::fromUtf8(e.what());
-        if (!readFailures_.contains(text))
-            readFailures_.append(text);
+        if (!readFailures_.contains(text)) readFailures_.append(text);
     };
     // Each read as its setting's reader, its default on a failure.
     const auto read = [&](const auto &setting) {
@@ -357,15 +372,13 @@ void TXwdGamePrefForm::FormShow() {
     GridPad->update();
     ApplySolveListFont();
     SaveBtn->setFocus();
-    if (!readFailures_.isEmpty())
-        QTimer::singleShot(0, this, [this] { ShowReadFailures(); });
+    if (!readFailures_.isEmpty()) QTimer::singleShot(0, this, [this] { ShowReadFailures(); });
 }
 
 void TXwdGamePrefForm::ShowReadFailures() {
     const QString text = readFailures_.join(QLatin1Char('\n'));
     readFailures_.clear();
-    if (!text.isEmpty() && isVisible())
-        ShowException(text);
+    if (!text.isEmpty() && isVisible()) ShowException(text);
 }
 
 // --- the layout section -------------------------------------------------------
@@ -431,27 +444,23 @@ void TXwdGamePrefForm::SaveAllChkClick() {
 // --- sounds ---------------------------------------------------------------------
 
 void TXwdGamePrefForm::SoundChkClick() {
-    if (!SoundChk->isChecked())
-        SpeechChk->setChecked(false);
+    if (!SoundChk->isChecked()) SpeechChk->setChecked(false);
 }
 
 void TXwdGamePrefForm::SpeechChkClick() {
-    if (SpeechChk->isChecked())
-        SoundChk->setChecked(true);
+    if (SpeechChk->isChecked()) SoundChk->setChecked(true);
 }
 
 // --- colours and fonts ------------------------------------------------------------
 
 int TXwdGamePrefForm::ColorCellAt(int x, int y) {
-    if (x < 0 || y < 0 || x >= 4 * kColorCell || y >= 4 * kColorCell)
-        return -1;
+    if (x < 0 || y < 0 || x >= 4 * kColorCell || y >= 4 * kColorCell) return -1;
     return (y / kColorCell) * 4 + x / kColorCell;
 }
 
 void TXwdGamePrefForm::ColorGrid1MouseUp(Qt::MouseButton button, int x, int y) {
     const int cell = ColorCellAt(x, y);
-    if (cell < 0)
-        return;
+    if (cell < 0) return;
     const TColor colour = StandardColors[size_t(cell)];
     if (button == Qt::LeftButton) {
         BlankColor = colour;
@@ -494,8 +503,7 @@ void TXwdGamePrefForm::FontBtnClick() {
 }
 
 void TXwdGamePrefForm::SolveFontBtnClick() {
-    if (TXwdFontDialog::Execute(this, SolveListFont))
-        ApplySolveListFont();
+    if (TXwdFontDialog::Execute(this, SolveListFont)) ApplySolveListFont();
 }
 
 void TXwdGamePrefForm::ApplySolveListFont() {
@@ -512,8 +520,7 @@ void TXwdGamePrefForm::BrowseBtnClick(QPushButton *sender) {
     QLineEdit *edit = thes ? ThesEdit : DictEdit;
     const QString chosen = TXwdToolFileDialog::Choose(
         this, thes ? TXwdToolFileDialog::Thesaurus : TXwdToolFileDialog::Dictionary, edit->text());
-    if (!chosen.isEmpty())
-        edit->setText(chosen);
+    if (!chosen.isEmpty()) edit->setText(chosen);
 }
 
 // --- defaults and save ----------------------------------------------------------------
@@ -550,13 +557,11 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
 void TXwdGamePrefForm::SaveBtnClick() {
     using namespace xwd::setting;
     if (ViewChk->isChecked()) {
-        if (SaveAllChk->isChecked())
-            LayoutCode = 99;
+        if (SaveAllChk->isChecked()) LayoutCode = 99;
         WriteSetting(AutoArrange, int(LayoutCode));
     }
     WriteSetting(PlaySounds, SoundChk->isChecked() ? 1 : 0);
-    if (SpeechChk->isChecked())
-        WriteSetting(PlaySounds, 2);
+    if (SpeechChk->isChecked()) WriteSetting(PlaySounds, 2);
     WriteSetting(UseCursors, CursorsChk->isChecked() ? 1 : 0);
     WriteSetting(FilledSqColor, FilledColor);
     WriteSetting(BlankSqColor, BlankColor);

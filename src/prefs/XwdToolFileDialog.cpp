@@ -17,8 +17,7 @@ public:
 protected:
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
         const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
-        if (!files)
-            return true;
+        if (!files) return true;
         const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
         return info.isDir() || info.isExecutable();
     }
@@ -34,14 +33,14 @@ TXwdToolFileDialog::TXwdToolFileDialog(QWidget *parent, TTool tool, const QStrin
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
-    setNameFilter(dict ? QStringLiteral("Dictionary Files (*)") : QStringLiteral("Thesaurus Files (*)"));
+    setNameFilter(dict ? QStringLiteral("Dictionary Files (*)")
+                       : QStringLiteral("Thesaurus Files (*)"));
     // Folders to walk through and the files the player may run.
     setProxyModel(new TProgramFilter(this));
     const QFileInfo start(startPath);
     if (!startPath.isEmpty() && start.absoluteDir().exists()) {
         setDirectory(start.absolutePath());
-        if (start.isFile())
-            selectFile(start.fileName());
+        if (start.isFile()) selectFile(start.fileName());
     } else {
         setDirectory(QDir::currentPath());
     }
@@ -49,7 +48,6 @@ TXwdToolFileDialog::TXwdToolFileDialog(QWidget *parent, TTool tool, const QStrin
 
 QString TXwdToolFileDialog::Choose(QWidget *parent, TTool tool, const QString &startPath) {
     TXwdToolFileDialog dlg(parent, tool, startPath);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return {};
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(QFileInfo(dlg.selectedFiles().constFirst()).absoluteFilePath());
 }

@@ -1,9 +1,9 @@
 // The main window's Preferences command: the one dialog, shown modally and
 // kept between uses, and what a Save changes in the open windows at once.
-#include "RegistryStore.h"
-#include "XwdGamePrefUnit.h"
 #include "GridSupport.h"
 #include "MainSupport.h"
+#include "RegistryStore.h"
+#include "XwdGamePrefUnit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,8 +21,12 @@ std::vector<std::string> Grid15() {
 QString BoundsText(const QRect &r) {
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
-QPoint Cell(int index) { return {(index % 4) * 24 + 12, (index / 4) * 24 + 12}; }
-bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
+QPoint Cell(int index) {
+    return {(index % 4) * 24 + 12, (index / 4) * 24 + 12};
+}
+bool Stored(const char *name) {
+    return TRegistryStore().Read(QLatin1String(name)).has_value();
+}
 
 // Runs Preferences with act done in the dialog.
 void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm *)> act) {
@@ -30,8 +34,7 @@ void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm 
         auto *prefs = qobject_cast<TXwdGamePrefForm *>(w);
         ASSERT_NE(prefs, nullptr);
         act(prefs);
-        if (prefs->isVisible())
-            prefs->CancelBtn->click();
+        if (prefs->isVisible()) prefs->CancelBtn->click();
     });
     main->Preferences1->trigger();
 }
@@ -99,7 +102,8 @@ TEST_F(PrefApplyTest, SaveCustomArrangementStoresThePresentBounds) {
     });
     EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 99);
     EXPECT_EQ(ReadSetting(QStringLiteral("ScreenBoundsGrid"), ""), grid);
-    EXPECT_EQ(ReadSetting(QStringLiteral("ScreenBoundsClues"), ""), QStringLiteral("600,10,250,300"));
+    EXPECT_EQ(ReadSetting(QStringLiteral("ScreenBoundsClues"), ""),
+              QStringLiteral("600,10,250,300"));
     EXPECT_EQ(BoundsText(Grid()->Bounds()), grid) << "the windows stay where they are";
 }
 

@@ -11,13 +11,12 @@
 #include "XwdSettings.h"
 #include "XwdToolFileDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QFile>
 #include <QFileSystemModel>
-#include <QSortFilterProxyModel>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -34,9 +34,15 @@
 
 namespace {
 
-QString Text(const char *name) { return ReadSetting(QLatin1String(name), "?"); }
-int Int(const char *name) { return ReadSetting(QLatin1String(name), -1); }
-bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
+QString Text(const char *name) {
+    return ReadSetting(QLatin1String(name), "?");
+}
+int Int(const char *name) {
+    return ReadSetting(QLatin1String(name), -1);
+}
+bool Stored(const char *name) {
+    return TRegistryStore().Read(QLatin1String(name)).has_value();
+}
 
 void Flush() {
     for (int i = 0; i < 3; ++i) {
@@ -46,7 +52,9 @@ void Flush() {
 }
 
 // The centre of a cell of the colour chooser.
-QPoint Cell(int index) { return {(index % 4) * 24 + 12, (index / 4) * 24 + 12}; }
+QPoint Cell(int index) {
+    return {(index % 4) * 24 + 12, (index / 4) * 24 + 12};
+}
 constexpr int kRed = 9, kYellow = 11, kAqua = 14;
 
 class PrefDialogTest : public ::testing::Test {
@@ -104,7 +112,9 @@ TEST_F(PrefDialogTest, FaceControlsCaptionsAndHints) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(form_->PageControl1->tabText(i), tabs[i]);
 
-    const struct { const char *name, *caption, *hint; } controls[] = {
+    const struct {
+        const char *name, *caption, *hint;
+    } controls[] = {
         {"ViewChk", "Change Screen Layout", ""},
         {"SaveAllChk", "SAVE CUSTOM ARRANGEMENT", ""},
         {"ArrangeBtn", "Arrange", "Set screen elements to auto arrange as shown at left"},
@@ -119,7 +129,8 @@ TEST_F(PrefDialogTest, FaceControlsCaptionsAndHints) {
         {"DictBtn", "Browse...", ""},
         {"Label8", "Thesaurus", ""},
         {"ThesBtn", "Browse...", ""},
-        {"SolveFontBtn", "Set Font...", "Select a typeface for the clue list in Solve mode (preview at left)"},
+        {"SolveFontBtn", "Set Font...",
+         "Select a typeface for the clue list in Solve mode (preview at left)"},
         {"DefaultsBtn", "&Defaults", ""},
         {"CancelBtn", "&Cancel", ""},
         {"SaveBtn", "&Save", ""},
@@ -133,8 +144,9 @@ TEST_F(PrefDialogTest, FaceControlsCaptionsAndHints) {
         EXPECT_EQ(b ? b->text() : l ? l->text() : QString(), QLatin1String(c.caption));
         EXPECT_EQ(w->toolTip(), QLatin1String(c.hint));
     }
-    EXPECT_EQ(form_->ColorGrid1->toolTip(),
-              QStringLiteral("Click mouse buttons here as explained in legend to select grid colors"));
+    EXPECT_EQ(
+        form_->ColorGrid1->toolTip(),
+        QStringLiteral("Click mouse buttons here as explained in legend to select grid colors"));
     EXPECT_EQ(form_->ScrImg->size(), QSize(175, 126));
     EXPECT_EQ(form_->GridPad->size(), QSize(169, 140));
     EXPECT_EQ(form_->ColorGrid1->size(), QSize(96, 96));
@@ -410,7 +422,8 @@ TEST_F(PrefDialogTest, WrongKindIsShownOnceAndItsControlShowsTheDefault) {
              EXPECT_TRUE(f->SoundChk->isChecked());
              EXPECT_FALSE(f->SpeechChk->isChecked());
          }},
-        {"DictPath", false, [](TXwdGamePrefForm *f) { EXPECT_TRUE(f->DictEdit->text().isEmpty()); }},
+        {"DictPath", false,
+         [](TXwdGamePrefForm *f) { EXPECT_TRUE(f->DictEdit->text().isEmpty()); }},
         {"FilledSqColor", false, [](TXwdGamePrefForm *f) { EXPECT_EQ(f->FilledColor, clBlack); }},
     };
     for (const WrongKindCase &c : cases) {
@@ -478,8 +491,7 @@ protected:
         QVector<QPoint> ink;
         for (int y = 1; y < u_; ++y)
             for (int x = 1; x < u_; ++x)
-                if (img.pixelColor((i - 1) * u_ + x, (j - 1) * u_ + y) != fill)
-                    ink << QPoint(x, y);
+                if (img.pixelColor((i - 1) * u_ + x, (j - 1) * u_ + y) != fill) ink << QPoint(x, y);
         return ink;
     }
     int u_ = 0;
@@ -600,7 +612,11 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
     Show();
     QDir::setCurrent(QDir::tempPath());
     const QString cwd = QDir::currentPath();
-    const struct { QPushButton *button; QLineEdit *edit; const char *title, *filter; } browsers[] = {
+    const struct {
+        QPushButton *button;
+        QLineEdit *edit;
+        const char *title, *filter;
+    } browsers[] = {
         {form_->DictBtn, form_->DictEdit, "Link Dictionary", "Dictionary Files (*)"},
         {form_->ThesBtn, form_->ThesEdit, "Link Thesaurus", "Thesaurus Files (*)"},
     };
@@ -637,30 +653,36 @@ TEST_F(PrefDialogTest, ProgramChooserListsFoldersAndProgramsOnly) {
         if (QLatin1String(name) == QLatin1String("program"))
             f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
-    TXwdToolFileDialog dlg(nullptr, TXwdToolFileDialog::Dictionary, env_.path(QStringLiteral("program")));
+    TXwdToolFileDialog dlg(nullptr, TXwdToolFileDialog::Dictionary,
+                           env_.path(QStringLiteral("program")));
     dlg.show();
     QAbstractItemModel *shown = dlg.proxyModel();
     ASSERT_NE(shown, nullptr);
-    auto *files = qobject_cast<QFileSystemModel *>(static_cast<QSortFilterProxyModel *>(shown)->sourceModel());
+    auto *files = qobject_cast<QFileSystemModel *>(
+        static_cast<QSortFilterProxyModel *>(shown)->sourceModel());
     ASSERT_NE(files, nullptr);
     const auto names = [&] {
         QStringList n;
-        const QModelIndex root = static_cast<QSortFilterProxyModel *>(shown)->mapFromSource(
-            files->index(env_.root()));
+        const QModelIndex root =
+            static_cast<QSortFilterProxyModel *>(shown)->mapFromSource(files->index(env_.root()));
         for (int row = 0; row < shown->rowCount(root); ++row)
             n << shown->index(row, 0, root).data().toString();
         n.sort();
         return n;
     };
     EXPECT_TRUE(xwdtest::WaitFor(
-        [&] { return names().contains(QStringLiteral("program")) && names().contains(QStringLiteral("folder")); },
+        [&] {
+            return names().contains(QStringLiteral("program")) &&
+                   names().contains(QStringLiteral("folder"));
+        },
         5000))
         << names().join(',').toStdString();
     EXPECT_FALSE(names().contains(QStringLiteral("notes.txt")));
     // What the list shows.
     auto *view = dlg.findChild<QAbstractItemView *>(QStringLiteral("treeView"));
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(xwdtest::WaitFor([&] { return view->model()->rowCount(view->rootIndex()) == names().size(); }, 5000))
+    EXPECT_TRUE(xwdtest::WaitFor(
+        [&] { return view->model()->rowCount(view->rootIndex()) == names().size(); }, 5000))
         << view->model()->rowCount(view->rootIndex());
     EXPECT_EQ(dlg.directory().absolutePath(), QDir(env_.root()).absolutePath());
 }
@@ -677,7 +699,8 @@ TEST(LayoutPictureTest, FivePicturesOfTheirSizesIn16Colours) {
         EXPECT_LE(img.colorCount(), 16);
     }
     // The grey picture has no colour but greys and white.
-    const QImage grey = QImage(QStringLiteral(":/pictures/screen5.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage grey =
+        QImage(QStringLiteral(":/pictures/screen5.png")).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < grey.height(); ++y)
         for (int x = 0; x < grey.width(); ++x) {
             const QColor c = grey.pixelColor(x, y);

@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         display_ = qEnvironmentVariable("XWD_TEST_DISPLAY");
         program_ = QStringLiteral(XWD_TEST_DATA_DIR "/../src/wordlatch5game");
-        if (display_.isEmpty())
-            GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";
+        if (display_.isEmpty()) GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";
         if (QStandardPaths::findExecutable("xdotool").isEmpty() ||
             QStandardPaths::findExecutable("import").isEmpty() || !QFile::exists(program_))
             GTEST_SKIP() << "xdotool, import or the program is missing";
@@ -67,8 +66,8 @@ protected:
         QString id;
         const QString pid = QString::number(game_.processId());
         while (id.isEmpty() && !deadline.hasExpired())
-            id = QString::fromLatin1(
-                     Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", title}))
+            id = QString::fromLatin1(Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                                     pid, "--name", title}))
                      .section('\n', 0, 0)
                      .trimmed();
         return id;
@@ -87,8 +86,7 @@ protected:
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
             const QImage img = Shot(window);
-            if (img.valid(at) && img.pixelColor(at) == colour)
-                return true;
+            if (img.valid(at) && img.pixelColor(at) == colour) return true;
         }
         return false;
     }
@@ -133,8 +131,7 @@ protected:
         for (int py = y0_ + (y - 1) * s_ + 2; py < y0_ + y * s_ - 1; ++py)
             for (int px = x0_ + (x - 1) * s_ + 2; px < x0_ + x * s_ - 1; ++px)
                 if (img.pixelColor(px, py) != fill) {
-                    if (top < 0)
-                        top = py;
+                    if (top < 0) top = py;
                     bottom = py;
                     break;
                 }
@@ -163,12 +160,15 @@ TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
     const QColor black(0, 0, 0), red(255, 0, 0), white(255, 255, 255);
     // Sunday is 15 squares a side with a block at (8, 1); the grid starts on
     // the left. A typed T in (1, 1) shows the letters' size.
-    QImage img = ShotUntil([&](const QImage &i) { return FindGrid(i, black) && x0_ < i.width() / 4; });
+    QImage img =
+        ShotUntil([&](const QImage &i) { return FindGrid(i, black) && x0_ < i.width() / 4; });
     ASSERT_TRUE(FindGrid(img, black)) << "no grid on the window";
     Xdo({"windowactivate", "--sync", window_});
     ClickIn(window_, {x0_ + s_ / 2, y0_ + s_ / 2});
     Xdo({"type", "t"});
-    img = ShotUntil([&](const QImage &i) { return FindGrid(i, black) && InkHeight(i, 1, 1) > 0 && Fill(i, 1, 1) == white; });
+    img = ShotUntil([&](const QImage &i) {
+        return FindGrid(i, black) && InkHeight(i, 1, 1) > 0 && Fill(i, 1, 1) == white;
+    });
     const int inkBefore = InkHeight(img, 1, 1);
     ASSERT_GT(inkBefore, 0);
     const int leftBefore = x0_;
@@ -189,7 +189,8 @@ TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
     ClickIn(prefs, kArrangeBtn);
     ClickIn(prefs, kArrangeBtn);
     ClickIn(prefs, kViewTab);
-    Xdo({"mousemove", "--window", prefs, QString::number(kRedCell.x()), QString::number(kRedCell.y())});
+    Xdo({"mousemove", "--window", prefs, QString::number(kRedCell.x()),
+         QString::number(kRedCell.y())});
     Xdo({"click", "3"});
     ClickIn(prefs, kFontBtn);
     const QString font = FindWindow(QStringLiteral("^Font$"));
@@ -201,8 +202,8 @@ TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
     Xdo({"type", "22"});
     Xdo({"key", "Return"});
     QDeadlineTimer gone(10000);
-    while (!Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(game_.processId()),
-                            "--name", "^Font$"})
+    while (!Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                            QString::number(game_.processId()), "--name", "^Font$"})
                 .trimmed()
                 .isEmpty() &&
            !gone.hasExpired()) {
@@ -230,20 +231,24 @@ TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
 
     // Drag the grid window by its caption to the left, then F9.
     const QPoint caption(x0_ + 60, y0_ - 10);
-    Xdo({"mousemove", "--window", window_, QString::number(caption.x()), QString::number(caption.y())});
-    Xdo({"mousemove", "--window", window_, QString::number(caption.x() + 1), QString::number(caption.y())});
+    Xdo({"mousemove", "--window", window_, QString::number(caption.x()),
+         QString::number(caption.y())});
+    Xdo({"mousemove", "--window", window_, QString::number(caption.x() + 1),
+         QString::number(caption.y())});
     Xdo({"mousedown", "1"});
     for (int step = 1; step <= 10; ++step)
         Xdo({"mousemove", "--window", window_, QString::number(caption.x() - step * 30),
              QString::number(caption.y() + step * 5)});
     Xdo({"mouseup", "1"});
-    img = ShotUntil([&](const QImage &i) { return FindGrid(i, red) && QPoint(x0_, y0_) != placed; });
+    img =
+        ShotUntil([&](const QImage &i) { return FindGrid(i, red) && QPoint(x0_, y0_) != placed; });
     Keep(img, "prefs3");
     ASSERT_NE(QPoint(x0_, y0_), placed) << "the drag did not move the grid window";
 
     Xdo({"windowactivate", "--sync", window_});
     Xdo({"key", "F9"});
-    img = ShotUntil([&](const QImage &i) { return FindGrid(i, red) && QPoint(x0_, y0_) == placed; });
+    img =
+        ShotUntil([&](const QImage &i) { return FindGrid(i, red) && QPoint(x0_, y0_) == placed; });
     Keep(img, "prefs4");
     EXPECT_EQ(QPoint(x0_, y0_), placed) << "F9 puts the grid window back";
 }

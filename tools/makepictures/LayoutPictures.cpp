@@ -46,8 +46,8 @@ void GridSquares(QPainter &p, const QRect &panel, const QColor &ink) {
         p.drawLine(left, top + i * s, left + 8 * s, top + i * s);
     }
     p.setBrush(ink);
-    const int blocks[][2] = {{3, 0}, {4, 0}, {3, 1}, {3, 2}, {0, 4}, {7, 4}, {4, 5}, {4, 6},
-                             {4, 7}, {3, 7}, {7, 7}, {1, 3}, {6, 3}};
+    const int blocks[][2] = {{3, 0}, {4, 0}, {3, 1}, {3, 2}, {0, 4}, {7, 4}, {4, 5},
+                             {4, 6}, {4, 7}, {3, 7}, {7, 7}, {1, 3}, {6, 3}};
     for (const auto &b : blocks)
         p.fillRect(left + b[0] * s, top + b[1] * s, s, s, ink);
 }
@@ -79,7 +79,8 @@ QImage Draw(int number) {
     const bool barOnBottom = layout == 1 || layout == 3;
     const bool gridLeft = layout == 1 || layout == 2;
     const int areaTop = 24, areaBottom = h - 3;
-    const QRect bar = barOnBottom ? QRect(3, areaBottom - 6, w - 6, 6) : QRect(3, areaTop, w - 6, 6);
+    const QRect bar =
+        barOnBottom ? QRect(3, areaBottom - 6, w - 6, 6) : QRect(3, areaTop, w - 6, 6);
     const QRect area = barOnBottom ? QRect(3, areaTop, w - 6, areaBottom - 6 - areaTop)
                                    : QRect(3, areaTop + 6, w - 6, areaBottom - areaTop - 6);
     // Toolbar: a few small buttons.
@@ -101,8 +102,10 @@ QImage Draw(int number) {
 
     const int gridW = 94, clueW = area.width() - gridW - 12;
     const int panelTop = area.top() + 4, panelH = area.height() - 8;
-    const QRect gridPanel(gridLeft ? area.left() + 4 : area.right() - 4 - gridW + 1, panelTop, gridW, panelH);
-    const QRect cluePanel(gridLeft ? gridPanel.right() + 5 : area.left() + 4, panelTop, clueW, panelH);
+    const QRect gridPanel(gridLeft ? area.left() + 4 : area.right() - 4 - gridW + 1, panelTop,
+                          gridW, panelH);
+    const QRect cluePanel(gridLeft ? gridPanel.right() + 5 : area.left() + 4, panelTop, clueW,
+                          panelH);
     for (const QRect &panel : {gridPanel, cluePanel}) {
         if (grey) {
             // Embossed: a light line below and right of a dark one.
@@ -126,12 +129,15 @@ QImage Draw(int number) {
     Lettering(p, cluesText, QStringLiteral("CLUES"), grey ? kGray : kNavy, 10);
     ClueLines(p, cluePanel, grey ? kWhite : kSilver);
     p.end();
-    return rgb.convertToFormat(QImage::Format_Indexed8, kPalette, Qt::ThresholdDither | Qt::AvoidDither);
+    return rgb.convertToFormat(QImage::Format_Indexed8, kPalette,
+                               Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 } // namespace
 
-QImage LayoutPicture(int number) { return Draw(number); }
+QImage LayoutPicture(int number) {
+    return Draw(number);
+}
 
 bool SaveLayoutPictures(const QString &folder) {
     bool ok = true;
