@@ -66,8 +66,10 @@ bool TXwdGameMainForm::ClueBarOnBottom() const {
 }
 
 void TXwdGameMainForm::AutoArrange1Click() {
-    if (gridForm_) gridForm_->PlaceGridWindow();
-    if (clueForm_) clueForm_->PlaceClueWindow();
+    if (gridForm_)
+        gridForm_->PlaceGridWindow();
+    if (clueForm_)
+        clueForm_->PlaceClueWindow();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
 }
 
@@ -75,16 +77,21 @@ void TXwdGameMainForm::SwapMouse1Click() {
     const bool toSwapped = SwapMouse1->icon().cacheKey() == ImageList1[1].cacheKey();
     SwapMouse1->setIcon(ImageList1[toSwapped ? 2 : 1]);
     WriteSetting(xwd::setting::MouseDir, toSwapped ? 2 : 1);
-    if (gridForm_) gridForm_->MouseSwapped = toSwapped;
+    if (gridForm_)
+        gridForm_->MouseSwapped = toSwapped;
 }
 
 void TXwdGameMainForm::Preferences1Click() {
-    if (!XwdGamePrefForm) new TXwdGamePrefForm(this); // owned by this window, created once
+    if (!XwdGamePrefForm)
+        new TXwdGamePrefForm(this); // owned by this window, created once
     TXwdGamePrefForm *prefs = XwdGamePrefForm;
-    if (prefs->exec() != QDialog::Accepted) return;
+    if (prefs->exec() != QDialog::Accepted)
+        return;
     LoadMenuSettings();
-    if (!Save1->isEnabled()) return;
-    if (prefs->ViewChk->isChecked()) ArrangeWindows(prefs->LayoutCode);
+    if (!Save1->isEnabled())
+        return;
+    if (prefs->ViewChk->isChecked())
+        ArrangeWindows(prefs->LayoutCode);
     if (gridForm_) {
         gridForm_->ReadGridSettings();
         gridForm_->PlaceGridWindow();

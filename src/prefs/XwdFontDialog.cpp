@@ -110,9 +110,11 @@ void TXwdFontDialog::SetChoice(const TFont &font) {
         FamilyList->insertItem(0, font.Name);
         found = FamilyList->findItems(font.Name, Qt::MatchFixedString);
     }
-    if (!found.isEmpty()) FamilyList->setCurrentItem(found.constFirst());
+    if (!found.isEmpty())
+        FamilyList->setCurrentItem(found.constFirst());
     for (int row = 0; row < 4; ++row)
-        if (kStyleBits[row] == (font.StyleBits & 3)) StyleList->setCurrentRow(row);
+        if (kStyleBits[row] == (font.StyleBits & 3))
+            StyleList->setCurrentRow(row);
     SizeBox->setValue(font.Size);
     UnderlineChk->setChecked(font.StyleBits & 4);
     StrikeOutChk->setChecked(font.StyleBits & 8);
@@ -129,7 +131,8 @@ void TXwdFontDialog::SetChoice(const TFont &font) {
 
 TFont TXwdFontDialog::Choice() const {
     TFont f;
-    if (const QListWidgetItem *item = FamilyList->currentItem()) f.Name = item->text();
+    if (const QListWidgetItem *item = FamilyList->currentItem())
+        f.Name = item->text();
     f.Height = 0;
     f.Size = SizeBox->value();
     const int row = std::max(StyleList->currentRow(), 0);
@@ -150,9 +153,11 @@ void TXwdFontDialog::ShowSample() {
 bool TXwdFontDialog::Execute(QWidget *parent, TFont &font) {
     TXwdFontDialog dlg(parent);
     dlg.SetChoice(font);
-    if (dlg.exec() != QDialog::Accepted) return false;
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
     const TFont chosen = dlg.Choice();
-    if (!chosen.Name.isEmpty()) font.Name = chosen.Name;
+    if (!chosen.Name.isEmpty())
+        font.Name = chosen.Name;
     font.Height = 0;
     font.Size = chosen.Size;
     font.StyleBits = chosen.StyleBits;

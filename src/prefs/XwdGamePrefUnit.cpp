@@ -106,17 +106,11 @@ void SetPointSize(QWidget *w, int points) {
     w->setFont(f);
 }
 
-int ScreenUnitNow() {
-    return XwdProcs ? XwdProcs->ScreenUnit() : ComputeScreenUnit();
-}
+int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : ComputeScreenUnit(); }
 
 // The value a setting's reader passes as its default, in the kind it reads.
-QString Default(const xwd::setting::TText &s) {
-    return QString::fromLatin1(s.Default);
-}
-int Default(const xwd::setting::TInteger &s) {
-    return s.Default;
-}
+QString Default(const xwd::setting::TText &s) { return QString::fromLatin1(s.Default); }
+int Default(const xwd::setting::TInteger &s) { return s.Default; }
 TColor Default(const xwd::setting::TColorText &s) {
     return StringToColor(QString::fromLatin1(s.Default)).value_or(clBlack);
 }
@@ -163,7 +157,8 @@ TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
 }
 
 TXwdGamePrefForm::~TXwdGamePrefForm() {
-    if (XwdGamePrefForm == this) XwdGamePrefForm = nullptr;
+    if (XwdGamePrefForm == this)
+        XwdGamePrefForm = nullptr;
 }
 
 void TXwdGamePrefForm::BuildGeneralSheet() {
@@ -324,7 +319,8 @@ void TXwdGamePrefForm::FormCreate() {
 
 void TXwdGamePrefForm::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TXwdGamePrefForm::FormShow() {
@@ -334,7 +330,8 @@ void TXwdGamePrefForm::FormShow() {
     readFailures_.clear();
     const auto fail = [this](const std::exception &e) {
         const QString text = QString::fromUtf8(e.what());
-        if (!readFailures_.contains(text)) readFailures_.append(text);
+        if (!readFailures_.contains(text))
+            readFailures_.append(text);
     };
     // Each read as its setting's reader, its default on a failure.
     const auto read = [&](const auto &setting) {
@@ -372,13 +369,15 @@ void TXwdGamePrefForm::FormShow() {
     GridPad->update();
     ApplySolveListFont();
     SaveBtn->setFocus();
-    if (!readFailures_.isEmpty()) QTimer::singleShot(0, this, [this] { ShowReadFailures(); });
+    if (!readFailures_.isEmpty())
+        QTimer::singleShot(0, this, [this] { ShowReadFailures(); });
 }
 
 void TXwdGamePrefForm::ShowReadFailures() {
     const QString text = readFailures_.join(QLatin1Char('\n'));
     readFailures_.clear();
-    if (!text.isEmpty() && isVisible()) ShowException(text);
+    if (!text.isEmpty() && isVisible())
+        ShowException(text);
 }
 
 // --- the layout section -------------------------------------------------------
@@ -444,23 +443,27 @@ void TXwdGamePrefForm::SaveAllChkClick() {
 // --- sounds ---------------------------------------------------------------------
 
 void TXwdGamePrefForm::SoundChkClick() {
-    if (!SoundChk->isChecked()) SpeechChk->setChecked(false);
+    if (!SoundChk->isChecked())
+        SpeechChk->setChecked(false);
 }
 
 void TXwdGamePrefForm::SpeechChkClick() {
-    if (SpeechChk->isChecked()) SoundChk->setChecked(true);
+    if (SpeechChk->isChecked())
+        SoundChk->setChecked(true);
 }
 
 // --- colours and fonts ------------------------------------------------------------
 
 int TXwdGamePrefForm::ColorCellAt(int x, int y) {
-    if (x < 0 || y < 0 || x >= 4 * kColorCell || y >= 4 * kColorCell) return -1;
+    if (x < 0 || y < 0 || x >= 4 * kColorCell || y >= 4 * kColorCell)
+        return -1;
     return (y / kColorCell) * 4 + x / kColorCell;
 }
 
 void TXwdGamePrefForm::ColorGrid1MouseUp(Qt::MouseButton button, int x, int y) {
     const int cell = ColorCellAt(x, y);
-    if (cell < 0) return;
+    if (cell < 0)
+        return;
     const TColor colour = StandardColors[size_t(cell)];
     if (button == Qt::LeftButton) {
         BlankColor = colour;
@@ -503,7 +506,8 @@ void TXwdGamePrefForm::FontBtnClick() {
 }
 
 void TXwdGamePrefForm::SolveFontBtnClick() {
-    if (TXwdFontDialog::Execute(this, SolveListFont)) ApplySolveListFont();
+    if (TXwdFontDialog::Execute(this, SolveListFont))
+        ApplySolveListFont();
 }
 
 void TXwdGamePrefForm::ApplySolveListFont() {
@@ -520,7 +524,8 @@ void TXwdGamePrefForm::BrowseBtnClick(QPushButton *sender) {
     QLineEdit *edit = thes ? ThesEdit : DictEdit;
     const QString chosen = TXwdToolFileDialog::Choose(
         this, thes ? TXwdToolFileDialog::Thesaurus : TXwdToolFileDialog::Dictionary, edit->text());
-    if (!chosen.isEmpty()) edit->setText(chosen);
+    if (!chosen.isEmpty())
+        edit->setText(chosen);
 }
 
 // --- defaults and save ----------------------------------------------------------------
@@ -557,11 +562,13 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
 void TXwdGamePrefForm::SaveBtnClick() {
     using namespace xwd::setting;
     if (ViewChk->isChecked()) {
-        if (SaveAllChk->isChecked()) LayoutCode = 99;
+        if (SaveAllChk->isChecked())
+            LayoutCode = 99;
         WriteSetting(AutoArrange, int(LayoutCode));
     }
     WriteSetting(PlaySounds, SoundChk->isChecked() ? 1 : 0);
-    if (SpeechChk->isChecked()) WriteSetting(PlaySounds, 2);
+    if (SpeechChk->isChecked())
+        WriteSetting(PlaySounds, 2);
     WriteSetting(UseCursors, CursorsChk->isChecked() ? 1 : 0);
     WriteSetting(FilledSqColor, FilledColor);
     WriteSetting(BlankSqColor, BlankColor);

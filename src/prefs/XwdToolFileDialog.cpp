@@ -17,7 +17,8 @@ public:
 protected:
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
         const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
-        if (!files) return true;
+        if (!files)
+            return true;
         const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
         return info.isDir() || info.isExecutable();
     }
@@ -40,7 +41,8 @@ TXwdToolFileDialog::TXwdToolFileDialog(QWidget *parent, TTool tool, const QStrin
     const QFileInfo start(startPath);
     if (!startPath.isEmpty() && start.absoluteDir().exists()) {
         setDirectory(start.absolutePath());
-        if (start.isFile()) selectFile(start.fileName());
+        if (start.isFile())
+            selectFile(start.fileName());
     } else {
         setDirectory(QDir::currentPath());
     }
@@ -48,6 +50,7 @@ TXwdToolFileDialog::TXwdToolFileDialog(QWidget *parent, TTool tool, const QStrin
 
 QString TXwdToolFileDialog::Choose(QWidget *parent, TTool tool, const QString &startPath) {
     TXwdToolFileDialog dlg(parent, tool, startPath);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
     return QDir::toNativeSeparators(QFileInfo(dlg.selectedFiles().constFirst()).absoluteFilePath());
 }

@@ -21,12 +21,8 @@ std::vector<std::string> Grid15() {
 QString BoundsText(const QRect &r) {
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
-QPoint Cell(int index) {
-    return {(index % 4) * 24 + 12, (index / 4) * 24 + 12};
-}
-bool Stored(const char *name) {
-    return TRegistryStore().Read(QLatin1String(name)).has_value();
-}
+QPoint Cell(int index) { return {(index % 4) * 24 + 12, (index / 4) * 24 + 12}; }
+bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
 
 // Runs Preferences with act done in the dialog.
 void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm *)> act) {
@@ -34,7 +30,8 @@ void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm 
         auto *prefs = qobject_cast<TXwdGamePrefForm *>(w);
         ASSERT_NE(prefs, nullptr);
         act(prefs);
-        if (prefs->isVisible()) prefs->CancelBtn->click();
+        if (prefs->isVisible())
+            prefs->CancelBtn->click();
     });
     main->Preferences1->trigger();
 }

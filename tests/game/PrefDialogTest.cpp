@@ -34,15 +34,9 @@
 
 namespace {
 
-QString Text(const char *name) {
-    return ReadSetting(QLatin1String(name), "?");
-}
-int Int(const char *name) {
-    return ReadSetting(QLatin1String(name), -1);
-}
-bool Stored(const char *name) {
-    return TRegistryStore().Read(QLatin1String(name)).has_value();
-}
+QString Text(const char *name) { return ReadSetting(QLatin1String(name), "?"); }
+int Int(const char *name) { return ReadSetting(QLatin1String(name), -1); }
+bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
 
 void Flush() {
     for (int i = 0; i < 3; ++i) {
@@ -52,9 +46,7 @@ void Flush() {
 }
 
 // The centre of a cell of the colour chooser.
-QPoint Cell(int index) {
-    return {(index % 4) * 24 + 12, (index / 4) * 24 + 12};
-}
+QPoint Cell(int index) { return {(index % 4) * 24 + 12, (index / 4) * 24 + 12}; }
 constexpr int kRed = 9, kYellow = 11, kAqua = 14;
 
 class PrefDialogTest : public ::testing::Test {
@@ -491,7 +483,8 @@ protected:
         QVector<QPoint> ink;
         for (int y = 1; y < u_; ++y)
             for (int x = 1; x < u_; ++x)
-                if (img.pixelColor((i - 1) * u_ + x, (j - 1) * u_ + y) != fill) ink << QPoint(x, y);
+                if (img.pixelColor((i - 1) * u_ + x, (j - 1) * u_ + y) != fill)
+                    ink << QPoint(x, y);
         return ink;
     }
     int u_ = 0;

@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         display_ = qEnvironmentVariable("XWD_TEST_DISPLAY");
         program_ = QStringLiteral(XWD_TEST_DATA_DIR "/../src/wordlatch5game");
-        if (display_.isEmpty()) GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";
+        if (display_.isEmpty())
+            GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";
         if (QStandardPaths::findExecutable("xdotool").isEmpty() ||
             QStandardPaths::findExecutable("import").isEmpty() || !QFile::exists(program_))
             GTEST_SKIP() << "xdotool, import or the program is missing";
@@ -86,7 +87,8 @@ protected:
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
             const QImage img = Shot(window);
-            if (img.valid(at) && img.pixelColor(at) == colour) return true;
+            if (img.valid(at) && img.pixelColor(at) == colour)
+                return true;
         }
         return false;
     }
@@ -131,7 +133,8 @@ protected:
         for (int py = y0_ + (y - 1) * s_ + 2; py < y0_ + y * s_ - 1; ++py)
             for (int px = x0_ + (x - 1) * s_ + 2; px < x0_ + x * s_ - 1; ++px)
                 if (img.pixelColor(px, py) != fill) {
-                    if (top < 0) top = py;
+                    if (top < 0)
+                        top = py;
                     bottom = py;
                     break;
                 }

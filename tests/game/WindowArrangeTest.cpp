@@ -11,19 +11,11 @@
 namespace {
 
 // A 15 by 15 grid of letter squares.
-std::vector<std::string> Grid15() {
-    return std::vector<std::string>(15, std::string(15, 'A'));
-}
+std::vector<std::string> Grid15() { return std::vector<std::string>(15, std::string(15, 'A')); }
 
-QString Text(const char *name) {
-    return ReadSetting(QLatin1String(name), "");
-}
-int Int(const char *name) {
-    return ReadSetting(QLatin1String(name), -1);
-}
-bool Stored(const char *name) {
-    return TRegistryStore().Read(QLatin1String(name)).has_value();
-}
+QString Text(const char *name) { return ReadSetting(QLatin1String(name), ""); }
+int Int(const char *name) { return ReadSetting(QLatin1String(name), -1); }
+bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
 
 QString BoundsText(const QRect &r) {
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());

@@ -135,9 +135,7 @@ QImage Draw(int number) {
 
 } // namespace
 
-QImage LayoutPicture(int number) {
-    return Draw(number);
-}
+QImage LayoutPicture(int number) { return Draw(number); }
 
 bool SaveLayoutPictures(const QString &folder) {
     bool ok = true;
