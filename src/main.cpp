@@ -2,6 +2,7 @@
 #include "SFXUnit.h"
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
+#include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
@@ -58,8 +59,10 @@ int main(int argc, char **argv) {
     XwdProcs = procs.get();
     auto soundFx = std::make_unique<TSoundFX>();
     SoundFX = soundFx.get();
-    // Further modules (About box, clock, tool launcher, printing, score card,
-    // preferences) are created here, in that order.
+    // Further modules (About box, clock, tool launcher, printing, score card)
+    // are created here, in that order, before the preferences dialog.
+    // Parented to the main window, so it closes with it and stays above it.
+    auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
 
     QApplication::setApplicationName(ApplicationTitle);
     mainForm->CommandLine = QApplication::arguments().mid(1);
@@ -72,6 +75,7 @@ int main(int argc, char **argv) {
     const int code = QApplication::exec();
     // The windows go first: closing them may still reach the modules.
     probe.reset();
+    prefForm.reset();
     mainForm.reset();
     SoundFX = nullptr;
     soundFx.reset();

@@ -108,6 +108,13 @@ public:
     void History1Click(int item); // item 1..3
     void ReverttoSaved1Click();
 
+    // --- window arrangement and preferences (XwdGameMainArrange.cpp) -----
+    void ArrangeWindows(int LayoutCode); // 1 to 4 a preset layout, 99 the present places
+    void AutoArrange1Click();
+    void SwapMouse1Click();
+    void Preferences1Click();
+    bool ClueBarOnBottom() const;
+
     // True while a save or a progress display runs: commands that would close
     // the window or replace the record wait until it has finished.
     bool Busy() const { return saving_ || progressDepth_ > 0; }
