@@ -1,5 +1,7 @@
 // Program entry.
 #include "SFXUnit.h"
+#include "ScoreUnit.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -58,8 +60,15 @@ int main(int argc, char **argv) {
     XwdProcs = procs.get();
     auto soundFx = std::make_unique<TSoundFX>();
     SoundFX = soundFx.get();
-    // Further modules (About box, clock, tool launcher, printing, score card,
-    // preferences) are created here, in that order.
+    // The About box is created here.
+    // The windows below belong to the main window: none keeps the program
+    // running once it has closed.
+    auto gameClock = std::make_unique<TGameClockForm>(mainForm.get());
+    GameClockForm = gameClock.get();
+    // The tool launcher and the printing form are created here.
+    auto scoreForm = std::make_unique<TScoreForm>(mainForm.get());
+    ScoreForm = scoreForm.get();
+    // The preferences dialog is created here.
 
     QApplication::setApplicationName(ApplicationTitle);
     mainForm->CommandLine = QApplication::arguments().mid(1);
@@ -72,6 +81,10 @@ int main(int argc, char **argv) {
     const int code = QApplication::exec();
     // The windows go first: closing them may still reach the modules.
     probe.reset();
+    ScoreForm = nullptr;
+    scoreForm.reset();
+    GameClockForm = nullptr;
+    gameClock.reset();
     mainForm.reset();
     SoundFX = nullptr;
     soundFx.reset();

@@ -154,6 +154,8 @@ void TXwdGameMainForm::CreateMenus() {
     connect(Exit1, &QAction::triggered, this, [this] { RunCommand([this] { Exit1Click(); }); });
     connect(ReverttoSaved1, &QAction::triggered, this,
             [this] { RunCommand([this] { ReverttoSaved1Click(); }); });
+    connect(ScorePuzzle1, &QAction::triggered, this, [this] { RunCommand([this] { ScoreBtnClick(); }); });
+    connect(Clock1, &QAction::triggered, this, [this] { RunCommand([this] { Clock1Click(); }); });
     int n = 0;
     for (QAction *a : {History1, History2, History3}) {
         const int itemNo = ++n;
@@ -267,6 +269,8 @@ void TXwdGameMainForm::CreateToolBar() {
     connect(LetterBtn, &QToolButton::clicked, this,
             [this] { RunCommand([this] { LetterBtnClick(); }); });
     connect(WordBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { WordBtnClick(); }); });
+    connect(ScoreBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { ScoreBtnClick(); }); });
+    connect(ClockBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { ClockBtnClick(); }); });
     // Held with any mouse button, so the press and release are taken from the events.
     CheatBtn->installEventFilter(this);
 }
@@ -378,6 +382,8 @@ void TXwdGameMainForm::Solve1Click() {
         return;
     const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());
     QDir::setCurrent(QFileInfo(file).absolutePath());
+    if (!SaveBeforeOpening())
+        return;
     // The load replaces the record only when it succeeds, so a failed opening
     // leaves the puzzle that was open, its unsaved changes and its windows alone.
     try {
@@ -445,9 +451,12 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         LogoPanel->hide();
         SetMainBackground(TColor(ReadSetting(QStringLiteral("BackgroundColor"), 12632064)));
-        for (QWidget *w : ToolBar1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w != ProgBar)
-                w->show();
+        // The named buttons and separators only: the clock window, a child of
+        // the toolbar once shown, keeps its own state.
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 OpenBtn, SaveBtn, Sep1, LetterBtn, WordBtn, CheatBtn, ScoreBtn, Sep2, ClockBtn,
+                 PrintBtn, DictBtn, Sep3, ExitBtn})
+            w->show();
         Sep1->move(55, kSeparatorTop);
         DictBtn->move(PrintBtn->x() + PrintBtn->width(), kButtonTop);
         Sep3->move(DictBtn->x() + DictBtn->width() + 3, kSeparatorTop);
@@ -476,9 +485,6 @@ void TXwdGameMainForm::PlaceClueBar(bool onBottom) {
     layout->removeWidget(ClueBar);
     layout->insertWidget(onBottom ? 2 : 1, ClueBar);
 }
-
-// The clock window resets here once the program has one.
-void TXwdGameMainForm::ResetShownClock() {}
 
 void TXwdGameMainForm::SetMainBackground(TColor color) {
     MdiArea->setBackground(QBrush(ToQColor(color)));

@@ -98,8 +98,17 @@ public:
 
     // --- recent puzzles and revert (XwdGameMainRecent.cpp) ---------------
     void RebuildRecentPuzzles();
+    void AddRecentItem(const QString &entry, int &count); // adds 1 to count
     void History1Click(int item); // item 1..3
     void ReverttoSaved1Click();
+    // Before another puzzle is loaded: saves a modified puzzle that has a file,
+    // as closing does. False, with the failure shown, when that save failed.
+    bool SaveBeforeOpening();
+
+    // --- score card and clock (XwdGameMainCheck.cpp) ---------------------
+    void ScoreBtnClick();
+    void ClockBtnClick();
+    void Clock1Click();
 
     // True while a save or a progress display runs: commands that would close
     // the window or replace the record wait until it has finished.
@@ -122,6 +131,8 @@ private:
     QSize MaximisedClientSize() const;
     void MeasureMaximisedClient();
     void ResetShownClock();
+    void RecycleShownPuzzle();
+    void StartOverShownPuzzle();
     void FinishBusy();
 
     bool formShown_ = false;

@@ -1,4 +1,6 @@
 // Draws every picture of the game into a folder as PNG files.
+#include "CheckPictures.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -374,6 +376,8 @@ int main(int argc, char **argv) {
         {"dict", DictGlyph()},     {"exit", ExitGlyph()},         {"recent", RecentPicture()},
         {"mouse1", MousePicture(true)}, {"mouse2", MousePicture(false)},
         {"pencil", PencilCursor()}, {"handpnt", HandCursor()},
+        {"scorecard", ScoreCardPicture()}, {"clockface", ClockFacePicture()},
+        {"pause", PauseGlyph()},
     };
     bool ok = true;
     for (const auto &pic : pictures)
