@@ -8,7 +8,7 @@
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -45,8 +45,8 @@ void TXwdGameMainForm::RecycleShownPuzzle() {
     for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
         SetButtonEnabled(b, false);
     ClueBar->setText(QString());
-    WriteSetting(QStringLiteral("CurrentPuzzle"), "");
-    WriteSetting(QStringLiteral("HistoryPuzzle1"), "");
+    WriteSetting(xwd::setting::CurrentPuzzle, QString());
+    WriteSetting(xwd::setting::HistoryPuzzle1, QString());
     RebuildRecentPuzzles();
 }
 

@@ -9,7 +9,7 @@
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ namespace {
 // Every recent entry ends in this mark after its path.
 const QString RecentSuffix = QStringLiteral(" /s");
 
-QString HistorySetting(int n) { return QStringLiteral("HistoryPuzzle%1").arg(n); }
+const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryPuzzles[n - 1]; }
 
 // The file name part of a path: the text after its last separator.
 QString FileNamePart(const QString &path) {
@@ -46,11 +46,11 @@ void TXwdGameMainForm::RebuildRecentPuzzles() {
     // Paths are compared exactly: on this system a path in other letter case
     // names another file.
     QStringList entries;
-    const QString current = ReadSetting(QStringLiteral("CurrentPuzzle"), "");
+    const QString current = ReadSetting(xwd::setting::CurrentPuzzle);
     if (!current.isEmpty() && Save1->isEnabled())
         entries << current + RecentSuffix;
     for (int n = 1; n <= 3; ++n) {
-        const QString entry = ReadSetting(HistorySetting(n), "");
+        const QString entry = ReadSetting(HistorySetting(n));
         if (!entries.contains(entry))
             entries << entry;
     }
@@ -84,7 +84,7 @@ void TXwdGameMainForm::History1Click(int item) {
         QTimer::singleShot(50, this, [this, item] { RunCommand([this, item] { History1Click(item); }); });
         return;
     }
-    QString path = ReadSetting(HistorySetting(item), "");
+    QString path = ReadSetting(HistorySetting(item));
     path.chop(std::min<qsizetype>(RecentSuffix.size(), path.size()));
     if (path == XwdProcs->CurrentPuzzlePath)
         return;

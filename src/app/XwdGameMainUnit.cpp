@@ -7,7 +7,7 @@
 #include "XwdErrors.h"
 #include "XwdGameApplication.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -330,7 +330,7 @@ void TXwdGameMainForm::FormShow() {
     // Qt measures in device-independent pixels, so there is no font scaling to undo.
     // A failed unpacking is reported and the start-up goes on without the book.
     RunCommand([] {
-        if (ReadSetting(QStringLiteral("FirstTime"), 0) == 0)
+        if (ReadSetting(xwd::setting::FirstTime) == 0)
             XwdProcs->UnpackPuzzleBook();
     });
 
@@ -355,13 +355,13 @@ void TXwdGameMainForm::FormShow() {
 }
 
 void TXwdGameMainForm::ShowMouseDir() {
-    SwapMouse1->setIcon(ImageList1[ReadSetting(QStringLiteral("MouseDir"), 1) == 1 ? 1 : 2]);
+    SwapMouse1->setIcon(ImageList1[ReadSetting(xwd::setting::MouseDir) == 1 ? 1 : 2]);
 }
 
 void TXwdGameMainForm::LoadMenuSettings() {
-    Dictionary1->setEnabled(!ReadSetting(QStringLiteral("DictPath"), "").isEmpty());
-    Thesaurus1->setEnabled(!ReadSetting(QStringLiteral("ThesPath"), "").isEmpty());
-    XwdProcs->SoundMode = ReadSetting(QStringLiteral("PlaySounds"), 1);
+    Dictionary1->setEnabled(!ReadSetting(xwd::setting::DictPath).isEmpty());
+    Thesaurus1->setEnabled(!ReadSetting(xwd::setting::ThesPath).isEmpty());
+    XwdProcs->SoundMode = ReadSetting(xwd::setting::PlaySounds);
 }
 
 void TXwdGameMainForm::OpenBtnClick() { Solve1->trigger(); }
@@ -450,7 +450,7 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         LogoPanel->hide();
-        SetMainBackground(TColor(ReadSetting(QStringLiteral("BackgroundColor"), 12632064)));
+        SetMainBackground(TColor(ReadSetting(xwd::setting::BackgroundColor)));
         // The named buttons and separators only: the clock window, a child of
         // the toolbar once shown, keeps its own state.
         for (QWidget *w : std::initializer_list<QWidget *>{
@@ -473,8 +473,8 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
     for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
         SetButtonEnabled(b, true);
     ShowSolvingWindows();
-    PlaceClueBar(ReadSetting(QStringLiteral("CluesOnBottom"), 1) != 0);
-    WriteSetting(QStringLiteral("CurrentPuzzle"), XwdProcs->CurrentPuzzlePath);
+    PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
+    WriteSetting(xwd::setting::CurrentPuzzle, XwdProcs->CurrentPuzzlePath);
     if (!XwdProcs->CurrentPuzzlePath.isEmpty())
         RebuildRecentPuzzles();
     ResetShownClock();

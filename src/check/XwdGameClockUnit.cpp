@@ -1,9 +1,10 @@
 #include "XwdGameClockUnit.h"
 
+#include "XwdTime.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QShowEvent>
-#include <QTimer>
 #include <QToolButton>
 
 TGameClockForm *GameClockForm = nullptr;
@@ -56,11 +57,11 @@ TGameClockForm::TGameClockForm(QWidget *parent)
     connect(PauseBtn, &QToolButton::clicked, this, &TGameClockForm::PauseBtnClick);
 
     // One tick a second exactly: the count is of ticks, not of elapsed time.
-    Timer1 = new QTimer(this);
+    Timer1 = new TXwdTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TGameClockForm::Timer1Timer);
+    connect(Timer1, &TXwdTimer::timeout, this, &TGameClockForm::Timer1Timer);
     Timer1->start();
 }
 

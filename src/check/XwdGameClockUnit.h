@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QLabel;
-class QTimer;
+class TXwdTimer;
 class QToolButton;
 
 class TGameClockForm : public QWidget {
@@ -19,7 +19,7 @@ public:
     QLabel *Image1 = nullptr;      // the background picture, filling the window
     QLabel *TimeLbl = nullptr;     // the time text
     QToolButton *PauseBtn = nullptr;
-    QTimer *Timer1 = nullptr;      // ticks every 1000 ms while enabled
+    TXwdTimer *Timer1 = nullptr;   // ticks every 1000 ms while enabled
 
     int Seconds() const { return seconds_; } // 0..3599 within the hour
     int Hours() const { return hours_; }     // 0..9

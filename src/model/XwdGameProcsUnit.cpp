@@ -4,6 +4,7 @@
 #include "RecycleBin.h"
 #include "SFXUnit.h"
 #include "SystemMetrics.h"
+#include "XwdSettingNames.h"
 #include "XwdErrors.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ QString FromBytes(const std::string &bytes) {
 TXwdProcs::TXwdProcs(QObject *parent) : QObject(parent) {
     XwdTimer.setSingleShot(true);
     XwdTimer.setTimerType(Qt::PreciseTimer);
-    connect(&XwdTimer, &QTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
+    connect(&XwdTimer, &TXwdTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
     screenUnit_ = ComputeScreenUnit();
 }
 
@@ -145,9 +146,17 @@ void TXwdProcs::ShowError(const QString &message) {
 }
 
 void TXwdProcs::WaitMs(int ms) {
-    // Each wait keeps its own deadline: a wait started from an event handler
-    // while another one runs re-arms the shared timer, so the outer wait
-    // arms it again for its own rest when the inner one returns.
+    // Each wait keeps its own deadline on the program's clock: a wait started
+    // from an event handler while another one runs re-arms the shared timer,
+    // so the outer wait arms it again for its own rest when the inner one
+    // returns. On a manual clock the wait moves the clock by its own length.
+    if (XwdTime::IsManual()) {
+        const qint64 until = XwdTime::NowMs() + qMax(ms, 0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        XwdTime::Advance(until - XwdTime::NowMs());
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
     const QDeadlineTimer deadline(qMax(ms, 0), Qt::PreciseTimer);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     while (!deadline.hasExpired()) {
@@ -217,5 +226,5 @@ void TXwdProcs::UnpackPuzzleBook() {
         Fail(QStringLiteral("Cannot delete %1").arg(kListName));
     if (count > 0)
         Puzzle = buffer;
-    WriteSetting(QStringLiteral("FirstTime"), 1);
+    WriteSetting(xwd::setting::FirstTime, 1);
 }

@@ -5,10 +5,10 @@
 #include "PuzzleRecord.h"
 #include "XwdRules.h"
 #include "XwdSettings.h"
+#include "XwdTime.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class TXwdProcs : public QObject {
     Q_OBJECT
@@ -43,7 +43,8 @@ public:
 
     // Error cue when SoundMode > 0, then a modal error box with OK.
     void ShowError(const QString &message);
-    // Returns after ms milliseconds (never sooner), processing events meanwhile.
+    // Returns after ms milliseconds of the program's clock (never sooner),
+    // processing events meanwhile.
     void WaitMs(int ms);
     // Splits WordlatchPuzzles.book of the current folder into puzzle files by
     // WordlatchPuzzles.list, deletes both and writes FirstTime = 1. Throws
@@ -55,7 +56,7 @@ public:
 
 private:
     void XwdTimerTimer();
-    QTimer XwdTimer;
+    TXwdTimer XwdTimer;
     int screenUnit_ = 0;
 };
 

@@ -8,7 +8,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -212,15 +212,15 @@ void TXwdGameClueForm::FormDeactivate() {
 }
 
 void TXwdGameClueForm::ReadClueSettings() {
-    if (ReadSetting(QStringLiteral("UseCursors"), 1) == 1)
+    if (ReadSetting(xwd::setting::UseCursors) == 1)
         ClueList->viewport()->setCursor(ScreenCursor(3));
     else
         ClueList->viewport()->unsetCursor();
-    ListFont.Color = ReadColorSetting(QStringLiteral("SolveFontColor"), "clBlack");
-    ListFont.Name = ReadSetting(QStringLiteral("SolveFontName"), "Times New Roman");
+    ListFont.Color = ReadSetting(xwd::setting::SolveFontColor);
+    ListFont.Name = ReadSetting(xwd::setting::SolveFontName);
     ListFont.Height = 0;
-    ListFont.Size = ReadSetting(QStringLiteral("SolveFontSize"), 11);
-    ListFont.StyleBits = ReadSetting(QStringLiteral("SolveFontStyle"), 0);
+    ListFont.Size = ReadSetting(xwd::setting::SolveFontSize);
+    ListFont.StyleBits = ReadSetting(xwd::setting::SolveFontStyle);
     // Measure at the resolution the list draws at.
     const QWidget *vp = ClueList->viewport();
     measureCanvas_.reset();
@@ -235,7 +235,7 @@ void TXwdGameClueForm::ReadClueSettings() {
 
 void TXwdGameClueForm::PlaceClueWindow() {
     TBounds b;
-    if (ParseBounds(ReadSetting(QStringLiteral("ScreenBoundsClues"), ""), b)) {
+    if (ReadSetting(xwd::setting::ScreenBoundsClues, b)) {
         SetBounds(b.Left, b.Top, b.Width, b.Height);
         return;
     }

@@ -8,7 +8,7 @@
 #include "XwdGameClueUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -214,18 +214,18 @@ void TXwdGameGridForm::FormShow() {
 }
 
 void TXwdGameGridForm::ReadGridSettings() {
-    MouseSwapped = ReadSetting(QStringLiteral("MouseDir"), 1) != 1;
-    if (ReadSetting(QStringLiteral("UseCursors"), 1) == 1)
+    MouseSwapped = ReadSetting(xwd::setting::MouseDir) != 1;
+    if (ReadSetting(xwd::setting::UseCursors) == 1)
         setCursor(ScreenCursor(2));
     else
         unsetCursor();
-    FilledColor = ReadColorSetting(QStringLiteral("FilledSqColor"), "clBlack");
-    BlankColor = ReadColorSetting(QStringLiteral("BlankSqColor"), "clWhite");
-    Font.Color = ReadColorSetting(QStringLiteral("FontColor"), "clBlack");
-    Font.Name = ReadSetting(QStringLiteral("FontName"), "Arial");
+    FilledColor = ReadSetting(xwd::setting::FilledSqColor);
+    BlankColor = ReadSetting(xwd::setting::BlankSqColor);
+    Font.Color = ReadSetting(xwd::setting::FontColor);
+    Font.Name = ReadSetting(xwd::setting::FontName);
     Font.Height = 0;
-    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
-    Font.StyleBits = ReadSetting(QStringLiteral("FontStyle"), 0);
+    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
+    Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
 }
 
 void TXwdGameGridForm::PlaceGridWindow() {
@@ -233,7 +233,7 @@ void TXwdGameGridForm::PlaceGridWindow() {
     const int c = SmallCaptionHeight();
     TBounds b;
     int left = 8, top = 8;
-    if (ParseBounds(ReadSetting(QStringLiteral("ScreenBoundsGrid"), ""), b)) {
+    if (ReadSetting(xwd::setting::ScreenBoundsGrid, b)) {
         SquareSize = SquareSizeFromWidth(n, b.Width);
         left = b.Left;
         top = b.Top;
@@ -266,7 +266,7 @@ void TXwdGameGridForm::FormResize() {
         frame_->resize(outer);
     }
     EnsureCanvas();
-    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
+    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
     Repaint();
 }
 
