@@ -67,8 +67,9 @@ void TXwdGameMainForm::RebuildRecentPuzzles() {
 
 void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
     ++count;
-    QString name = FileNamePart(entry);
-    name.chop(std::min<qsizetype>(7, name.size()));
+    // The suffix goes first: its "/" is not the path's last separator.
+    QString name = FileNamePart(entry.chopped(std::min(RecentSuffix.size(), entry.size())));
+    name.chop(std::min<qsizetype>(4, name.size())); // the extension with its dot
     // An "&" of the name is shown, not taken as the item's accelerator.
     name = UpperAZ(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
