@@ -5,6 +5,7 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdRules.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,6 +23,17 @@ QFont ArialPixels(int pixels) {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(pixels);
     return f;
+}
+
+// The banner sizes itself to its text, keeping its top-left corner, so a text
+// wider than "CONGRATULATIONS!" is not cut off.
+void SetBanner(QLabel *label, const QColor &colour, const QString &text) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->setText(text);
+    const QFontMetrics m(label->font());
+    label->resize(m.horizontalAdvance(text), m.height());
 }
 
 void SetTextColour(QLabel *label, const QColor &colour) {
@@ -107,8 +119,7 @@ void TScoreForm::FormShow() {
             Grid->CelebrateSolution();
         ShowErrsBtn->setEnabled(false);
         DeleteBtn->setEnabled(true);
-        SetTextColour(BannerLbl, kNavy);
-        BannerLbl->setText(QStringLiteral("CONGRATULATIONS!"));
+        SetBanner(BannerLbl, kNavy, QStringLiteral("CONGRATULATIONS!"));
         CheatLbl->setVisible(Grid && Grid->Cheated);
     } else {
         ShowErrsBtn->setEnabled(true);
@@ -116,7 +127,7 @@ void TScoreForm::FormShow() {
         SetTextColour(BannerLbl, kRed);
         if (cues)
             SoundFX->PlayIncorrectSound();
-        BannerLbl->setText(QStringLiteral("PUZZLE INCORRECT!"));
+        SetBanner(BannerLbl, kRed, QStringLiteral("PUZZLE INCORRECT!"));
         CheatLbl->hide();
     }
     CancelBtn->setFocus();

@@ -52,6 +52,7 @@ protected:
         QColor bannerColour;
         bool cheatShown = false, showErrorsEnabled = false, recycleEnabled = false;
         bool focusOnCancel = false;
+        bool bannerFits = false; // the banner is as wide as its text
         qint64 shownAt = -1; // the program's clock then
         QStringList clipsBefore; // the clips asked for until then
     };
@@ -69,6 +70,8 @@ protected:
             card.showErrorsEnabled = sc->ShowErrsBtn->isEnabled();
             card.recycleEnabled = sc->DeleteBtn->isEnabled();
             card.focusOnCancel = sc->focusWidget() == sc->CancelBtn;
+            card.bannerFits = sc->BannerLbl->width() >=
+                              sc->BannerLbl->fontMetrics().horizontalAdvance(card.banner);
             card.shownAt = XwdTime::NowMs();
             card.clipsBefore = clips_;
             if (name.empty())

@@ -54,6 +54,7 @@ TEST_F(ScoreCardTest, VerdictComparesTheLetterSquaresExactly) {
         EXPECT_EQ(card.recycleEnabled, c.correct);
         EXPECT_EQ(card.showErrorsEnabled, !c.correct);
         EXPECT_TRUE(card.focusOnCancel);
+        EXPECT_TRUE(card.bannerFits);
     }
 }
 
