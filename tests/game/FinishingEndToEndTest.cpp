@@ -216,7 +216,19 @@ TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
     // The copy from the recent items: Puzzle menu, item 1.
     Xdo({"windowactivate", "--sync", main});
     Xdo({"key", "--window", main, "alt+p"});
-    img = Shot(main);
+    // The open menu is a window of its own over the toolbar's left end: it
+    // shows on the screen's picture once it has drawn itself.
+    QPoint origin;
+    for (const QByteArray &line : Run("xdotool", {"getwindowgeometry", "--shell", main}).split('\n')) {
+        if (line.startsWith("X="))
+            origin.setX(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            origin.setY(line.mid(2).toInt());
+    }
+    img = ShotUntil("root", [&](const QImage &i) {
+        return Count(i, QRect(origin + QPoint(8, 30), QSize(100, 60)),
+                     [](const QColor &c) { return c.lightness() > 200; }) > 3000;
+    });
     Keep(img, "finish5-menu");
     Xdo({"key", "--window", main, "1"});
     EXPECT_TRUE(Until([&] { return ReadSetting(xwd::setting::CurrentPuzzle) == copy; }))
