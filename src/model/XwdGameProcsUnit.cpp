@@ -1,18 +1,17 @@
 #include "XwdGameProcsUnit.h"
 
 #include "CodePage1252.h"
+#include "ErrorBox.h"
 #include "RecycleBin.h"
-#include "SFXUnit.h"
 #include "SystemMetrics.h"
-#include "XwdSettingNames.h"
 #include "XwdErrors.h"
+#include "XwdSettingNames.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -100,9 +99,9 @@ QString FromBytes(const std::string &bytes) {
 } // namespace
 
 TXwdProcs::TXwdProcs(QObject *parent) : QObject(parent) {
-    XwdTimer.setSingleShot(true);
-    XwdTimer.setTimerType(Qt::PreciseTimer);
-    connect(&XwdTimer, &TXwdTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
+    xwdTimer_.setSingleShot(true);
+    xwdTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&xwdTimer_, &TXwdTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
     screenUnit_ = ComputeScreenUnit();
 }
 
@@ -137,12 +136,17 @@ QString TXwdProcs::PuzzleAuthor() const {
 
 int TXwdProcs::PuzzleLanguage() const { return xwd::BylineLanguage(Puzzle); }
 
+void TXwdProcs::SetErrorCue(std::function<void()> cue) { ErrorCue() = std::move(cue); }
+
+std::function<void()> &TXwdProcs::ErrorCue() {
+    static std::function<void()> cue;
+    return cue;
+}
+
 void TXwdProcs::ShowError(const QString &message) {
-    if (SoundMode > 0 && SoundFX)
-        SoundFX->PlayErrorSound();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    if (SoundMode > 0 && ErrorCue())
+        ErrorCue()();
+    ShowErrorBox(QApplication::applicationName(), message);
 }
 
 void TXwdProcs::WaitMs(int ms) {
@@ -161,13 +165,13 @@ void TXwdProcs::WaitMs(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     while (!deadline.hasExpired()) {
         const qint64 left = deadline.remainingTime();
-        if (!XwdTimer.isActive() || XwdTimer.remainingTime() > left)
-            XwdTimer.start(static_cast<int>(left));
+        if (!xwdTimer_.isActive() || xwdTimer_.remainingTime() > left)
+            xwdTimer_.start(static_cast<int>(left));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 
-void TXwdProcs::XwdTimerTimer() { XwdTimer.stop(); }
+void TXwdProcs::XwdTimerTimer() { xwdTimer_.stop(); }
 
 void TXwdProcs::UnpackPuzzleBook() {
     if (!QFileInfo::exists(kBookName))

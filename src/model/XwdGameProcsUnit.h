@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class TXwdProcs : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +45,8 @@ public:
 
     // Error cue when SoundMode > 0, then a modal error box with OK.
     void ShowError(const QString &message);
+    // What plays the error cue; the sound unit sets it. Without one, no cue.
+    static void SetErrorCue(std::function<void()> cue);
     // Returns after ms milliseconds of the program's clock (never sooner),
     // processing events meanwhile.
     void WaitMs(int ms);
@@ -56,7 +60,8 @@ public:
 
 private:
     void XwdTimerTimer();
-    TXwdTimer XwdTimer;
+    static std::function<void()> &ErrorCue();
+    TXwdTimer xwdTimer_;
     int screenUnit_ = 0;
 };
 

@@ -8,7 +8,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdTime.h"
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // Selecting with the mouse and the arrows, typing, erasing and stepping
 // through a word, with the clue list and the clue bar in step.
-#include "grid_Support.h"
+#include "GridSupport.h"
 
 namespace {
 
