@@ -9,6 +9,7 @@
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdRules.h"
 #include "XwdSettingNames.h"
 
 #include <QDir>
@@ -35,8 +36,8 @@ QString FileNamePart(const QString &path) {
 
 QString UpperAZ(QString text) {
     for (QChar &c : text)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
+        if (c.unicode() < 128)
+            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
     return text;
 }
 
