@@ -1,8 +1,8 @@
 // Program entry.
 #include "SFXUnit.h"
 #include "ScoreUnit.h"
-#include "XwdGameClockUnit.h"
 #include "XwdGameApplication.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
 

@@ -43,17 +43,21 @@ const TXwdCommand kCommands[] = {
     {&F::Exit1, "Exit1", "E&xit", Ctrl(Qt::Key_X), nullptr, 0, true, true, Run<&F::Exit1Click>},
 
     {&F::Options1, "Options1", "&Options ", 0, nullptr, 0, true, true, nullptr},
-    {&F::ScorePuzzle1, "ScorePuzzle1", "&Score Puzzle", 0, nullptr, 0, true, false, Run<&F::ScoreBtnClick>},
+    {&F::ScorePuzzle1, "ScorePuzzle1", "&Score Puzzle", 0, nullptr, 0, true, false,
+     Run<&F::ScoreBtnClick>},
     {&F::Clock1, "Clock1", "Show &Clock...", 0, nullptr, 0, true, false, Run<&F::Clock1Click>},
-    {&F::ReverttoSaved1, "ReverttoSaved1", "&Revert to Saved", 0, nullptr, 0, true, false, Run<&F::ReverttoSaved1Click>},
+    {&F::ReverttoSaved1, "ReverttoSaved1", "&Revert to Saved", 0, nullptr, 0, true, false,
+     Run<&F::ReverttoSaved1Click>},
     {&F::N7, "N7", nullptr, 0, nullptr, 0, true, true, nullptr},
     {&F::SwapMouse1, "SwapMouse1", "Swap &Mouse", 0, nullptr, 0, true, true, nullptr},
     {&F::N5, "N5", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::AutoArrange1, "AutoArrange1", "&Auto Arrange", Qt::Key_F9, nullptr, 0, true, false, nullptr},
+    {&F::AutoArrange1, "AutoArrange1", "&Auto Arrange", Qt::Key_F9, nullptr, 0, true, false,
+     nullptr},
     {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true, nullptr},
 
     {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
-    {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true, nullptr},
+    {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true,
+     nullptr},
     {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true, nullptr},
 
     {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
@@ -64,13 +68,16 @@ const TXwdCommand kCommands[] = {
     {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, nullptr},
 
     {&F::OpenBtn, "OpenBtn", "Solve a puzzle", 0, "open", 2, true, true, Run<&F::OpenBtnClick>},
-    {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false, Run<&F::SaveBtnClick>},
+    {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false,
+     Run<&F::SaveBtnClick>},
     {&F::Sep1, "Sep1", nullptr, 0, nullptr, 55, true, true, nullptr},
-    {&F::LetterBtn, "LetterBtn", "Solve letter", 0, "letter", 60, false, false, Run<&F::LetterBtnClick>},
+    {&F::LetterBtn, "LetterBtn", "Solve letter", 0, "letter", 60, false, false,
+     Run<&F::LetterBtnClick>},
     {&F::WordBtn, "WordBtn", "Solve word", 0, "word", 85, false, false, Run<&F::WordBtnClick>},
     {&F::CheatBtn, "CheatBtn", "Show puzzle answers", 0, "cheat", 110, false, false,
      Run<&F::CheatBtnMouseDown>, Run<&F::CheatBtnMouseUp>},
-    {&F::ScoreBtn, "ScoreBtn", "Score puzzle solution", 0, "score", 135, false, false, Run<&F::ScoreBtnClick>},
+    {&F::ScoreBtn, "ScoreBtn", "Score puzzle solution", 0, "score", 135, false, false,
+     Run<&F::ScoreBtnClick>},
     {&F::Sep2, "Sep2", nullptr, 0, nullptr, 163, false, true, nullptr},
     {&F::ClockBtn, "ClockBtn", "Show clock", 0, "clock", 168, false, true, Run<&F::ClockBtnClick>},
     {&F::PrintBtn, "PrintBtn", "Print crossword", 0, "print", 193, false, false, nullptr},
@@ -250,17 +257,17 @@ void TXwdGameMainForm::LayOutToolBar(bool solving) {
         // Every button at its designed place, the dictionary button right after
         // the print button.
         for (const TXwdCommand &row : kCommands) {
-            if (auto *b = std::get_if<QToolButton *F::*>(&row.Slot))
+            if (auto *b = std::get_if<QToolButton * F::*>(&row.Slot))
                 (this->*(*b))->move(row.Left, kButtonTop);
-            else if (auto *s = std::get_if<QWidget *F::*>(&row.Slot))
+            else if (auto *s = std::get_if<QWidget * F::*>(&row.Slot))
                 (this->*(*s))->move(row.Left, kSeparatorTop);
         }
         // The table's buttons and separators only: the clock window, a child
         // of the toolbar once shown, keeps its own state.
         for (const TXwdCommand &row : kCommands) {
-            if (auto *b = std::get_if<QToolButton *F::*>(&row.Slot))
+            if (auto *b = std::get_if<QToolButton * F::*>(&row.Slot))
                 (this->*(*b))->show();
-            else if (auto *s = std::get_if<QWidget *F::*>(&row.Slot))
+            else if (auto *s = std::get_if<QWidget * F::*>(&row.Slot))
                 (this->*(*s))->show();
         }
         DictBtn->move(PrintBtn->x() + PrintBtn->width(), kButtonTop);

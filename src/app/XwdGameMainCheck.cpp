@@ -21,18 +21,13 @@ void TXwdGameMainForm::ScoreBtnClick() {
     ScoreForm->Grid = gridForm_;
     const int choice = ScoreForm->exec();
     switch (choice) {
-    case TScoreForm::Recycle:
-        RecycleShownPuzzle();
-        break;
-    case TScoreForm::StartOver:
-        StartOverShownPuzzle();
-        break;
+    case TScoreForm::Recycle: RecycleShownPuzzle(); break;
+    case TScoreForm::StartOver: StartOverShownPuzzle(); break;
     case TScoreForm::ShowErrors:
         if (gridForm_)
             gridForm_->MarkErrors();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -29,8 +29,8 @@ const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryP
 
 // The file name part of a path: the text after its last separator.
 QString FileNamePart(const QString &path) {
-    const qsizetype sep = std::max(path.lastIndexOf(QLatin1Char('/')),
-                                   path.lastIndexOf(QDir::separator()));
+    const qsizetype sep =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
     return path.mid(sep + 1);
 }
 
@@ -83,7 +83,8 @@ void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
 void TXwdGameMainForm::History1Click(int item) {
     if (Busy()) {
         // A save or progress display is under way: the opening follows it.
-        QTimer::singleShot(50, this, [this, item] { RunCommand([this, item] { History1Click(item); }); });
+        QTimer::singleShot(50, this,
+                           [this, item] { RunCommand([this, item] { History1Click(item); }); });
         return;
     }
     QString path = ReadSetting(HistorySetting(item));
@@ -100,9 +101,10 @@ void TXwdGameMainForm::History1Click(int item) {
         QDir::setCurrent(QFileInfo(path).absolutePath());
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
-        XwdProcs->ShowError(QFileInfo::exists(path)
-                                ? QStringLiteral("Puzzle not in Wordlatch format or is corrupt.")
-                                : QStringLiteral("Unable to locate this puzzle from path in history list."));
+        XwdProcs->ShowError(
+            QFileInfo::exists(path)
+                ? QStringLiteral("Puzzle not in Wordlatch format or is corrupt.")
+                : QStringLiteral("Unable to locate this puzzle from path in history list."));
     }
 }
 

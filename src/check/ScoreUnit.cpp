@@ -65,7 +65,8 @@ TScoreForm::TScoreForm(QWidget *parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/scorecard.png")));
 
-    const auto label = [this](const char *name, const QRect &place, const QString &text, int pixels) {
+    const auto label = [this](const char *name, const QRect &place, const QString &text,
+                              int pixels) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(place);

@@ -16,10 +16,10 @@ public:
     explicit TGameClockForm(QWidget *parent = nullptr);
     ~TGameClockForm() override;
 
-    QLabel *Image1 = nullptr;      // the background picture, filling the window
-    QLabel *TimeLbl = nullptr;     // the time text
+    QLabel *Image1 = nullptr;  // the background picture, filling the window
+    QLabel *TimeLbl = nullptr; // the time text
     QToolButton *PauseBtn = nullptr;
-    TXwdTimer *Timer1 = nullptr;   // ticks every 1000 ms while enabled
+    TXwdTimer *Timer1 = nullptr; // ticks every 1000 ms while enabled
 
     int Seconds() const { return seconds_; } // 0..3599 within the hour
     int Hours() const { return hours_; }     // 0..9

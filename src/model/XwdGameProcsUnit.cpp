@@ -29,8 +29,8 @@ const QString kListName = QStringLiteral("WordlatchPuzzles.list");
 // A file without any write permission counts as read-only even for a user
 // (root) whom the system would let write it.
 bool MarkedReadOnly(const QFile &f) {
-    return !(f.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
-                                QFileDevice::WriteOther));
+    return !(f.permissions() &
+             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 // Reads the first record of an existing, writable file.
@@ -125,7 +125,8 @@ void TXwdProcs::SavePuzzle(const QString &path) {
 void TXwdProcs::RecyclePuzzleFile(const QString &path) {
     QString why;
     if (!RecycleFile(path, &why))
-        Fail(QStringLiteral("Cannot move %1 to the trash: %2").arg(QDir::toNativeSeparators(path), why));
+        Fail(QStringLiteral("Cannot move %1 to the trash: %2")
+                 .arg(QDir::toNativeSeparators(path), why));
     PuzzleModified = false;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The real main window with the score card and the game clock, on the manual
 // clock, with a 5 by 5 puzzle to open and the clips asked for recorded.
+#include "MainSupport.h"
 #include "ScoreUnit.h"
 #include "TzLabel.h"
-#include "XwdGameClueUnit.h"
 #include "XwdGameClockUnit.h"
+#include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdTime.h"
-#include "MainSupport.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -53,7 +53,7 @@ protected:
         bool cheatShown = false, showErrorsEnabled = false, recycleEnabled = false;
         bool focusOnCancel = false;
         bool bannerFits = false; // the banner is as wide as its text
-        qint64 shownAt = -1; // the program's clock then
+        qint64 shownAt = -1;     // the program's clock then
         QStringList clipsBefore; // the clips asked for until then
     };
     // Presses the card's button named button once the card is up (the close

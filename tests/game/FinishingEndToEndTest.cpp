@@ -121,7 +121,9 @@ protected:
                 return y;
         return -1;
     }
-    QPoint Centre(int x, int y) const { return {x0_ + (x - 1) * s_ + s_ / 2, y0_ + (y - 1) * s_ + s_ / 2}; }
+    QPoint Centre(int x, int y) const {
+        return {x0_ + (x - 1) * s_ + s_ / 2, y0_ + (y - 1) * s_ + s_ / 2};
+    }
     bool HasInk(const QImage &img, int x, int y) const {
         const QColor fill = img.pixelColor(x0_ + (x - 1) * s_ + 3, y0_ + (y - 1) * s_ + 3);
         for (int py = y0_ + (y - 1) * s_ + 2; py < y0_ + y * s_ - 1; ++py)
@@ -130,7 +132,8 @@ protected:
                     return true;
         return false;
     }
-    int Count(const QImage &img, const QRect &r, const std::function<bool(const QColor &)> &pred) const {
+    int Count(const QImage &img, const QRect &r,
+              const std::function<bool(const QColor &)> &pred) const {
         int n = 0;
         for (int y = std::max(0, r.top()); y <= std::min(img.height() - 1, r.bottom()); ++y)
             for (int x = std::max(0, r.left()); x <= std::min(img.width() - 1, r.right()); ++x)
@@ -199,7 +202,9 @@ TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
     EXPECT_EQ(img.size(), QSize(330, 179));
     EXPECT_GT(Count(img, QRect(8, 86, 243, 27), [](const QColor &c) { return c == kNavy; }), 200)
         << "no navy banner (CONGRATULATIONS!)";
-    EXPECT_EQ(Count(img, QRect(8, 86, 243, 27), [](const QColor &c) { return c == QColor(255, 0, 0); }), 0)
+    EXPECT_EQ(
+        Count(img, QRect(8, 86, 243, 27), [](const QColor &c) { return c == QColor(255, 0, 0); }),
+        0)
         << "the banner of an incorrect puzzle";
 
     // Recycle Bin: the file goes to this test's trash with its restore information.
@@ -219,7 +224,8 @@ TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
     // The open menu is a window of its own over the toolbar's left end: it
     // shows on the screen's picture once it has drawn itself.
     QPoint origin;
-    for (const QByteArray &line : Run("xdotool", {"getwindowgeometry", "--shell", main}).split('\n')) {
+    for (const QByteArray &line :
+         Run("xdotool", {"getwindowgeometry", "--shell", main}).split('\n')) {
         if (line.startsWith("X="))
             origin.setX(line.mid(2).toInt());
         if (line.startsWith("Y="))

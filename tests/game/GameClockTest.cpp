@@ -25,8 +25,13 @@ TEST_F(GameClockTest, CountsTicksInHoursMinutesAndSeconds) {
         qint64 ticks;
         const char *shown;
     } cases[] = {
-        {1, "0:00:01"}, {61, "0:01:01"}, {3599, "0:59:59"}, {3600, "1:00:00"},
-        {9 * 3600 + 3599, "9:59:59"}, {10 * 3600, "0:00:00"}, {10 * 3600 + 61, "0:01:01"},
+        {1, "0:00:01"},
+        {61, "0:01:01"},
+        {3599, "0:59:59"},
+        {3600, "1:00:00"},
+        {9 * 3600 + 3599, "9:59:59"},
+        {10 * 3600, "0:00:00"},
+        {10 * 3600 + 61, "0:01:01"},
     };
     for (const auto &c : cases) {
         clock_->ResetClock();
@@ -167,7 +172,8 @@ TEST_F(GameClockTest, ClockLooksAsDesignedInTheToolbar) {
         return n;
     };
     ASSERT_TRUE(xwdtest::WaitFor([&] {
-        shot = form_->windowHandle()->screen()
+        shot = form_->windowHandle()
+                   ->screen()
                    ->grabWindow(form_->winId(), at.x(), at.y(), 104, 26)
                    .toImage()
                    .convertToFormat(QImage::Format_RGB32);

@@ -30,27 +30,45 @@ protected:
 // Rebuilding from the stored slots, with and without an open puzzle.
 TEST_F(RecentPuzzlesTest, ItemsComeFromTheOpenPuzzleAndTheSlotsWithoutRepeats) {
     const QString dir = env_.root();
-    const QString A = dir + "/A.xwd", B = dir + "/B.xwd", C = dir + "/C.xwd",
-                  a = dir + "/a.xwd";
+    const QString A = dir + "/A.xwd", B = dir + "/B.xwd", C = dir + "/C.xwd", a = dir + "/a.xwd";
     const struct {
         const char *name;
-        QString current;     // CurrentPuzzle
-        bool open;           // a puzzle is open (Save enabled)
-        QStringList stored;  // the three slots before
+        QString current;    // CurrentPuzzle
+        bool open;          // a puzzle is open (Save enabled)
+        QStringList stored; // the three slots before
         QStringList captions;
-        QStringList after;   // the three slots after
+        QStringList after; // the three slots after
     } cases[] = {
-        {"the open puzzle first, the others moved down", C, true,
-         {Entry(A), Entry(B), ""}, {"&1 C", "&2 A", "&3 B"}, {Entry(C), Entry(A), Entry(B)}},
-        {"a fourth puzzle pushes the oldest out", C, true,
-         {Entry(A), Entry(B), Entry(dir + "/D.xwd")}, {"&1 C", "&2 A", "&3 B"},
+        {"the open puzzle first, the others moved down",
+         C,
+         true,
+         {Entry(A), Entry(B), ""},
+         {"&1 C", "&2 A", "&3 B"},
          {Entry(C), Entry(A), Entry(B)}},
-        {"the open puzzle already listed moves up", A, true,
-         {Entry(C), Entry(A), Entry(B)}, {"&1 A", "&2 C", "&3 B"}, {Entry(A), Entry(C), Entry(B)}},
-        {"a path in other letter case is another file", A, true,
-         {Entry(a), "", ""}, {"&1 A", "&2 A"}, {Entry(A), Entry(a), ""}},
-        {"no puzzle open: the slots as stored, repeats once, the rest kept", C, false,
-         {Entry(A), Entry(A), Entry(B)}, {"&1 A", "&2 B"}, {Entry(A), Entry(B), Entry(B)}},
+        {"a fourth puzzle pushes the oldest out",
+         C,
+         true,
+         {Entry(A), Entry(B), Entry(dir + "/D.xwd")},
+         {"&1 C", "&2 A", "&3 B"},
+         {Entry(C), Entry(A), Entry(B)}},
+        {"the open puzzle already listed moves up",
+         A,
+         true,
+         {Entry(C), Entry(A), Entry(B)},
+         {"&1 A", "&2 C", "&3 B"},
+         {Entry(A), Entry(C), Entry(B)}},
+        {"a path in other letter case is another file",
+         A,
+         true,
+         {Entry(a), "", ""},
+         {"&1 A", "&2 A"},
+         {Entry(A), Entry(a), ""}},
+        {"no puzzle open: the slots as stored, repeats once, the rest kept",
+         C,
+         false,
+         {Entry(A), Entry(A), Entry(B)},
+         {"&1 A", "&2 B"},
+         {Entry(A), Entry(B), Entry(B)}},
         {"nothing stored, after items were shown", "", false, {"", "", ""}, {}, {"", "", ""}},
     };
     StartGame();
@@ -217,7 +235,10 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
         bool yes;
         QStringList clips;
     } cases[] = {
-        {1, false, {"WAVE_1"}}, {2, false, {"WAVE_6"}}, {0, false, {}}, {1, true, {"WAVE_1"}},
+        {1, false, {"WAVE_1"}},
+        {2, false, {"WAVE_6"}},
+        {0, false, {}},
+        {1, true, {"WAVE_1"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.soundMode << (c.yes ? " Yes" : " No"));

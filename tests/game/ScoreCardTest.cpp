@@ -76,7 +76,8 @@ TEST_F(ScoreCardTest, CuesAndTheCelebrationComeBeforeTheCard) {
     };
     OpenPuzzle();
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.soundMode << (c.solved ? " solved" : " wrong"));
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.soundMode << (c.solved ? " solved" : " wrong"));
         TypeAnswers();
         if (!c.solved)
             XwdProcs->Puzzle.Entry(1, 1) = 0;
@@ -156,8 +157,8 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
     form_->GridForm()->SelectSquare(0, 0, Qt::LeftButton);
     ASSERT_FALSE(form_->ClueBar->text().isEmpty());
     Score("StartOverBtn");
-    const PuzzleRecord saved = xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {},
-                                               "Dud Iva|0");
+    const PuzzleRecord saved =
+        xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, "Dud Iva|0");
     const QByteArray file = procstest::ReadFile(a);
     ASSERT_EQ(file.size(), int(sizeof(PuzzleRecord)));
     const auto *rec = reinterpret_cast<const PuzzleRecord *>(file.constData());
@@ -310,7 +311,8 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
     QImage shot;
     xwdtest::AnswerNextModal([&](QWidget *w) {
         EXPECT_TRUE(xwdtest::WaitFor([&] {
-            shot = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            shot =
+                w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
             return shot.size() == QSize(330, 179) && shot.pixelColor(5, 5) == QColor(192, 192, 192);
         }));
         static_cast<TScoreForm *>(w)->CancelBtn->click();
@@ -327,7 +329,9 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
     const auto navy = [](const QColor &c) { return c == kNavy; };
     EXPECT_GT(count(QRect(8, 86, 200, 27), navy), 200) << "the banner's letters";
     EXPECT_EQ(count(QRect(8, 8, 190, 70), navy), 0) << "nothing above the banner";
-    const auto golden = [](const QColor &c) { return c.red() > 150 && c.green() > 100 && c.blue() < 80; };
+    const auto golden = [](const QColor &c) {
+        return c.red() > 150 && c.green() > 100 && c.blue() < 80;
+    };
     EXPECT_GT(count(QRect(208, 12, 113, 60), golden), 100) << "the picture";
     EXPECT_EQ(count(QRect(0, 0, 208, 80), golden), 0);
 }
