@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+// How long a test waits for what the window system does in its own time.
+inline constexpr int kPatienceMs = 10000;
+
 class CheckingTest : public MainWindowTest {
 protected:
     void TearDown() override {
@@ -60,25 +63,27 @@ protected:
     // box when button is empty).
     void AnswerCard(Card &card, const char *button) {
         const std::string name = button;
-        xwdtest::AnswerNextModal([this, &card, name](QWidget *w) {
-            auto *sc = qobject_cast<TScoreForm *>(w);
-            ASSERT_NE(sc, nullptr);
-            card.seen = true;
-            card.banner = sc->BannerLbl->text();
-            card.bannerColour = sc->BannerLbl->palette().color(QPalette::WindowText);
-            card.cheatShown = sc->CheatLbl->isVisible();
-            card.showErrorsEnabled = sc->ShowErrsBtn->isEnabled();
-            card.recycleEnabled = sc->DeleteBtn->isEnabled();
-            card.focusOnCancel = sc->focusWidget() == sc->CancelBtn;
-            card.bannerFits = sc->BannerLbl->width() >=
-                              sc->BannerLbl->fontMetrics().horizontalAdvance(card.banner);
-            card.shownAt = XwdTime::NowMs();
-            card.clipsBefore = clips_;
-            if (name.empty())
-                sc->close();
-            else
-                sc->findChild<QPushButton *>(QString::fromStdString(name))->click();
-        });
+        xwdtest::AnswerNextModal(
+            [this, &card, name](QWidget *w) {
+                auto *sc = qobject_cast<TScoreForm *>(w);
+                ASSERT_NE(sc, nullptr);
+                card.seen = true;
+                card.banner = sc->BannerLbl->text();
+                card.bannerColour = sc->BannerLbl->palette().color(QPalette::WindowText);
+                card.cheatShown = sc->CheatLbl->isVisible();
+                card.showErrorsEnabled = sc->ShowErrsBtn->isEnabled();
+                card.recycleEnabled = sc->DeleteBtn->isEnabled();
+                card.focusOnCancel = sc->focusWidget() == sc->CancelBtn;
+                card.bannerFits = sc->BannerLbl->width() >=
+                                  sc->BannerLbl->fontMetrics().horizontalAdvance(card.banner);
+                card.shownAt = XwdTime::NowMs();
+                card.clipsBefore = clips_;
+                if (name.empty())
+                    sc->close();
+                else
+                    sc->findChild<QPushButton *>(QString::fromStdString(name))->click();
+            },
+            kPatienceMs);
     }
     // Runs the Score command with the card answered by button.
     Card Score(const char *button = "CancelBtn") {

@@ -127,7 +127,7 @@ TEST_F(GameClockTest, FirstOpeningStepsDoNotShowTheHiddenClock) {
     form_->ClockBtn->click();
     ASSERT_FALSE(clock_->isVisible());
     form_->showNormal();
-    ASSERT_TRUE(xwdtest::WaitFor([&] { return !form_->isMaximized(); }));
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return !form_->isMaximized(); }, kPatienceMs));
     ChooseInSolveDialog(WritePuzzle("b.xwd"));
     form_->Solve1->trigger();
     ASSERT_TRUE(form_->isMaximized());
@@ -171,19 +171,22 @@ TEST_F(GameClockTest, ClockLooksAsDesignedInTheToolbar) {
                 n += shot.pixelColor(x, y) == QColor(255, 255, 0);
         return n;
     };
-    ASSERT_TRUE(xwdtest::WaitFor([&] {
-        shot = form_->windowHandle()
-                   ->screen()
-                   ->grabWindow(form_->winId(), at.x(), at.y(), 104, 26)
-                   .toImage()
-                   .convertToFormat(QImage::Format_RGB32);
-        return count(QRect(30, 2, 69, 22)) > 50;
-    }));
+    ASSERT_TRUE(xwdtest::WaitFor(
+        [&] {
+            shot = form_->windowHandle()
+                       ->screen()
+                       ->grabWindow(form_->winId(), at.x(), at.y(), 104, 26)
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+            return count(QRect(30, 2, 69, 22)) > 50;
+        },
+        kPatienceMs));
     EXPECT_EQ(count(QRect(0, 0, 30, 26)), 0);
     // Resizing the main window leaves the clock where it is.
     const QRect place = clock_->geometry();
     form_->showNormal();
-    ASSERT_TRUE(xwdtest::WaitFor([&] { return form_->centralWidget()->width() != client; }));
+    ASSERT_TRUE(
+        xwdtest::WaitFor([&] { return form_->centralWidget()->width() != client; }, kPatienceMs));
     EXPECT_EQ(clock_->geometry(), place);
 }
 

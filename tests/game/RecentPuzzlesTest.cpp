@@ -21,7 +21,7 @@ protected:
             AnswerBox(box);
         std::array{form_->History1, form_->History2, form_->History3}[n - 1]->trigger();
         if (expectBox) {
-            EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+            EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
         }
         return box;
     }
@@ -194,7 +194,7 @@ TEST_F(RecentPuzzlesTest, AnotherOpeningSavesTheModifiedPuzzleFirst) {
                 form_->History2->trigger();
             }
             if (saveFails) {
-                EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+                EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
                 EXPECT_FALSE(box.text.isEmpty());
                 EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
                 EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(changed));
@@ -301,7 +301,7 @@ TEST_F(RecentPuzzlesTest, RevertWhoseReloadFailsKeepsTheLetters) {
             qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
         });
         form_->ReverttoSaved1->trigger();
-        EXPECT_TRUE(xwdtest::WaitFor([&] { return failure.seen; }));
+        EXPECT_TRUE(xwdtest::WaitFor([&] { return failure.seen; }, kPatienceMs));
         EXPECT_FALSE(failure.text.isEmpty());
         EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
         EXPECT_TRUE(XwdProcs->PuzzleModified);

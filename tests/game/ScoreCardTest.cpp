@@ -310,11 +310,16 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
     TypeAnswers();
     QImage shot;
     xwdtest::AnswerNextModal([&](QWidget *w) {
-        EXPECT_TRUE(xwdtest::WaitFor([&] {
-            shot =
-                w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            return shot.size() == QSize(330, 179) && shot.pixelColor(5, 5) == QColor(192, 192, 192);
-        }));
+        EXPECT_TRUE(xwdtest::WaitFor(
+            [&] {
+                shot = w->screen()
+                           ->grabWindow(w->winId())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+                return shot.size() == QSize(330, 179) &&
+                       shot.pixelColor(5, 5) == QColor(192, 192, 192);
+            },
+            kPatienceMs));
         static_cast<TScoreForm *>(w)->CancelBtn->click();
     });
     form_->ScoreBtn->click();
