@@ -1,6 +1,8 @@
 // Program entry.
 #include "SFXUnit.h"
+#include "ScoreUnit.h"
 #include "XwdGameApplication.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -59,9 +61,14 @@ int main(int argc, char **argv) {
     XwdProcs = procs.get();
     auto soundFx = std::make_unique<TSoundFX>();
     SoundFX = soundFx.get();
-    // Further modules (About box, clock, tool launcher, printing, score card)
-    // are created here, in that order, before the preferences dialog.
-    // Parented to the main window, so it closes with it and stays above it.
+    // The About box is created here.
+    // The windows below belong to the main window: none keeps the program
+    // running once it has closed.
+    auto gameClock = std::make_unique<TGameClockForm>(mainForm.get());
+    GameClockForm = gameClock.get();
+    // The tool launcher and the printing form are created here.
+    auto scoreForm = std::make_unique<TScoreForm>(mainForm.get());
+    ScoreForm = scoreForm.get();
     auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
 
     QApplication::setApplicationName(ApplicationTitle);
@@ -76,6 +83,10 @@ int main(int argc, char **argv) {
     // The windows go first: closing them may still reach the modules.
     probe.reset();
     prefForm.reset();
+    ScoreForm = nullptr;
+    scoreForm.reset();
+    GameClockForm = nullptr;
+    gameClock.reset();
     mainForm.reset();
     SoundFX = nullptr;
     soundFx.reset();

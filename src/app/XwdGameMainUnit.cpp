@@ -206,6 +206,8 @@ void TXwdGameMainForm::Solve1Click() {
         return;
     const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());
     QDir::setCurrent(QFileInfo(file).absolutePath());
+    if (!SaveBeforeOpening())
+        return;
     // The load replaces the record only when it succeeds, so a failed opening
     // leaves the puzzle that was open, its unsaved changes and its windows alone.
     try {
@@ -298,9 +300,6 @@ void TXwdGameMainForm::PlaceClueBar(bool onBottom) {
     layout->removeWidget(ClueBar);
     layout->insertWidget(onBottom ? 2 : 1, ClueBar);
 }
-
-// The clock window resets here once the program has one.
-void TXwdGameMainForm::ResetShownClock() {}
 
 void TXwdGameMainForm::SetMainBackground(TColor color) {
     MdiArea->setBackground(QBrush(ToQColor(color)));

@@ -1,4 +1,5 @@
 // Draws every picture of the game into a folder as PNG files.
+#include "CheckPictures.h"
 #include "LayoutPictures.h"
 
 #include <QDir>
@@ -393,6 +394,9 @@ int main(int argc, char **argv) {
         {"mouse2", MousePicture(false)},
         {"pencil", PencilCursor()},
         {"handpnt", HandCursor()},
+        {"scorecard", ScoreCardPicture()},
+        {"clockface", ClockFacePicture()},
+        {"pause", PauseGlyph()},
     };
     bool ok = true;
     for (const auto &pic : pictures)
