@@ -152,6 +152,9 @@ void TXwdGameMainForm::CreateMenus() {
     connect(Solve1, &QAction::triggered, this, [this] { RunCommand([this] { Solve1Click(); }); });
     connect(Save1, &QAction::triggered, this, [this] { RunCommand([this] { SaveBtnClick(); }); });
     connect(Exit1, &QAction::triggered, this, [this] { RunCommand([this] { Exit1Click(); }); });
+    connect(Print1, &QAction::triggered, this, [this] { RunCommand([this] { PrintBtnClick(); }); });
+    connect(PrinterSetup1, &QAction::triggered, this,
+            [this] { RunCommand([this] { PrinterSetup1Click(); }); });
     connect(ReverttoSaved1, &QAction::triggered, this,
             [this] { RunCommand([this] { ReverttoSaved1Click(); }); });
     int n = 0;
@@ -264,6 +267,7 @@ void TXwdGameMainForm::CreateToolBar() {
     connect(OpenBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { OpenBtnClick(); }); });
     connect(SaveBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { SaveBtnClick(); }); });
     connect(ExitBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { Exit1Click(); }); });
+    connect(PrintBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { PrintBtnClick(); }); });
     connect(LetterBtn, &QToolButton::clicked, this,
             [this] { RunCommand([this] { LetterBtnClick(); }); });
     connect(WordBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { WordBtnClick(); }); });

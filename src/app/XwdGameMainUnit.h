@@ -94,6 +94,7 @@ public:
     // About 0.6 s of progress bar, processing events; run before saving and printing.
     void ShowProgress();
     void SaveBtnClick();
+    void PrintBtnClick(); void PrinterSetup1Click(); // XwdGameMainPrint.cpp
     void Exit1Click();
 
     // --- recent puzzles and revert (XwdGameMainRecent.cpp) ---------------
