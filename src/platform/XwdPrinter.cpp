@@ -161,10 +161,10 @@ std::unique_ptr<TPrintJob> BeginPrintJob(const QString &docName) {
         name.replace(u'/', u'_');
         if (name.isEmpty() || name.startsWith(u'.'))
             name.prepend(QStringLiteral("Puzzle"));
-        if (folder.isEmpty() || !QDir().mkpath(folder))
-            throw EXwdError(FailureText(QStringLiteral("The documents folder %1 could not be created.")
-                                            .arg(QDir::toNativeSeparators(folder)),
-                                        {}));
+        if (folder.isEmpty())
+            throw EXwdError("There is no printer and no documents folder for a PDF file.");
+        // A folder that cannot be made shows in the creation of the file, with the system's reason.
+        QDir().mkpath(folder);
         target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     }
     if (!State().SetupChosen) {
