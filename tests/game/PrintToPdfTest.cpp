@@ -8,7 +8,9 @@
 #include "XwdPrinter.h"
 #include "main_Support.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -136,6 +138,9 @@ TEST_F(PrintToPdf, PrinterSetupChoiceOfAPdfFileIsKept) {
         auto *dlg = qobject_cast<QPrintDialog *>(w);
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->objectName(), "PrinterSetupDialog1");
+        auto *buttons = dlg->findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), "OK");
         auto *name = dlg->findChild<QLineEdit *>("filename");
         ASSERT_NE(name, nullptr);
         name->setText(chosen);
