@@ -6,7 +6,7 @@
 #include "PrintSupport.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdPrinter.h"
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
