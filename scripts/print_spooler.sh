@@ -24,8 +24,12 @@ start)
   mkdir -p "$dir"
   dir=$(cd "$dir" && pwd)
   instance="xwd$(basename "$dir" | tr -cd 'A-Za-z0-9' | tail -c 12)$$"
-  # Filters run as the spooler's user lp: every folder on the way is readable.
+  # Filters run as the spooler's user lp: the folder must be reachable for it.
   chmod 755 "$dir"
+  if ! runuser -u lp -- test -x "$dir"; then
+    echo "print_spooler: the spooler's user lp cannot reach $dir (make its parents traversable)" >&2
+    exit 1
+  fi
   mkdir -p "$dir/conf" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/pdf" "$dir/cups-pdf"
   mkdir -p -m 1777 "$dir/tmp"
   cat >"$dir/conf/cupsd.conf" <<CONF
@@ -64,7 +68,7 @@ AnonDirName $dir/pdf
 Spool $dir/cups-pdf
 Grp root
 UserUMask 0022
-Log $dir/log
+LogType 0
 CONF
   echo "$instance" >"$dir/instance"
   /usr/sbin/cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" \

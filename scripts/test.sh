@@ -48,6 +48,7 @@ for _ in $(seq 100); do [ -S "$svc/pulse-run/pulse/native" ] && break; sleep 0.0
 # A private print spooler whose default printer writes PDF files (its own
 # configuration and socket under $svc; stopped at the end).
 if [ -x /usr/sbin/cupsd ] && [ -x /usr/lib/cups/backend/cups-pdf ] && [ -w /etc/cups ]; then
+  chmod 711 "$svc" # its filters run as the user lp and pass through this folder
   eval "$(bash "$top/scripts/print_spooler.sh" start "$svc/spooler")"
   SPOOLER_DIR="$svc/spooler"
 else

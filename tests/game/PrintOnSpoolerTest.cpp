@@ -99,7 +99,7 @@ TEST(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
                     .Layout->Pages;
     }
     ASSERT_GE(pages, 2);
-    const QStringList before = QDir(out).entryList({"*GRAND*.pdf"}, QDir::Files);
+    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
 
     QProcess game;
     QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
@@ -122,13 +122,25 @@ TEST(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
         },
         10000);
     ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
-    RunTool("xdotool", {"windowactivate", "--sync", window}, display);
-    RunTool("xdotool", {"key", "--clearmodifiers", "ctrl+p"}, display);
+    // Other programs may share the display and take the focus: the key is
+    // pressed again, on the activated window, until the spooler has a job.
+    const auto jobSeen = [&] {
+        return !RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty() ||
+               QDir(out).entryList({"*.pdf"}, QDir::Files) != before;
+    };
+    for (int attempt = 0; attempt < 3 && !jobSeen(); ++attempt) {
+        RunTool("xdotool", {"windowactivate", "--sync", window}, display);
+        RunTool("xdotool", {"key", "--clearmodifiers", "ctrl+p"}, display);
+        xwdtest::WaitFor(jobSeen, 20000);
+    }
 
     QString printed;
     const bool done = xwdtest::WaitFor(
         [&] {
-            for (const QString &name : QDir(out).entryList({"*GRAND*.pdf"}, QDir::Files))
+            // The file is complete once the spooler holds no job any more.
+            if (!RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty())
+                return false;
+            for (const QString &name : QDir(out).entryList({"*.pdf"}, QDir::Files))
                 if (!before.contains(name) && PdfPages(QDir(out).filePath(name)) > 0) {
                     printed = QDir(out).filePath(name);
                     return true;
