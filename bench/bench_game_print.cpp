@@ -45,9 +45,9 @@ void BM_Print23With179CluesToPdf(benchmark::State &state) {
     for (auto _ : state) {
         auto job = BeginPrintJob(printer, "GRAND23", file);
         const TPrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};
-        pages = PrintPuzzleOn(job->Canvas(), page, rec, "GRAND23", "Ann Setter", 0,
-                              [&job] { job->NewPage(); })
-                    .Pages;
+        pages = PrintPuzzleOn(job->Canvas(), page, rec, "GRAND23", "Ann Setter", 0, [&job] {
+                    job->NewPage();
+                }).Pages;
         job->End();
         state.PauseTiming();
         QFile::remove(file);

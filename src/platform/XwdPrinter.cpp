@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <dlfcn.h>
 #include <optional>
@@ -98,7 +98,8 @@ void TPrintJob::End() {
     QString why;
     bool failed = !closed || printer_->printerState() == QPrinter::Error;
     if (native_) {
-        if (const auto status = SpoolerLastStatus(); status && status->Status >= kFirstSpoolerError) {
+        if (const auto status = SpoolerLastStatus();
+            status && status->Status >= kFirstSpoolerError) {
             failed = true;
             why = status->Text;
         }
@@ -107,7 +108,8 @@ void TPrintJob::End() {
         if (!file_.isEmpty())
             QFile::remove(file_);
         throw EXwdError(FailureText(
-            native_ ? QStringLiteral("The printer %1 did not take the job.").arg(printer_->printerName())
+            native_ ? QStringLiteral("The printer %1 did not take the job.")
+                          .arg(printer_->printerName())
                     : QStringLiteral("The PDF file %1 could not be written.").arg(file_),
             why));
     }
@@ -124,9 +126,9 @@ std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docNa
         QFile reserve(pdfFile);
         if (pdfFile.isEmpty() || !reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             job->ended_ = true;
-            throw EXwdError(FailureText(
-                QStringLiteral("The PDF file %1 could not be created.").arg(pdfFile),
-                reserve.errorString()));
+            throw EXwdError(
+                FailureText(QStringLiteral("The PDF file %1 could not be created.").arg(pdfFile),
+                            reserve.errorString()));
         }
         reserve.close();
         job->file_ = pdfFile;
@@ -136,12 +138,14 @@ std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docNa
     if (!job->canvas_->IsActive()) {
         QString why;
         if (job->native_) {
-            if (const auto status = SpoolerLastStatus(); status && status->Status >= kFirstSpoolerError)
+            if (const auto status = SpoolerLastStatus();
+                status && status->Status >= kFirstSpoolerError)
                 why = status->Text;
         }
         job->Abandon();
         throw EXwdError(FailureText(
-            job->native_ ? QStringLiteral("The printer %1 could not begin the job.").arg(printer.printerName())
+            job->native_ ? QStringLiteral("The printer %1 could not begin the job.")
+                               .arg(printer.printerName())
                          : QStringLiteral("The PDF file %1 could not be written.").arg(pdfFile),
             why));
     }

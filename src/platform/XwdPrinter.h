@@ -26,7 +26,7 @@ public:
     int PageWidth() const;
     int PageHeight() const;
     int DpiX() const;
-    void NewPage();   // throws EXwdError
+    void NewPage(); // throws EXwdError
     // Ends the job: closes the PDF file, or hands the job to the spooler.
     // Throws EXwdError with the spooler's message when it refused the job.
     void End();

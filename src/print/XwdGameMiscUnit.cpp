@@ -114,7 +114,8 @@ TPrintLayout TPrintout::Run(const QString &title, const QString &author, int pag
     // A negative length would push the columns past the bottom of the paper.
     const std::int64_t lines =
         std::int64_t(page_.Height / std::max(1, L.LineHeight)) - 2 - std::max(0, pageLength);
-    L.MaxLines = int(std::max<std::int64_t>(lines, std::int64_t(INT_MIN) / std::max(1, L.LineHeight)));
+    L.MaxLines =
+        int(std::max<std::int64_t>(lines, std::int64_t(INT_MIN) / std::max(1, L.LineHeight)));
     L.GridTop = 3 * L.LineHeight + 10;
     L.GridBottom = L.GridTop + L.GridSpan;
 

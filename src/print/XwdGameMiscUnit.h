@@ -25,16 +25,16 @@ struct TPrintPage {
 
 // The figures fixed for a whole job, in device units (font sizes in points).
 struct TPrintLayout {
-    int PrintSquare = 0;  // side of one grid square
-    int Margin = 0;       // a quarter inch
-    int Columns = 0;      // 3 up to 18 squares a side, 5 from 19
+    int PrintSquare = 0; // side of one grid square
+    int Margin = 0;      // a quarter inch
+    int Columns = 0;     // 3 up to 18 squares a side, 5 from 19
     int ColumnWidth = 0;
-    int FontBump = 0;     // added to every font size, by grid size
-    int LineHeight = 0;   // height of "I" in the regular Arial text size, plus 2
-    int MaxLines = 0;     // a new clue may begin at any y up to MaxLines * LineHeight
+    int FontBump = 0;   // added to every font size, by grid size
+    int LineHeight = 0; // height of "I" in the regular Arial text size, plus 2
+    int MaxLines = 0;   // a new clue may begin at any y up to MaxLines * LineHeight
     int GridTop = 0;
     int GridSpan = 0;
-    int TextRight = 0;    // right edge of the last column and of the grid
+    int TextRight = 0; // right edge of the last column and of the grid
     int GridLeft = 0;
     int GridBottom = 0;
     int NumberWidth = 0;  // width of "999" in the clue font

@@ -9,8 +9,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -88,8 +88,9 @@ TEST(PrintLayout, FifteenSquaresOnAPage4800Wide) {
         }
     }
     EXPECT_EQ(secondTop, l.GridBottom + l.LineHeight);
-    const auto numbers = std::count_if(printed.Texts().begin(), printed.Texts().end(),
-                                       [](const TText &t) { return t.X >= 1650 && IsClueNumber(t); });
+    const auto numbers =
+        std::count_if(printed.Texts().begin(), printed.Texts().end(),
+                      [](const TText &t) { return t.X >= 1650 && IsClueNumber(t); });
     EXPECT_GT(numbers, 0);
 }
 
@@ -117,7 +118,9 @@ TEST(PrintLayout, TwentyOneSquaresNarrowTheSecondColumnBesideTheGrid) {
 }
 
 TEST(PrintLayout, GridSizeChoosesColumnsFontsAndSquares) {
-    struct Case { int n, columns, square, bump, numberPoints; };
+    struct Case {
+        int n, columns, square, bump, numberPoints;
+    };
     for (const Case c : {Case{5, 3, 581, 0, 7}, Case{15, 3, 193, 3, 9}, Case{17, 3, 171, 2, 8},
                          Case{18, 3, 161, 0, 7}, Case{19, 5, 153, 1, 7}, Case{22, 5, 132, 0, 7},
                          Case{23, 5, 126, 0, 6}}) {
@@ -156,13 +159,14 @@ TEST(PrintLayout, BlocksSolidNumbersOnlyInStartSquaresNoLettersOfThePlayer) {
             f.Rect.height() == l.PrintSquare + 1)
             blackSquares.insert({(f.Rect.left() - l.GridLeft) / l.PrintSquare + 1,
                                  (f.Rect.top() - l.GridTop) / l.PrintSquare + 1});
-    EXPECT_EQ(blackSquares, (std::set<std::pair<int, int>>{{4, 1}, {2, 2}, {4, 3}, {1, 4},
-                                                            {3, 4}, {4, 5}}));
+    EXPECT_EQ(blackSquares,
+              (std::set<std::pair<int, int>>{{4, 1}, {2, 2}, {4, 3}, {1, 4}, {3, 4}, {4, 5}}));
     // What the grid holds is exactly the square numbers, at each start square.
     std::map<std::pair<int, int>, QString> inGrid;
     for (const TText &t : printed.Texts())
         if (t.X >= l.GridLeft && t.Top >= l.GridTop && t.Top < l.GridBottom)
-            inGrid[{(t.X - l.GridLeft) / l.PrintSquare + 1, (t.Top - l.GridTop) / l.PrintSquare + 1}] = t.Text;
+            inGrid[{(t.X - l.GridLeft) / l.PrintSquare + 1,
+                    (t.Top - l.GridTop) / l.PrintSquare + 1}] = t.Text;
     std::map<std::pair<int, int>, QString> expected;
     for (int y = 1; y <= 5; ++y)
         for (int x = 1; x <= 5; ++x)
@@ -172,9 +176,9 @@ TEST(PrintLayout, BlocksSolidNumbersOnlyInStartSquaresNoLettersOfThePlayer) {
 }
 
 TEST(PrintLayout, HeadingUnderAThickRule) {
-    const auto printed = Print(xwd::MakePuzzle({"AB", "CD"}), 0, printtest::kPageWidth,
-                               printtest::kPageHeight, printtest::kDpi,
-                               PuzzleTitle("/home/player/puzzles/sunday7.xwd"), "Wordlatch");
+    const auto printed =
+        Print(xwd::MakePuzzle({"AB", "CD"}), 0, printtest::kPageWidth, printtest::kPageHeight,
+              printtest::kDpi, PuzzleTitle("/home/player/puzzles/sunday7.xwd"), "Wordlatch");
     const TPrintLayout &l = *printed.Layout;
     const TText &heading = printed.Texts().front();
     EXPECT_EQ(heading.Text, QString::fromUtf8("\u201cSUNDAY7\u201d  by Wordlatch"));
@@ -185,27 +189,33 @@ TEST(PrintLayout, HeadingUnderAThickRule) {
     // The rule: 4 units thick, centred on LineHeight, from Margin to TextRight + 2
     // (each point of the line inks a 4 by 4 square about it).
     const auto &fills = printed.Device->Fills;
-    EXPECT_NE(std::find_if(fills.begin(), fills.end(), [&](const auto &f) {
-                  return f.Color == QColor(Qt::black) &&
-                         f.Rect == QRect(QPoint(l.Margin - 2, l.LineHeight - 2),
-                                         QPoint(l.TextRight + 2, l.LineHeight + 1));
-              }), fills.end());
+    EXPECT_NE(std::find_if(fills.begin(), fills.end(),
+                           [&](const auto &f) {
+                               return f.Color == QColor(Qt::black) &&
+                                      f.Rect == QRect(QPoint(l.Margin - 2, l.LineHeight - 2),
+                                                      QPoint(l.TextRight + 2, l.LineHeight + 1));
+                           }),
+              fills.end());
     EXPECT_EQ(PuzzleTitle("C:/a/b.c/mini.xwd"), "MINI");
     EXPECT_EQ(PuzzleTitle("/p/Straße.xwd"), QString::fromUtf8("STRAßE"));
 }
 
 TEST(PrintLayout, QuotesBecomeTypographic) {
-    struct Case { const char *stored, *printed; };
-    for (const Case c : {Case{"He said \"no\" and didn't stay", "He said \u201cno\u201d and didn\u2019t stay"},
-                         Case{"\"Open", "\u201cOpen"},
-                         Case{"a\"b\"c\"d", "a\u201cb\u201dc\u201cd"}}) {
+    struct Case {
+        const char *stored, *printed;
+    };
+    for (const Case c :
+         {Case{"He said \"no\" and didn't stay", "He said \u201cno\u201d and didn\u2019t stay"},
+          Case{"\"Open", "\u201cOpen"}, Case{"a\"b\"c\"d", "a\u201cb\u201dc\u201cd"}}) {
         EXPECT_EQ(PrintedClueText(c.stored), QString::fromUtf8(c.printed)) << c.stored;
     }
     // Each clue starts again with a left mark.
-    PuzzleRecord rec = xwd::MakePuzzle({"AB", "CD"}, {"One \"odd", "He said \"no\" and didn't stay"});
+    PuzzleRecord rec =
+        xwd::MakePuzzle({"AB", "CD"}, {"One \"odd", "He said \"no\" and didn't stay"});
     const auto printed = Print(rec);
     EXPECT_EQ(printed.Find(QString::fromUtf8("One \u201codd")).size(), 1u);
-    EXPECT_EQ(printed.Find(QString::fromUtf8("He said \u201cno\u201d and didn\u2019t stay")).size(), 1u);
+    EXPECT_EQ(printed.Find(QString::fromUtf8("He said \u201cno\u201d and didn\u2019t stay")).size(),
+              1u);
 }
 
 TEST(PrintLayout, WordWiderThanTheColumnIsSplitWithAHyphen) {
@@ -301,14 +311,18 @@ TEST(PrintLayout, DownFollowsAcrossOrStartsTheNextColumn) {
     const auto plain = Print(rec);
     const TPrintLayout &l = *plain.Layout;
     int acrossEnd = 0; // PenY after the last ACROSS clue
-    const int downNumbers = int(std::count_if(plain.Texts().begin(), plain.Texts().end(), IsClueNumber));
+    const int downNumbers =
+        int(std::count_if(plain.Texts().begin(), plain.Texts().end(), IsClueNumber));
     const TText down = plain.Find("DOWN").at(0);
     acrossEnd = down.Top - l.LineHeight;
     ASSERT_EQ(down.X, l.Margin);
     ASSERT_GT(downNumbers, 0);
     const int linesOnPage = printtest::kPageHeight / l.LineHeight - 2;
     // MaxLines chosen so that the column ends 0, 2 or 3 lines after the ACROSS list.
-    struct Case { int linesLeft; bool nextColumn; };
+    struct Case {
+        int linesLeft;
+        bool nextColumn;
+    };
     for (const Case c : {Case{0, true}, Case{2, true}, Case{3, false}}) {
         SCOPED_TRACE(c.linesLeft);
         const int maxLines = (acrossEnd + l.LineHeight - 1) / l.LineHeight + c.linesLeft;

@@ -2,10 +2,10 @@
 // (XWD_TEST_SPOOLER names its folder, CUPS_SERVER its socket), whose default
 // printer writes PDF files into XWD_TEST_SPOOLER_OUT and whose printer
 // XwdRefusing refuses every job. Skipped where no spooler was started.
+#include "MainSupport.h"
 #include "PrintSupport.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdPrinter.h"
-#include "MainSupport.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -113,9 +113,10 @@ TEST(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
     QString window;
     xwdtest::WaitFor(
         [&] {
-            window = QString::fromLatin1(RunTool("xdotool", {"search", "--onlyvisible", "--pid", pid,
-                                                         "--name", "^Wordlatch 5 Game Edition$"},
-                                             display))
+            window = QString::fromLatin1(RunTool("xdotool",
+                                                 {"search", "--onlyvisible", "--pid", pid, "--name",
+                                                  "^Wordlatch 5 Game Edition$"},
+                                                 display))
                          .section('\n', 0, 0)
                          .trimmed();
             return !window.isEmpty();

@@ -42,8 +42,8 @@ public:
             texts.back().Right = right;
             return;
         }
-        texts.push_back({device_->page_, x, top, right, item.text(), f.family(), f.pixelSize(),
-                         f.bold()});
+        texts.push_back(
+            {device_->page_, x, top, right, item.text(), f.family(), f.pixelSize(), f.bold()});
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
@@ -54,8 +54,8 @@ private:
 };
 
 TRecordingDevice::TRecordingDevice(int width, int height, int dpi)
-    : width_(width), height_(height), dpi_(dpi),
-      engine_(std::make_unique<TRecordingEngine>(this)) {}
+    : width_(width), height_(height), dpi_(dpi), engine_(std::make_unique<TRecordingEngine>(this)) {
+}
 
 TRecordingDevice::~TRecordingDevice() = default;
 
@@ -69,7 +69,10 @@ int TRecordingDevice::metric(PaintDeviceMetric m) const {
     case PdmHeightMM: return int(height_ * 25.4 / dpi_);
     case PdmNumColors: return 1 << 24;
     case PdmDepth: return 32;
-    case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return dpi_;
     case PdmDevicePixelRatio: return 1;
     default: return QPaintDevice::metric(m);
     }
@@ -90,9 +93,9 @@ TPrinted Print(const PuzzleRecord &rec, int pageLength, int width, int height, i
     TRecordingDevice *device = out.Device.get();
     {
         TCanvas canvas(static_cast<QPaintDevice *>(device));
-        out.Layout = std::make_unique<TPrintLayout>(
-            PrintPuzzleOn(canvas, {width, height, dpi}, rec, title, author, pageLength,
-                          [device] { device->NewPage(); }));
+        out.Layout = std::make_unique<TPrintLayout>(PrintPuzzleOn(canvas, {width, height, dpi}, rec,
+                                                                  title, author, pageLength,
+                                                                  [device] { device->NewPage(); }));
     }
     return out;
 }

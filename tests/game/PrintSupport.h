@@ -16,9 +16,9 @@ namespace printtest {
 
 struct TText {
     int Page = 1;
-    int X = 0;      // left of the cell
-    int Top = 0;    // top of the cell
-    int Right = 0;  // X + advance of the text
+    int X = 0;     // left of the cell
+    int Top = 0;   // top of the cell
+    int Right = 0; // X + advance of the text
     QString Text;
     QString Family; // the family asked for
     int PixelSize = 0;

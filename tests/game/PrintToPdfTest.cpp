@@ -3,16 +3,16 @@
 // text kept as text; Printer Setup's choice of a PDF file is kept; a
 // failure reaches the default error box. Each test runs in a child process
 // whose spooler address leads nowhere, so no printer is ever found.
+#include "MainSupport.h"
 #include "PrintSupport.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdPrinter.h"
-#include "MainSupport.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -30,10 +30,10 @@ protected:
         env.insert("PRINTER", "");
         env.insert("LPDEST", "");
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        EXPECT_EQ(xwdtest::RunTestInChild(QStringLiteral("%1.%2").arg(info->test_suite_name(),
-                                                                         info->name()),
-                                          env, 120000),
-                  0);
+        EXPECT_EQ(
+            xwdtest::RunTestInChild(
+                QStringLiteral("%1.%2").arg(info->test_suite_name(), info->name()), env, 120000),
+            0);
         return true;
     }
     void TearDown() override {
@@ -42,9 +42,9 @@ protected:
     }
     // sunday7.xwd: 5 by 5, no author, a clue with quotes; opened from the command line.
     void OpenSunday7() {
-        const PuzzleRecord rec = xwd::MakePuzzle(
-            {"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"},
-            {"He said \"no\" and didn't stay", "Second", "Third"}, "|0");
+        const PuzzleRecord rec =
+            xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"},
+                            {"He said \"no\" and didn't stay", "Second", "Third"}, "|0");
         const QString path = env_.path("sunday7.xwd");
         procstest::WriteFile(path, procstest::Bytes(rec));
         Start({path});
