@@ -101,6 +101,8 @@ public:
     // About 0.6 s of progress bar, processing events; run before saving and printing.
     void ShowProgress();
     void SaveBtnClick();
+    void PrintBtnClick(); // XwdGameMainPrint.cpp, with PrinterSetup1Click
+    void PrinterSetup1Click();
     void Exit1Click();
 
     // --- recent puzzles and revert (XwdGameMainRecent.cpp) ---------------
