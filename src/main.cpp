@@ -1,8 +1,11 @@
 // Program entry.
 #include "InstallLayout.h"
 #include "SFXUnit.h"
+#include "ScoreUnit.h"
 #include "XwdGameApplication.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
+#include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
@@ -61,8 +64,15 @@ int main(int argc, char **argv) {
     XwdProcs = procs.get();
     auto soundFx = std::make_unique<TSoundFX>();
     SoundFX = soundFx.get();
-    // Further modules (About box, clock, tool launcher, printing, score card,
-    // preferences) are created here, in that order.
+    // The About box is created here.
+    // The windows below belong to the main window: none keeps the program
+    // running once it has closed.
+    auto gameClock = std::make_unique<TGameClockForm>(mainForm.get());
+    GameClockForm = gameClock.get();
+    // The tool launcher and the printing form are created here.
+    auto scoreForm = std::make_unique<TScoreForm>(mainForm.get());
+    ScoreForm = scoreForm.get();
+    auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
 
     QApplication::setApplicationName(ApplicationTitle);
     mainForm->CommandLine = PrepareInstalledStart(QApplication::arguments().mid(1));
@@ -75,6 +85,11 @@ int main(int argc, char **argv) {
     const int code = QApplication::exec();
     // The windows go first: closing them may still reach the modules.
     probe.reset();
+    prefForm.reset();
+    ScoreForm = nullptr;
+    scoreForm.reset();
+    GameClockForm = nullptr;
+    gameClock.reset();
     mainForm.reset();
     SoundFX = nullptr;
     soundFx.reset();

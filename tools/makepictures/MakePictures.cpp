@@ -1,5 +1,7 @@
 // Draws every picture of the game into a folder as PNG files.
 #include "AppIcon.h"
+#include "CheckPictures.h"
+#include "LayoutPictures.h"
 
 #include <QDir>
 #include <QFont>
@@ -393,10 +395,14 @@ int main(int argc, char **argv) {
         {"mouse2", MousePicture(false)},
         {"pencil", PencilCursor()},
         {"handpnt", HandCursor()},
+        {"scorecard", ScoreCardPicture()},
+        {"clockface", ClockFacePicture()},
+        {"pause", PauseGlyph()},
     };
     bool ok = true;
     for (const auto &pic : pictures)
         ok = Save(folder, QString::fromLatin1(pic.name), pic.image) && ok;
     ok = SaveAppIcons(folder) && ok;
+    ok = SaveLayoutPictures(folder) && ok;
     return ok ? 0 : 1;
 }
