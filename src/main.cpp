@@ -1,5 +1,7 @@
 // Program entry.
+#include "LaunchUnit.h"
 #include "SFXUnit.h"
+#include "XwdGameAboutUnit.h"
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -58,8 +60,13 @@ int main(int argc, char **argv) {
     XwdProcs = procs.get();
     auto soundFx = std::make_unique<TSoundFX>();
     SoundFX = soundFx.get();
-    // Further modules (About box, clock, tool launcher, printing, score card,
-    // preferences) are created here, in that order.
+    auto aboutForm = std::make_unique<TXwdGameAboutForm>();
+    XwdGameAboutForm = aboutForm.get();
+    // The clock is created here.
+    auto launchModule = std::make_unique<TLaunchModule>();
+    LaunchModule = launchModule.get();
+    // Further modules (printing, score card, preferences) are created here,
+    // in that order.
 
     QApplication::setApplicationName(ApplicationTitle);
     mainForm->CommandLine = QApplication::arguments().mid(1);
@@ -73,6 +80,8 @@ int main(int argc, char **argv) {
     // The windows go first: closing them may still reach the modules.
     probe.reset();
     mainForm.reset();
+    aboutForm.reset();
+    launchModule.reset();
     SoundFX = nullptr;
     soundFx.reset();
     XwdProcs = nullptr;

@@ -73,6 +73,7 @@ TXwdGameMainForm::TXwdGameMainForm(QWidget *parent) : QMainWindow(parent) {
                   QIcon(QStringLiteral(":/pictures/mouse2.png"))};
     CreateMenus();
     CreateClientArea();
+    ConnectToolsAndHelp();
     resize(559, 486);
     FormCreate();
 }
@@ -555,7 +556,7 @@ void TXwdGameMainForm::FormCloseQuery(bool &CanClose) {
         closePending_ = false;
 }
 
-// The help viewer is closed here once the program has one.
-void TXwdGameMainForm::FormClose() {}
+// No help window outlives the game.
+void TXwdGameMainForm::FormClose() { CloseHelpViewer(); }
 
 void TXwdGameMainForm::Exit1Click() { close(); }

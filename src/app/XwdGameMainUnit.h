@@ -19,6 +19,7 @@ class QToolButton;
 class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
+enum class THelpRequest;
 
 class TXwdGameMainForm : public QMainWindow {
     Q_OBJECT
@@ -100,6 +101,17 @@ public:
     void RebuildRecentPuzzles();
     void History1Click(int item); // item 1..3
     void ReverttoSaved1Click();
+
+    // --- tools, help and About box (XwdGameMainTools.cpp) ----------------
+    void ConnectToolsAndHelp();
+    void ToolsMenuItem(QAction *item);
+    void BookBtnClick();
+    void Contents1Click();
+    void HelpTopics1Click();
+    void WantMore1Click();
+    void About1Click();
+    void SendHelpRequest(THelpRequest request, const QString &keyword = {}, int context = 0);
+    void CloseHelpViewer();
 
     // True while a save or a progress display runs: commands that would close
     // the window or replace the record wait until it has finished.

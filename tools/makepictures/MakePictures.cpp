@@ -1,4 +1,6 @@
 // Draws every picture of the game into a folder as PNG files.
+#include "AboutPictures.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -378,5 +380,6 @@ int main(int argc, char **argv) {
     bool ok = true;
     for (const auto &pic : pictures)
         ok = Save(folder, QString::fromLatin1(pic.name), pic.image) && ok;
+    ok = SaveAboutPictures(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,100 @@
+// The main window's Tools and Help commands: the player's dictionary and
+// thesaurus, the help viewer and the About box.
+#include "XwdGameMainUnit.h"
+
+#include "HelpViewer.h"
+#include "LaunchUnit.h"
+#include "XwdGameAboutUnit.h"
+#include "XwdGameApplication.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+const QString kNotConfigured = QStringLiteral(" has not been properly configured.");
+const QString kHelpFileName = QStringLiteral("wordlatch5game.qhc");
+constexpr int kWantMoreContext = 31;
+
+// "&Dictionary..." -> "Dictionary": after the leading "&", up to the first "...".
+QString ToolName(const QString &caption) {
+    const QString name = caption.startsWith(u'&') ? caption.mid(1) : caption;
+    const qsizetype dots = name.indexOf(QStringLiteral("..."));
+    return dots < 0 ? name : name.left(dots);
+}
+
+// "&Dictionary..." -> "DictPath": the four characters after the leading "&".
+QString ToolSettingName(const QString &caption) {
+    const QString name = caption.startsWith(u'&') ? caption.mid(1) : caption;
+    return name.left(4) + QStringLiteral("Path");
+}
+
+bool NamesFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+} // namespace
+
+void TXwdGameMainForm::ConnectToolsAndHelp() {
+    for (QAction *a : {Dictionary1, Thesaurus1})
+        connect(a, &QAction::triggered, this, [this, a] { RunCommand([this, a] { ToolsMenuItem(a); }); });
+    connect(DictBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { BookBtnClick(); }); });
+    connect(Help2, &QAction::triggered, this, [this] { RunCommand([this] { Contents1Click(); }); });
+    connect(KeywordIndex1, &QAction::triggered, this,
+            [this] { RunCommand([this] { HelpTopics1Click(); }); });
+    connect(WantMore1, &QAction::triggered, this, [this] { RunCommand([this] { WantMore1Click(); }); });
+    connect(About1, &QAction::triggered, this, [this] { RunCommand([this] { About1Click(); }); });
+}
+
+void TXwdGameMainForm::ToolsMenuItem(QAction *item) {
+    const QString caption = item->text();
+    const QString path = ReadSetting(ToolSettingName(caption), "");
+    try {
+        if (!NamesFile(path))
+            throw ELaunchError("no such file");
+        LaunchModule->ToolIndex = qint32(Tools1->actions().indexOf(item));
+        LaunchModule->ActivateTool(path);
+    } catch (const ELaunchError &) {
+        XwdProcs->ShowError(ToolName(caption) + kNotConfigured);
+    }
+}
+
+void TXwdGameMainForm::BookBtnClick() {
+    const QString message = QStringLiteral("Dictionary") + kNotConfigured;
+    const QString path = ReadSetting(QStringLiteral("DictPath"), "");
+    if (!NamesFile(path)) {
+        XwdProcs->ShowError(message);
+        return;
+    }
+    LaunchModule->ToolIndex = 0;
+    try {
+        LaunchModule->ActivateTool(path);
+    } catch (const ELaunchError &) {
+        XwdProcs->ShowError(message);
+    }
+}
+
+// The help file lies in the program's own folder; each command looks again.
+void TXwdGameMainForm::SendHelpRequest(THelpRequest request, const QString &keyword,
+                                       int context) {
+    const QString helpFile = ProgramHelpFile(kHelpFileName);
+    if (auto *app = qobject_cast<TXwdGameApplication *>(QCoreApplication::instance()))
+        app->HelpFile = helpFile;
+    const QString failure = HelpRequest(helpFile, request, keyword, context);
+    if (!failure.isEmpty())
+        XwdProcs->ShowError(failure);
+}
+
+void TXwdGameMainForm::Contents1Click() { SendHelpRequest(THelpRequest::Contents); }
+
+void TXwdGameMainForm::HelpTopics1Click() { SendHelpRequest(THelpRequest::PartialKey, QString()); }
+
+void TXwdGameMainForm::WantMore1Click() {
+    SendHelpRequest(THelpRequest::Context, {}, kWantMoreContext);
+}
+
+void TXwdGameMainForm::About1Click() { XwdGameAboutForm->exec(); }
+
+void TXwdGameMainForm::CloseHelpViewer() { QuitHelpViewer(); }
