@@ -22,8 +22,12 @@ THelpPage::THelpPage(QHelpEngine *engine, QWidget *parent)
 }
 
 QVariant THelpPage::loadResource(int type, const QUrl &name) {
-    if (name.scheme() == QLatin1String("qthelp"))
-        return engine_->fileData(name);
+    if (name.scheme() == QLatin1String("qthelp")) {
+        const QByteArray bytes = engine_->fileData(name);
+        if (type == QTextDocument::StyleSheetResource)
+            return QString::fromUtf8(bytes);
+        return bytes;
+    }
     return QTextBrowser::loadResource(type, name);
 }
 
