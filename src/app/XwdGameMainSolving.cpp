@@ -37,8 +37,8 @@ void TXwdGameMainForm::ShowSolvingWindows() {
     clueForm_ = nullptr;
     // The grid window places itself (and sets SquareSize) while it is shown,
     // before the clue window places itself beside it.
-    gridForm_ = TXwdGameGridForm::Create(MdiArea);
-    clueForm_ = TXwdGameClueForm::Create(MdiArea);
+    gridForm_ = TXwdGameGridForm::Create(MdiArea, this);
+    clueForm_ = TXwdGameClueForm::Create(MdiArea, this);
     gridForm_->Window()->setWindowTitle(CaptionName(XwdProcs->CurrentPuzzlePath) +
                                         QStringLiteral(" - by ") + XwdProcs->PuzzleAuthor());
 }

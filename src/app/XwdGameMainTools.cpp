@@ -7,6 +7,7 @@
 #include "XwdGameAboutUnit.h"
 #include "XwdGameApplication.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdSettingNames.h"
 #include "XwdSettings.h"
 
 #include <QAction>
@@ -37,19 +38,9 @@ bool NamesFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).
 
 } // namespace
 
-void TXwdGameMainForm::ConnectToolsAndHelp() {
-    for (QAction *a : {Dictionary1, Thesaurus1})
-        connect(a, &QAction::triggered, this, [this, a] { RunCommand([this, a] { ToolsMenuItem(a); }); });
-    connect(DictBtn, &QToolButton::clicked, this, [this] { RunCommand([this] { BookBtnClick(); }); });
-    connect(Help2, &QAction::triggered, this, [this] { RunCommand([this] { Contents1Click(); }); });
-    connect(KeywordIndex1, &QAction::triggered, this,
-            [this] { RunCommand([this] { HelpTopics1Click(); }); });
-    connect(WantMore1, &QAction::triggered, this, [this] { RunCommand([this] { WantMore1Click(); }); });
-    connect(About1, &QAction::triggered, this, [this] { RunCommand([this] { About1Click(); }); });
-}
-
 void TXwdGameMainForm::ToolsMenuItem(QAction *item) {
     const QString caption = item->text();
+    // The item names its own setting (DictPath, ThesPath), read with an empty default.
     const QString path = ReadSetting(ToolSettingName(caption), "");
     try {
         if (!NamesFile(path))
@@ -63,7 +54,7 @@ void TXwdGameMainForm::ToolsMenuItem(QAction *item) {
 
 void TXwdGameMainForm::BookBtnClick() {
     const QString message = QStringLiteral("Dictionary") + kNotConfigured;
-    const QString path = ReadSetting(QStringLiteral("DictPath"), "");
+    const QString path = ReadSetting(xwd::setting::DictPath);
     if (!NamesFile(path)) {
         XwdProcs->ShowError(message);
         return;

@@ -12,6 +12,7 @@
 
 class QListWidget;
 class QMdiArea;
+class ISolvingHost;
 #include "XwdChildWindow.h"
 
 // The lines of one list entry. Lines counts line 1 and each continuation
@@ -34,8 +35,9 @@ QRect DefaultClueBounds(const QRect &gridBounds, int mainClientWidth);
 class TXwdGameClueForm : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window in area and shows it (running FormShow).
-    static TXwdGameClueForm *Create(QMdiArea *area);
+    // Creates the window in area and shows it (running FormShow); host is
+    // the window that holds it (may be null) and outlives it.
+    static TXwdGameClueForm *Create(QMdiArea *area, ISolvingHost *host);
     ~TXwdGameClueForm() override;
 
     QListWidget *ClueList = nullptr; // list position p holds clue p + 1
@@ -73,6 +75,8 @@ protected:
 
 private:
     friend class TClueListBox;
+    void SetClueBarText(const QString &text);
+    ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QImage measure_; // the device the list's texts are measured on
     std::unique_ptr<TCanvas> measureCanvas_;
