@@ -86,7 +86,8 @@ TEST_F(ToolCommands, BadPathReportsTheToolAndStartsNothing) {
 }
 
 // Exactly the named file, with no arguments, the game's current folder and no
-// descriptor of the game; a shell would have split the path at the blank and
+// descriptor of the game, in a session of its own and nobody's child, so it
+// outlives the game; a shell would have split the path at the blank and
 // started the decoy "my".
 TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
     const QString decoy = InstallProbe(QStringLiteral("my"));
@@ -105,6 +106,11 @@ TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
     EXPECT_TRUE(start.contains(QStringLiteral(" cwd=") + QDir::currentPath() + ' '))
         << qPrintable(start);
     EXPECT_TRUE(start.endsWith(QStringLiteral(" fds=none"))) << qPrintable(start);
+    const auto field = [&](const char *name) {
+        return start.section(QLatin1String(" ") + QLatin1String(name) + '=', 1).section(' ', 0, 0).toLongLong();
+    };
+    EXPECT_NE(field("ppid"), QCoreApplication::applicationPid());
+    EXPECT_NE(field("sid"), qint64(::getsid(0)));
     EXPECT_EQ(LaunchModule->ProcessInfo.dwProcessId, Pids(tool).constFirst());
     EXPECT_TRUE(Starts(decoy).isEmpty());
 }

@@ -1,7 +1,7 @@
 // A stand-in for the player's dictionary or thesaurus program in the tests:
 // a window that reports each start. It is started with no arguments, so it
 // writes beside its own program file, in FILE.starts, one line a start:
-//   pid=N argc=N cwd=PATH fds=LIST
+//   pid=N ppid=N sid=N argc=N cwd=PATH fds=LIST
 // (fds: its open descriptors above the standard three). A copy whose file name
 // contains "nopid" takes the _NET_WM_PID property off its window, so that only
 // the X server knows which process owns it.
@@ -48,7 +48,8 @@ void RecordStart(int argc) {
         cwd[0] = 0;
     const std::string fds = OpenDescriptors(); // before anything else opens one
     if (FILE *f = std::fopen((exe + ".starts").c_str(), "a")) {
-        std::fprintf(f, "pid=%d argc=%d cwd=%s fds=%s\n", int(::getpid()), argc, cwd, fds.c_str());
+        std::fprintf(f, "pid=%d ppid=%d sid=%d argc=%d cwd=%s fds=%s\n", int(::getpid()),
+                     int(::getppid()), int(::getsid(0)), argc, cwd, fds.c_str());
         std::fclose(f);
     }
 }
