@@ -59,6 +59,9 @@ protected:
         // Every start here waits for the window of a program built with the
         // sanitizers, on a machine that may be busy.
         LaunchModule->ReadyWaitMs = 20000;
+        // On the shared test display the window stays off the screen, where
+        // it would cover the windows other tests look at.
+        form_->setAttribute(Qt::WA_DontShowOnScreen);
         form_->show();
         QCoreApplication::processEvents();
     }

@@ -4,9 +4,12 @@
 //   pid=N ppid=N sid=N argc=N cwd=PATH fds=LIST
 // (fds: its open descriptors above the standard three). A copy whose file name
 // contains "nopid" takes the _NET_WM_PID property off its window, so that only
-// the X server knows which process owns it.
+// the X server knows which process owns it. Its window is small and keeps to
+// the lower right corner of the screen, away from the game's grid that other
+// tests on the same display look at, and it never takes the keyboard from them.
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -76,7 +79,11 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Tool probe %1").arg(::getpid()));
     window.setWindowTitle(QStringLiteral("Tool probe %1").arg(::getpid()));
-    window.resize(320, 160);
+    window.resize(200, 60);
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.right() - 260, screen.bottom() - 120);
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     window.setAlignment(Qt::AlignCenter);
     if (std::strstr(OwnFile().c_str(), "nopid")) {
         window.winId();
