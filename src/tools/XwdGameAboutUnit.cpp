@@ -39,7 +39,11 @@ TXwdGameAboutForm::TXwdGameAboutForm(QWidget *parent)
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(silver);
     setAutoFillBackground(true);
+}
 
+void TXwdGameAboutForm::CreateControls() {
+    if (BitBtn1)
+        return;
     const auto label = [this](const char *name, int left, int top, const QString &text,
                               const QFont &font) {
         auto *l = new QLabel(text, this);
@@ -87,6 +91,9 @@ TXwdGameAboutForm::TXwdGameAboutForm(QWidget *parent)
     BitBtn1->setGeometry(248, 221, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    // Made while the box is being shown, when new children stay hidden unless told.
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->show();
 }
 
 TXwdGameAboutForm::~TXwdGameAboutForm() {
@@ -108,6 +115,7 @@ QString TXwdGameAboutForm::MemoryFigure(quint64 totalBytes) {
 }
 
 void TXwdGameAboutForm::FormShow() {
+    CreateControls();
     PhysMem->setText(MemoryFigure(PhysicalMemoryBytes()));
     PlaceRightAligned(PhysMem, kFiguresRight, 168);
     FreeRes->setText(QString::asprintf("%d%% Free", FreeResourcesPercent(0)));

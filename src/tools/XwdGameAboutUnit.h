@@ -21,6 +21,9 @@ public:
     QPushButton *BitBtn1 = nullptr;
 
     void FormShow();
+    // The controls are made when the box is first shown, so that creating the
+    // box at start costs next to nothing; tests make them earlier.
+    void CreateControls();
 
     // total / 1024 in the form "#,###" (thousands grouped with the locale's
     // separator, rounded, nothing for 0) followed by " KB".

@@ -107,6 +107,8 @@ TEST_F(AboutBox, FreeResourcesFromTheMemoryShareOrTheBuiltIn80) {
 TEST_F(AboutBox, LooksAsDesigned) {
     StartWithTools();
     TXwdGameAboutForm &about = *about_;
+    EXPECT_EQ(about.BitBtn1, nullptr); // nothing made before it is needed
+    about.CreateControls();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Wordlatch Game Edition"));
     EXPECT_EQ(about.size(), QSize(339, 254));
     const Qt::WindowFlags flags = about.windowFlags();
