@@ -5,6 +5,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdRules.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -20,8 +21,8 @@ QString CaptionName(const QString &path) {
     QString name = path.mid(sep + 1);
     name.chop(std::min<qsizetype>(4, name.size()));
     for (QChar &c : name)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
+        if (c.unicode() < 128)
+            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
     return name;
 }
 
@@ -45,16 +46,16 @@ void TXwdGameMainForm::ShowSolvingWindows() {
 
 void TXwdGameMainForm::LetterBtnClick() {
     if (gridForm_)
-        gridForm_->FormKeyPress('+');
+        gridForm_->FormKeyPress(kRevealChar);
 }
 
 void TXwdGameMainForm::WordBtnClick() {
     if (!gridForm_)
         return;
     // A refused "+" changes nothing, so repeating it could never end.
-    const bool accepted = AllowedLetters.test('+');
+    const bool accepted = AllowedLetters.test(kRevealChar);
     do
-        gridForm_->FormKeyPress('+');
+        gridForm_->FormKeyPress(kRevealChar);
     while (accepted && gridForm_ && gridForm_->CurrentDirection != 0);
 }
 

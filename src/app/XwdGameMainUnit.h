@@ -49,8 +49,9 @@ public:
     void ShowOpenedPuzzle();
 
     // --- solving windows and hints (XwdGameMainSolving.cpp) --------------
-    // ShowOpenedPuzzle steps 3 to 5: release the old child windows, create the
-    // grid window then the clue window, caption the grid window.
+    // The part of an opening that replaces the solving windows: releases the
+    // old child windows, creates the grid window then the clue window, and
+    // captions the grid window with the puzzle's name and author.
     void ShowSolvingWindows();
     void LetterBtnClick();
     void WordBtnClick();

@@ -99,9 +99,9 @@ QString FromBytes(const std::string &bytes) {
 } // namespace
 
 TXwdProcs::TXwdProcs(QObject *parent) : QObject(parent) {
-    XwdTimer.setSingleShot(true);
-    XwdTimer.setTimerType(Qt::PreciseTimer);
-    connect(&XwdTimer, &TXwdTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
+    xwdTimer_.setSingleShot(true);
+    xwdTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&xwdTimer_, &TXwdTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
     screenUnit_ = ComputeScreenUnit();
 }
 
@@ -163,13 +163,13 @@ void TXwdProcs::WaitMs(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     while (!deadline.hasExpired()) {
         const qint64 left = deadline.remainingTime();
-        if (!XwdTimer.isActive() || XwdTimer.remainingTime() > left)
-            XwdTimer.start(static_cast<int>(left));
+        if (!xwdTimer_.isActive() || xwdTimer_.remainingTime() > left)
+            xwdTimer_.start(static_cast<int>(left));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 
-void TXwdProcs::XwdTimerTimer() { XwdTimer.stop(); }
+void TXwdProcs::XwdTimerTimer() { xwdTimer_.stop(); }
 
 void TXwdProcs::UnpackPuzzleBook() {
     if (!QFileInfo::exists(kBookName))

@@ -59,7 +59,7 @@ public:
 private:
     void XwdTimerTimer();
     static std::function<void()> &ErrorCue();
-    TXwdTimer XwdTimer;
+    TXwdTimer xwdTimer_;
     int screenUnit_ = 0;
 };
 

@@ -59,7 +59,10 @@ TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W) {
 }
 
 QRect DefaultClueBounds(const QRect &grid, int mainClientWidth) {
-    return QRect(grid.x() + grid.width() + 8, grid.y(), mainClientWidth - grid.width() - 28,
+    // 8 pixels right of the grid window; with the grid window at its default
+    // left of 8 the clue window ends 12 pixels short of the client's right edge.
+    constexpr int kGap = 8, kWidthLess = 28;
+    return QRect(grid.x() + grid.width() + kGap, grid.y(), mainClientWidth - grid.width() - kWidthLess,
                  grid.height());
 }
 
@@ -225,9 +228,14 @@ void TXwdGameClueForm::ReadClueSettings() {
     ClueList->viewport()->update();
 }
 
-void TXwdGameClueForm::SetClueBarText(const QString &text) {
+QString TXwdGameClueForm::ClueBarText(int row) const {
+    const QListWidgetItem *item = row >= 0 ? ClueList->item(row) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void TXwdGameClueForm::ShowOnClueBar(int row) {
     if (host_)
-        host_->SetClueBarText(text);
+        host_->SetClueBarText(ClueBarText(row));
 }
 
 void TXwdGameClueForm::PlaceClueWindow() {
@@ -337,12 +345,12 @@ void TXwdGameClueForm::ClueListClick() {
         // No word carries this clue: nothing is selected anywhere.
         grid->SelectWord({}, xwd::None);
         SelectEntry(-1);
-        SetClueBarText(QString());
+        ShowOnClueBar(-1);
         FormDeactivate();
         return;
     }
     grid->SelectWord(found->square, found->dir);
-    SetClueBarText(ClueList->currentItem() ? ClueList->currentItem()->text() : QString());
+    ShowOnClueBar(ClueList->currentRow());
     grid->setFocus(Qt::OtherFocusReason);
     FormDeactivate();
 }

@@ -61,6 +61,11 @@ public:
 
     // Selects list position row (-1: none) without running ClueListClick.
     void SelectEntry(int row);
+    // The clue bar's text for list position row: the entry's text, empty for
+    // no entry.
+    QString ClueBarText(int row) const;
+    // Shows ClueBarText(row) on the host's clue bar.
+    void ShowOnClueBar(int row);
     // W of the wrapping: the list's client width less a scroll bar's width.
     int WrapWidth() const;
     // The wrapped lines of entry row at the present width and font, and the
@@ -75,7 +80,6 @@ protected:
 
 private:
     friend class TClueListBox;
-    void SetClueBarText(const QString &text);
     ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QImage measure_; // the device the list's texts are measured on

@@ -7,6 +7,7 @@
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGridDrawing.h"
+#include "XwdNumbers.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdSolvingHost.h"
@@ -38,21 +39,21 @@ constexpr int kErrorCrossDelayMs = 5;
 
 int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
 
-// Rounds half to even whatever the current rounding mode is.
-int RoundHalfEven(double v) {
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5)
-        return int(f) + 1;
-    if (diff < 0.5)
-        return int(f);
-    return std::fmod(f, 2.0) == 0.0 ? int(f) : int(f) + 1;
-}
+} // namespace
+
+namespace {
+
+// The grid window's frame around its n*S squares: 9 pixels across (the
+// frame's sides and the last outline), 12 down below the caption.
+constexpr int kGridExtraWidth = 9;
+constexpr int kGridExtraHeight = 12;
+// The default place of the grid window in the child area.
+constexpr QPoint kGridDefaultPlace(8, 8);
 
 } // namespace
 
 QSize GridWindowSize(int n, int squareSize, int caption) {
-    return QSize(n * squareSize + 9, caption + n * squareSize + 12);
+    return QSize(n * squareSize + kGridExtraWidth, caption + n * squareSize + kGridExtraHeight);
 }
 
 int DefaultSquareSize(int n, int areaHeight, int caption) {
@@ -60,11 +61,13 @@ int DefaultSquareSize(int n, int areaHeight, int caption) {
     int s = areaHeight / (n + 1);
     do
         --s;
-    while (s > 1 && caption + n * s + 12 >= areaHeight);
+    while (s > 1 && caption + n * s + kGridExtraHeight >= areaHeight);
     return std::max(s, 1);
 }
 
-int SquareSizeFromWidth(int n, int width) { return std::max((width - 9) / std::max(n, 1), 1); }
+int SquareSizeFromWidth(int n, int width) {
+    return std::max((width - kGridExtraWidth) / std::max(n, 1), 1);
+}
 
 int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
     if (screenUnit <= 0)
@@ -92,8 +95,8 @@ TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
 }
 
 TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
-    // FormCreate: the canvas is the double buffer; Qt's own background is
-    // never painted, the canvas covers the client area.
+    // The canvas is the double buffer; Qt's own background is never painted,
+    // the canvas covers the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(0, 0);
@@ -139,11 +142,11 @@ void TXwdGameGridForm::mousePressEvent(QMouseEvent *event) {
 
 void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
-    case Qt::Key_Left: FormKeyDown(37); return;
-    case Qt::Key_Up: FormKeyDown(38); return;
-    case Qt::Key_Right: FormKeyDown(39); return;
-    case Qt::Key_Down: FormKeyDown(40); return;
-    case Qt::Key_Delete: FormKeyDown(46); return;
+    case Qt::Key_Left: FormKeyDown(GK_Left); return;
+    case Qt::Key_Up: FormKeyDown(GK_Up); return;
+    case Qt::Key_Right: FormKeyDown(GK_Right); return;
+    case Qt::Key_Down: FormKeyDown(GK_Down); return;
+    case Qt::Key_Delete: FormKeyDown(GK_Delete); return;
     default: break;
     }
     // With Alt held (and not Ctrl, which with Alt is AltGr) a key is a menu
@@ -152,9 +155,9 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
     if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier))
         return;
     switch (event->key()) {
-    case Qt::Key_Backspace: FormKeyPress(8); return;
+    case Qt::Key_Backspace: FormKeyPress(kBackspaceChar); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: FormKeyPress(13); return;
+    case Qt::Key_Enter: FormKeyPress(kReturnChar); return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Escape: return;
@@ -236,7 +239,7 @@ void TXwdGameGridForm::PlaceGridWindow() {
     const int n = GridN();
     const int c = SmallCaptionHeight();
     TBounds b;
-    int left = 8, top = 8;
+    int left = kGridDefaultPlace.x(), top = kGridDefaultPlace.y();
     if (ReadSetting(xwd::setting::ScreenBoundsGrid, b)) {
         SquareSize = SquareSizeFromWidth(n, b.Width);
         left = b.Left;
@@ -369,8 +372,7 @@ void TXwdGameGridForm::ShowClue(int k) {
         return;
     }
     clues->SelectEntry(k - 1);
-    if (host_)
-        host_->SetClueBarText(clues->ClueList->item(k - 1)->text());
+    clues->ShowOnClueBar(k - 1);
 }
 
 void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
@@ -426,27 +428,27 @@ void TXwdGameGridForm::FormKeyDown(int key) {
         }
     };
     switch (key) {
-    case 37:
+    case GK_Left:
         if (x > 1)
             move(-1, 0);
         SelectSquare(X, Y, Qt::LeftButton);
         break;
-    case 38:
+    case GK_Up:
         if (y > 1)
             move(0, -1);
         SelectSquare(X, Y, Qt::RightButton);
         break;
-    case 39:
+    case GK_Right:
         if (x < n)
             move(1, 0);
         SelectSquare(X, Y, Qt::LeftButton);
         break;
-    case 40:
+    case GK_Down:
         if (y < n)
             move(0, 1);
         SelectSquare(X, Y, Qt::RightButton);
         break;
-    case 46:
+    case GK_Delete:
         EnterChar(' ');
         break;
     default:
@@ -472,7 +474,7 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
     TColor fill = BlankColor;
     const std::uint8_t typed = ch;
     switch (typed) {
-    case 8:
+    case kBackspaceChar:
         if (const auto prev = xwd::PrevSquare(rec, sq, dir)) {
             X -= (sq.x - prev->x) * s;
             Y -= (sq.y - prev->y) * s;
@@ -482,10 +484,10 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
         ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
         fill = clYellow;
         break;
-    case 13:
+    case kReturnChar:
         ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
         break;
-    case '+':
+    case kRevealChar:
         ch = rec.Sol(sq.x, sq.y);
         Cheated = true;
         break;
@@ -498,7 +500,7 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
         XwdProcs->PuzzleModified = true;
 
     const auto next = xwd::NextSquare(rec, sq, dir);
-    if (typed == 8) {
+    if (typed == kBackspaceChar) {
         if (!next)
             EndWord();
         return;

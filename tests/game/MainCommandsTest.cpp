@@ -1,6 +1,6 @@
 // The command table: every row builds its menu item or button under its
 // name, and a command without a handler stays disabled in every state.
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include "XwdGameCommands.h"
 #include "XwdGameGridUnit.h"

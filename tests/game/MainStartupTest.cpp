@@ -1,5 +1,5 @@
 // Start-up: the logo window, the command line, the book unpacking, the cursors.
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include "ScreenCursors.h"
 #include "TzLabel.h"

@@ -1,6 +1,6 @@
 // Saving and closing, also while the save's progress display lets other
 // commands run.
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include <QProgressBar>
 #include "XwdTime.h"

@@ -1,6 +1,6 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdErrors.h"
-#include "procs_Support.h"
+#include "ProcsSupport.h"
 
 #include "TestSupport.h"
 
@@ -19,35 +19,35 @@ using procstest::WriteFile;
 
 class ProcsFiles : public ::testing::Test {
 protected:
-    xwdtest::TempEnv env;
-    TXwdProcs procs;
-    QString file = env.path("puzzle.xwd");
+    xwdtest::TempEnv env_;
+    TXwdProcs procs_;
+    QString file = env_.path("puzzle.xwd");
 
     // The load must fail with a message and leave the record as it was.
     void ExpectLoadFails(const QString &path, const char *why) {
-        procs.Puzzle = NoisyRecord(99);
-        const QByteArray before = Bytes(procs.Puzzle);
+        procs_.Puzzle = NoisyRecord(99);
+        const QByteArray before = Bytes(procs_.Puzzle);
         try {
-            procs.LoadPuzzle(path);
+            procs_.LoadPuzzle(path);
             ADD_FAILURE() << "loaded: " << why;
         } catch (const EInOutError &e) {
             EXPECT_STRNE(e.what(), "") << why;
         }
-        EXPECT_EQ(Bytes(procs.Puzzle), before) << why;
+        EXPECT_EQ(Bytes(procs_.Puzzle), before) << why;
     }
 };
 
 TEST_F(ProcsFiles, LoadThenSaveReproducesEveryByte) {
     const QByteArray original = Bytes(NoisyRecord(7));
     WriteFile(file, original);
-    procs.PuzzleModified = true;
-    procs.LoadPuzzle(file);
-    EXPECT_EQ(Bytes(procs.Puzzle), original);
-    EXPECT_TRUE(procs.PuzzleModified) << "loading leaves the flag alone";
+    procs_.PuzzleModified = true;
+    procs_.LoadPuzzle(file);
+    EXPECT_EQ(Bytes(procs_.Puzzle), original);
+    EXPECT_TRUE(procs_.PuzzleModified) << "loading leaves the flag alone";
     WriteFile(file, "something else");
-    procs.SavePuzzle(file);
+    procs_.SavePuzzle(file);
     EXPECT_EQ(ReadFile(file), original);
-    EXPECT_FALSE(procs.PuzzleModified);
+    EXPECT_FALSE(procs_.PuzzleModified);
 }
 
 TEST_F(ProcsFiles, ALongerFileLoadsItsFirstRecordAndSavesAsOne) {
@@ -55,39 +55,39 @@ TEST_F(ProcsFiles, ALongerFileLoadsItsFirstRecordAndSavesAsOne) {
     const QByteArray first = data;
     data.append(QByteArray(20000 - data.size(), 'x'));
     WriteFile(file, data);
-    procs.LoadPuzzle(file);
-    EXPECT_EQ(Bytes(procs.Puzzle), first);
-    procs.SavePuzzle(file);
+    procs_.LoadPuzzle(file);
+    EXPECT_EQ(Bytes(procs_.Puzzle), first);
+    procs_.SavePuzzle(file);
     EXPECT_EQ(QFileInfo(file).size(), 14156);
 }
 
 TEST_F(ProcsFiles, BadFilesFailAndLeaveTheRecordAlone) {
     const QByteArray good = Bytes(NoisyRecord(5));
-    WriteFile(env.path("short.xwd"), good.left(14155));
-    WriteFile(env.path("empty.xwd"), {});
-    ExpectLoadFails(env.path("short.xwd"), "14155 bytes");
-    ExpectLoadFails(env.path("empty.xwd"), "empty");
-    ExpectLoadFails(env.path("missing.xwd"), "missing");
-    EXPECT_FALSE(QFileInfo::exists(env.path("missing.xwd"))) << "loading created the file";
-    ExpectLoadFails(env.root(), "a folder");
+    WriteFile(env_.path("short.xwd"), good.left(14155));
+    WriteFile(env_.path("empty.xwd"), {});
+    ExpectLoadFails(env_.path("short.xwd"), "14155 bytes");
+    ExpectLoadFails(env_.path("empty.xwd"), "empty");
+    ExpectLoadFails(env_.path("missing.xwd"), "missing");
+    EXPECT_FALSE(QFileInfo::exists(env_.path("missing.xwd"))) << "loading created the file";
+    ExpectLoadFails(env_.root(), "a folder");
 
-    WriteFile(env.path("readonly.xwd"), good);
-    QFile::setPermissions(env.path("readonly.xwd"), QFile::ReadOwner | QFile::ReadGroup);
-    ExpectLoadFails(env.path("readonly.xwd"), "read-only");
+    WriteFile(env_.path("readonly.xwd"), good);
+    QFile::setPermissions(env_.path("readonly.xwd"), QFile::ReadOwner | QFile::ReadGroup);
+    ExpectLoadFails(env_.path("readonly.xwd"), "read-only");
 }
 
 TEST_F(ProcsFiles, TheFailureCarriesTheSystemsMessage) {
     const auto message = [&](const QString &path) -> std::string {
         try {
-            procs.LoadPuzzle(path);
+            procs_.LoadPuzzle(path);
         } catch (const EInOutError &e) {
             return e.what();
         }
         return "(loaded)";
     };
-    WriteFile(env.path("short.xwd"), "abc");
-    EXPECT_EQ(message(env.path("missing.xwd")), "No such file or directory");
-    EXPECT_EQ(message(env.path("short.xwd")), "File is too short");
+    WriteFile(env_.path("short.xwd"), "abc");
+    EXPECT_EQ(message(env_.path("missing.xwd")), "No such file or directory");
+    EXPECT_EQ(message(env_.path("short.xwd")), "File is too short");
 }
 
 TEST_F(ProcsFiles, AGridSizeOutsideTheArraysIsRefused) {
@@ -101,26 +101,26 @@ TEST_F(ProcsFiles, AGridSizeOutsideTheArraysIsRefused) {
         PuzzleRecord ok = NoisyRecord(1);
         ok.GridSize = static_cast<std::int16_t>(size);
         WriteFile(file, Bytes(ok));
-        EXPECT_NO_THROW(procs.LoadPuzzle(file)) << size;
+        EXPECT_NO_THROW(procs_.LoadPuzzle(file)) << size;
     }
 }
 
 TEST_F(ProcsFiles, SavingKeepsThePermissions) {
     WriteFile(file, "old");
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    procs.Puzzle = NoisyRecord(2);
-    procs.SavePuzzle(file);
+    procs_.Puzzle = NoisyRecord(2);
+    procs_.SavePuzzle(file);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFile(file), Bytes(procs.Puzzle));
+    EXPECT_EQ(ReadFile(file), Bytes(procs_.Puzzle));
 }
 
 TEST_F(ProcsFiles, SavingCreatesANewFile) {
-    procs.Puzzle = NoisyRecord(4);
-    procs.SavePuzzle(env.path("new.xwd"));
-    EXPECT_EQ(ReadFile(env.path("new.xwd")), Bytes(procs.Puzzle));
-    EXPECT_EQ(QDir(env.root()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+    procs_.Puzzle = NoisyRecord(4);
+    procs_.SavePuzzle(env_.path("new.xwd"));
+    EXPECT_EQ(ReadFile(env_.path("new.xwd")), Bytes(procs_.Puzzle));
+    EXPECT_EQ(QDir(env_.root()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file left behind";
 }
 
@@ -130,11 +130,11 @@ protected:
     QByteArray old = Bytes(NoisyRecord(11));
 
     void ExpectSaveFails(const QString &path, const char *why) {
-        procs.Puzzle = NoisyRecord(12);
-        procs.PuzzleModified = true;
-        EXPECT_THROW(procs.SavePuzzle(path), EInOutError) << why;
+        procs_.Puzzle = NoisyRecord(12);
+        procs_.PuzzleModified = true;
+        EXPECT_THROW(procs_.SavePuzzle(path), EInOutError) << why;
         EXPECT_EQ(ReadFile(path), old) << why;
-        EXPECT_TRUE(procs.PuzzleModified) << why;
+        EXPECT_TRUE(procs_.PuzzleModified) << why;
     }
 };
 
@@ -145,68 +145,68 @@ TEST_F(ProcsFailedSave, AReadOnlyFileIsRefused) {
 }
 
 TEST_F(ProcsFailedSave, AFolderThatTakesNoFiles) {
-    QDir(env.root()).mkdir("locked");
-    const QString path = env.path("locked/puzzle.xwd");
+    QDir(env_.root()).mkdir("locked");
+    const QString path = env_.path("locked/puzzle.xwd");
     WriteFile(path, old);
     if (::geteuid() == 0) {
-        procstest::Immutable lock(env.path("locked"));
+        procstest::Immutable lock(env_.path("locked"));
         if (!lock.ok())
             GTEST_SKIP() << "this file system cannot mark a folder immutable";
         ExpectSaveFails(path, "immutable folder");
     } else {
-        QFile::setPermissions(env.path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(env_.path("locked"), QFile::ReadOwner | QFile::ExeOwner);
         ExpectSaveFails(path, "read-only folder");
-        QFile::setPermissions(env.path("locked"),
+        QFile::setPermissions(env_.path("locked"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
 
 TEST_F(ProcsFailedSave, AFullFileSystem) {
-    QDir(env.root()).mkdir("small");
+    QDir(env_.root()).mkdir("small");
     // Room for the old file and a little more, not for a second copy.
-    procstest::SmallFileSystem fs(env.path("small"), "20k");
+    procstest::SmallFileSystem fs(env_.path("small"), "20k");
     if (!fs.ok())
         GTEST_SKIP() << "mounting a small file system is not permitted here";
-    const QString path = env.path("small/puzzle.xwd");
+    const QString path = env_.path("small/puzzle.xwd");
     WriteFile(path, old);
     ExpectSaveFails(path, "no space left");
-    EXPECT_EQ(QDir(env.path("small")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+    EXPECT_EQ(QDir(env_.path("small")).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "the temporary file was not removed";
 }
 
 TEST_F(ProcsFailedSave, AWriteCutShortPartWay) {
     WriteFile(file, old);
-    procs.Puzzle = NoisyRecord(12);
-    procs.PuzzleModified = true;
+    procs_.Puzzle = NoisyRecord(12);
+    procs_.PuzzleModified = true;
     bool threw = false;
     {
         procstest::FileSizeLimit limit(4096); // the new file stops after 4096 bytes
         try {
-            procs.SavePuzzle(file);
+            procs_.SavePuzzle(file);
         } catch (const EInOutError &) {
             threw = true;
         }
     }
     EXPECT_TRUE(threw);
     EXPECT_EQ(ReadFile(file), old);
-    EXPECT_TRUE(procs.PuzzleModified);
-    EXPECT_EQ(QDir(env.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"})
+    EXPECT_TRUE(procs_.PuzzleModified);
+    EXPECT_EQ(QDir(env_.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"})
         << "the temporary file was not removed";
 }
 
 TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {
     WriteFile(file, Bytes(NoisyRecord(1)));
-    procs.PuzzleModified = true;
-    procs.RecyclePuzzleFile(file);
-    EXPECT_FALSE(procs.PuzzleModified);
+    procs_.PuzzleModified = true;
+    procs_.RecyclePuzzleFile(file);
+    EXPECT_FALSE(procs_.PuzzleModified);
     EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_TRUE(QFileInfo::exists(env.dataHome() + "/Trash/files/puzzle.xwd"));
+    EXPECT_TRUE(QFileInfo::exists(env_.dataHome() + "/Trash/files/puzzle.xwd"));
 }
 
 TEST_F(ProcsFiles, RecyclingAMissingFileReportsNothing) {
-    procs.PuzzleModified = true;
-    EXPECT_NO_THROW(procs.RecyclePuzzleFile(env.path("gone.xwd")));
-    EXPECT_FALSE(procs.PuzzleModified);
+    procs_.PuzzleModified = true;
+    EXPECT_NO_THROW(procs_.RecyclePuzzleFile(env_.path("gone.xwd")));
+    EXPECT_FALSE(procs_.PuzzleModified);
 }
 
 } // namespace

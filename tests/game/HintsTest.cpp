@@ -1,5 +1,5 @@
 // Solve letter, Solve word, the answers view and the score card's drawings.
-#include "grid_Support.h"
+#include "GridSupport.h"
 
 #include "XwdTime.h"
 

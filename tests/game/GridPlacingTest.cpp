@@ -1,6 +1,6 @@
 // The grid window's size from the available height or stored bounds, its
 // caption, the font scaling and the resize snapping.
-#include "grid_Support.h"
+#include "GridSupport.h"
 
 #include "SystemMetrics.h"
 
@@ -13,10 +13,10 @@ const std::vector<std::string> k15 = [] {
 }();
 
 TEST(GridPlacing, FiguresFromHeightWidthAndFontSize) {
-    // 500 div 16 = 31, one decrement: 16 + 450 + 12 = 478 < 500.
+    // 500 / 16 = 31, one less: 16 + 450 + 12 = 478 < 500.
     EXPECT_EQ(DefaultSquareSize(15, 500, 16), 30);
     EXPECT_EQ(GridWindowSize(15, 30, 16), QSize(459, 478));
-    // More than one decrement: 40 div 2 = 20, down to 11 (16 + 11 + 12 < 40).
+    // More than one step down: 40 / 2 = 20, down to 11 (16 + 11 + 12 < 40).
     EXPECT_EQ(DefaultSquareSize(1, 40, 16), 11);
     // A tiny area keeps a usable square.
     EXPECT_EQ(DefaultSquareSize(15, 20, 16), 1);
@@ -106,8 +106,8 @@ TEST_F(SolvingTest, ResizingSnapsRescalesAndEndsTheSelection) {
 }
 
 // Squares share their outline pixels, and a letter sits at
-// ((S - w) div 2, (S - h) div 2) inside its square, div rounding towards zero
-// when the letter is wider or taller than the square.
+// ((S - w) / 2, (S - h) / 2) inside its square, the division rounding towards
+// zero when the letter is wider or taller than the square.
 TEST_F(SolvingTest, SquaresShareOutlinesAndCentreTheirLetters) {
     WriteSetting(QStringLiteral("ScreenBoundsGrid"), "8,8,69,300");
     WriteSetting(QStringLiteral("FontColor"), "clRed");

@@ -128,11 +128,11 @@ TEST(ProcsWaitMs, ZeroReturnsAtOnce) {
 
 class ProcsShowError : public ::testing::Test {
 protected:
-    TSoundFX sfx;
-    QStringList clips;
+    TSoundFX sfx_;
+    QStringList clips_;
     void SetUp() override {
-        SoundFX = &sfx;
-        SetClipObserver([this](const QString &name) { clips << name; });
+        SoundFX = &sfx_;
+        SetClipObserver([this](const QString &name) { clips_ << name; });
     }
     void TearDown() override {
         SetClipObserver({});
@@ -164,11 +164,11 @@ TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {
 TEST_F(ProcsShowError, PlaysTheErrorCueWhenSoundsAreOn) {
     TXwdProcs procs;
     for (int mode : {0, 1, 2}) {
-        clips.clear();
+        clips_.clear();
         procs.SoundMode = mode;
         xwdtest::AnswerNextModal([](QWidget *w) { w->close(); });
         procs.ShowError("x");
-        EXPECT_EQ(clips, mode > 0 ? QStringList{"WAVE_7"} : QStringList{}) << mode;
+        EXPECT_EQ(clips_, mode > 0 ? QStringList{"WAVE_7"} : QStringList{}) << mode;
     }
 }
 
