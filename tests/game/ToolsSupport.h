@@ -6,7 +6,7 @@
 #include "LaunchUnit.h"
 #include "ToolWindows.h"
 #include "XwdGameAboutUnit.h"
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include <QDir>
 #include <QFile>
