@@ -21,8 +21,8 @@ public:
 // to keep: the process id is all there is, and the first thread's id is the
 // same number.
 struct TProcessInformation {
-    qint64 dwProcessId = 0;
-    qint64 dwThreadId = 0;
+    qint64 ProcessId = 0;
+    qint64 ThreadId = 0;
 };
 
 class TLaunchModule : public QObject {

@@ -111,7 +111,7 @@ TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
     };
     EXPECT_NE(field("ppid"), QCoreApplication::applicationPid());
     EXPECT_NE(field("sid"), qint64(::getsid(0)));
-    EXPECT_EQ(LaunchModule->ProcessInfo.dwProcessId, Pids(tool).constFirst());
+    EXPECT_EQ(LaunchModule->ProcessInfo.ProcessId, Pids(tool).constFirst());
     EXPECT_TRUE(Starts(decoy).isEmpty());
 }
 
