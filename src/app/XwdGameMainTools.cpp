@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -36,6 +38,14 @@ QString ToolSettingName(const QString &caption) {
 
 bool NamesFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
+// The modules are made at start; a window without them (a test's) fails the
+// command instead of the program.
+template <class T> T &Module(T *module, const char *name) {
+    if (!module)
+        throw std::logic_error(std::string(name) + " has not been created.");
+    return *module;
+}
+
 } // namespace
 
 void TXwdGameMainForm::ToolsMenuItem(QAction *item) {
@@ -45,8 +55,9 @@ void TXwdGameMainForm::ToolsMenuItem(QAction *item) {
     try {
         if (!NamesFile(path))
             throw ELaunchError("no such file");
-        LaunchModule->ToolIndex = qint32(Tools1->actions().indexOf(item));
-        LaunchModule->ActivateTool(path);
+        TLaunchModule &launcher = Module(LaunchModule, "LaunchModule");
+        launcher.ToolIndex = qint32(Tools1->actions().indexOf(item));
+        launcher.ActivateTool(path);
     } catch (const ELaunchError &) {
         XwdProcs->ShowError(ToolName(caption) + kNotConfigured);
     }
@@ -59,9 +70,10 @@ void TXwdGameMainForm::BookBtnClick() {
         XwdProcs->ShowError(message);
         return;
     }
-    LaunchModule->ToolIndex = 0;
+    TLaunchModule &launcher = Module(LaunchModule, "LaunchModule");
+    launcher.ToolIndex = 0;
     try {
-        LaunchModule->ActivateTool(path);
+        launcher.ActivateTool(path);
     } catch (const ELaunchError &) {
         XwdProcs->ShowError(message);
     }
@@ -86,6 +98,6 @@ void TXwdGameMainForm::WantMore1Click() {
     SendHelpRequest(THelpRequest::Context, {}, kWantMoreContext);
 }
 
-void TXwdGameMainForm::About1Click() { XwdGameAboutForm->exec(); }
+void TXwdGameMainForm::About1Click() { Module(XwdGameAboutForm, "XwdGameAboutForm").exec(); }
 
 void TXwdGameMainForm::CloseHelpViewer() { QuitHelpViewer(); }
