@@ -62,9 +62,11 @@ THelpModule *LoadedModule(QString *failure) {
 
 QString ProgramHelpFile(const QString &fileName) {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    const QStringList folders = FileFolders().isEmpty()
-                                    ? QStringList{exeDir, QStringLiteral(XWD_HELP_FILE_DIR)}
-                                    : FileFolders();
+    const QStringList folders =
+        FileFolders().isEmpty()
+            ? QStringList{exeDir, exeDir + QStringLiteral("/../share/wordlatch5game"),
+                          QStringLiteral(XWD_HELP_FILE_DIR)}
+            : FileFolders();
     for (const QString &folder : folders) {
         const QString file = QDir(folder).filePath(fileName);
         if (QFileInfo(file).isFile())

@@ -14,8 +14,9 @@ enum class THelpRequest {
     Context,    // the topic of a context number
 };
 
-// Where the help file of that name is: the program's folder, or where the
-// build tree puts it; the program's folder when it is in neither.
+// Where the help file of that name is: the program's folder,
+// ../share/wordlatch5game beside it, or where the build tree puts it; the
+// program's folder when it is in none of them.
 QString ProgramHelpFile(const QString &fileName);
 
 // Sends one request to the viewer for the help file (the .qhc). Returns an
