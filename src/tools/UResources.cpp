@@ -18,7 +18,9 @@ int MemoryShare(int) {
     return share >= 0 ? share : 80;
 }
 
-int BuiltInFigure(int) { return 80; }
+int BuiltInFigure(int) {
+    return 80;
+}
 
 // Chosen before any window exists, as the program starts.
 const bool started = (StartResources(), true);
@@ -27,6 +29,5 @@ const bool started = (StartResources(), true);
 
 void StartResources(const char *meminfoPath) {
     MemInfoPath() = QString::fromLocal8Bit(meminfoPath);
-    FreeResourcesPercent =
-        MemoryAvailablePercent(MemInfoPath()) >= 0 ? MemoryShare : BuiltInFigure;
+    FreeResourcesPercent = MemoryAvailablePercent(MemInfoPath()) >= 0 ? MemoryShare : BuiltInFigure;
 }

@@ -42,8 +42,7 @@ TXwdGameAboutForm::TXwdGameAboutForm(QWidget *parent)
 }
 
 void TXwdGameAboutForm::CreateControls() {
-    if (BitBtn1)
-        return;
+    if (BitBtn1) return;
     const auto label = [this](const char *name, int left, int top, const QString &text,
                               const QFont &font) {
         auto *l = new QLabel(text, this);
@@ -85,8 +84,8 @@ void TXwdGameAboutForm::CreateControls() {
         PlaceRightAligned(l, kFiguresRight, l->y());
     }
 
-    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/pictures/okglyph.png")),
-                              QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/pictures/okglyph.png")), QStringLiteral("OK"),
+                              this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(248, 221, 75, 25);
     BitBtn1->setDefault(true);
@@ -97,14 +96,12 @@ void TXwdGameAboutForm::CreateControls() {
 }
 
 TXwdGameAboutForm::~TXwdGameAboutForm() {
-    if (XwdGameAboutForm == this)
-        XwdGameAboutForm = nullptr;
+    if (XwdGameAboutForm == this) XwdGameAboutForm = nullptr;
 }
 
 void TXwdGameAboutForm::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (!event->spontaneous()) FormShow();
 }
 
 QString TXwdGameAboutForm::MemoryFigure(quint64 totalBytes) {

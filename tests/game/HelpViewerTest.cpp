@@ -3,8 +3,8 @@
 // help engine is loaded only when help is first asked for.
 #include "ToolsSupport.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -15,8 +15,7 @@ class HelpCommands : public ToolsWindowTest {
 protected:
     static QWidget *Viewer() {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("HelpViewer") && w->isVisible())
-                return w;
+            if (w->objectName() == QLatin1String("HelpViewer") && w->isVisible()) return w;
         return nullptr;
     }
     template <class T> static T *Part(const char *name) {
@@ -39,8 +38,8 @@ TEST_F(HelpCommands, EachCommandOpensTheViewerAtItsPage) {
     ASSERT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
     EXPECT_EQ(CurrentTab()->objectName(), QStringLiteral("HelpContents"));
 
-    Part<QTextBrowser>("HelpPage")->setSource(
-        QUrl(QStringLiteral("qthelp://wordlatch5game.help/help/keys.html")));
+    Part<QTextBrowser>("HelpPage")
+        ->setSource(QUrl(QStringLiteral("qthelp://wordlatch5game.help/help/keys.html")));
     Part<QLineEdit>("HelpKeyword")->setText(QStringLiteral("prin"));
     form_->KeywordIndex1->trigger();
     EXPECT_EQ(CurrentTab()->objectName(), QStringLiteral("HelpIndexPage"));

@@ -26,8 +26,10 @@ TEST_F(ToolCommands, EnabledExactlyWhenTheirPathIsSet) {
     const struct {
         const char *dict, *thes;
         bool dictOn, thesOn;
-    } cases[] = {{"", "/opt/thes", false, true}, {"/opt/dict", "", true, false},
-                 {"/opt/dict", "/opt/thes", true, true}, {"", "", false, false}};
+    } cases[] = {{"", "/opt/thes", false, true},
+                 {"/opt/dict", "", true, false},
+                 {"/opt/dict", "/opt/thes", true, true},
+                 {"", "", false, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.dict) + " | " + c.thes);
         WriteSetting(QStringLiteral("DictPath"), c.dict);
@@ -36,7 +38,8 @@ TEST_F(ToolCommands, EnabledExactlyWhenTheirPathIsSet) {
         EXPECT_EQ(form_->Dictionary1->isEnabled(), c.dictOn);
         EXPECT_EQ(form_->Thesaurus1->isEnabled(), c.thesOn);
         EXPECT_EQ(form_->DictBtn->isEnabled(), c.dictOn);
-        EXPECT_EQ(form_->DictBtn->toolTip(), c.dictOn ? QStringLiteral("Open dictionary") : QString());
+        EXPECT_EQ(form_->DictBtn->toolTip(),
+                  c.dictOn ? QStringLiteral("Open dictionary") : QString());
         EXPECT_EQ(form_->Dictionary1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         form_.reset();
     }
@@ -107,7 +110,9 @@ TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
         << qPrintable(start);
     EXPECT_TRUE(start.endsWith(QStringLiteral(" fds=none"))) << qPrintable(start);
     const auto field = [&](const char *name) {
-        return start.section(QLatin1String(" ") + QLatin1String(name) + '=', 1).section(' ', 0, 0).toLongLong();
+        return start.section(QLatin1String(" ") + QLatin1String(name) + '=', 1)
+            .section(' ', 0, 0)
+            .toLongLong();
     };
     EXPECT_NE(field("ppid"), QCoreApplication::applicationPid());
     EXPECT_NE(field("sid"), qint64(::getsid(0)));
@@ -123,8 +128,7 @@ protected:
     static TToolWindow WindowOf(qint64 pid) {
         TToolWindow found;
         EnumToolWindows([&](const TToolWindow &w) {
-            if (w.ProcessId == pid)
-                found = w;
+            if (w.ProcessId == pid) found = w;
             return found.IsNull();
         });
         return found;
@@ -133,10 +137,8 @@ protected:
     static bool Above(const TToolWindow &a, const TToolWindow &b) {
         int ia = -1, ib = -1, i = 0;
         EnumToolWindows([&](const TToolWindow &w) {
-            if (w == a)
-                ia = i;
-            if (w == b)
-                ib = i;
+            if (w == a) ia = i;
+            if (w == b) ib = i;
             ++i;
             return true;
         });
@@ -228,8 +230,8 @@ TEST_F(ToolsOnDisplay, WindowWithoutItsProcessPropertyIsFound) {
     EXPECT_EQ(window.ProcessId, Pids(dict_).constFirst());
     const QString props = [&] {
         QProcess xprop;
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-id"), QString::number(window.Window), QStringLiteral("_NET_WM_PID")});
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.Window),
+                                              QStringLiteral("_NET_WM_PID")});
         xprop.waitForFinished(10000);
         return QString::fromLocal8Bit(xprop.readAllStandardOutput());
     }();

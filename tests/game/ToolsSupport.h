@@ -4,9 +4,9 @@
 // way to run a test on the test display.
 #include "HelpViewer.h"
 #include "LaunchUnit.h"
+#include "MainSupport.h"
 #include "ToolWindows.h"
 #include "XwdGameAboutUnit.h"
-#include "MainSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +17,18 @@
 // XWD_TEST_DISPLAY names (a window manager runs there in the test command),
 // and skips without one. The Qt platform is chosen once per process, so the
 // rest of the test body runs only in that child.
-#define XWD_RUN_ON_TEST_DISPLAY()                                                          \
-    do {                                                                                   \
-        if (!qEnvironmentVariableIsSet("XWD_ON_TEST_DISPLAY")) {                           \
-            const QString display = qEnvironmentVariable("XWD_TEST_DISPLAY");              \
-            if (display.isEmpty())                                                         \
-                GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";                             \
-            QProcessEnvironment extra;                                                     \
-            extra.insert("XWD_ON_TEST_DISPLAY", "1");                                      \
-            extra.insert("DISPLAY", display);                                              \
-            extra.insert("QT_QPA_PLATFORM", "xcb");                                        \
-            EXPECT_EQ(xwdtest::RunTestInChild(CurrentTestName(), extra, 120000), 0);        \
-            return;                                                                        \
-        }                                                                                  \
+#define XWD_RUN_ON_TEST_DISPLAY()                                                                  \
+    do {                                                                                           \
+        if (!qEnvironmentVariableIsSet("XWD_ON_TEST_DISPLAY")) {                                   \
+            const QString display = qEnvironmentVariable("XWD_TEST_DISPLAY");                      \
+            if (display.isEmpty()) GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";                  \
+            QProcessEnvironment extra;                                                             \
+            extra.insert("XWD_ON_TEST_DISPLAY", "1");                                              \
+            extra.insert("DISPLAY", display);                                                      \
+            extra.insert("QT_QPA_PLATFORM", "xcb");                                                \
+            EXPECT_EQ(xwdtest::RunTestInChild(CurrentTestName(), extra, 120000), 0);               \
+            return;                                                                                \
+        }                                                                                          \
     } while (0)
 
 inline QString CurrentTestName() {
@@ -78,8 +77,7 @@ protected:
     // The lines the copy at path wrote, one a start.
     static QStringList Starts(const QString &path) {
         QFile f(path + QStringLiteral(".starts"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
+        if (!f.open(QIODevice::ReadOnly)) return {};
         return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     static QList<qint64> Pids(const QString &path) {

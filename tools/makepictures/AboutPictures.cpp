@@ -32,8 +32,7 @@ QImage ToSixteenColours(const QImage &image) {
     QImage out = indexed.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) < 128)
-                out.setPixel(x, y, qRgba(0, 0, 0, 0));
+            if (qAlpha(image.pixel(x, y)) < 128) out.setPixel(x, y, qRgba(0, 0, 0, 0));
     return out;
 }
 
@@ -43,7 +42,8 @@ QImage AboutIcon() {
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
-        const bool blocks[3][3] = {{false, false, true}, {false, true, false}, {true, false, false}};
+        const bool blocks[3][3] = {
+            {false, false, true}, {false, true, false}, {true, false, false}};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
                 const QRect sq(2 + c * 9, 2 + r * 9, 9, 9);
@@ -118,8 +118,10 @@ QImage OkGlyph() {
 } // namespace
 
 bool SaveAboutPictures(const QString &folder) {
-    const struct { const char *name; QImage image; } pictures[] = {
-        {"abouticon", AboutIcon()}, {"aboutlogo", AboutLogo()}, {"okglyph", OkGlyph()}};
+    const struct {
+        const char *name;
+        QImage image;
+    } pictures[] = {{"abouticon", AboutIcon()}, {"aboutlogo", AboutLogo()}, {"okglyph", OkGlyph()}};
     bool ok = true;
     for (const auto &pic : pictures) {
         const QString path = folder + "/" + QLatin1String(pic.name) + ".png";

@@ -19,8 +19,7 @@ QByteArray &Answer() {
 }
 
 const char *Reply(const QString &failure) {
-    if (failure.isEmpty())
-        return nullptr;
+    if (failure.isEmpty()) return nullptr;
     Answer() = failure.toUtf8();
     return Answer().constData();
 }
@@ -33,13 +32,11 @@ const char *xwd_help_request(const char *collection, int request, const char *ke
                              int context) {
     const QString file = QFile::decodeName(collection);
     std::unique_ptr<THelpViewerWindow> &viewer = Viewer();
-    if (viewer && viewer->Collection() != file)
-        viewer.reset();
+    if (viewer && viewer->Collection() != file) viewer.reset();
     if (!viewer) {
         auto fresh = std::make_unique<THelpViewerWindow>();
         const QString failure = fresh->Open(file);
-        if (!failure.isEmpty())
-            return Reply(failure);
+        if (!failure.isEmpty()) return Reply(failure);
         viewer = std::move(fresh);
     }
     switch (request) {
@@ -56,6 +53,7 @@ const char *xwd_help_request(const char *collection, int request, const char *ke
     }
 }
 
-void xwd_help_quit() { Viewer().reset(); }
-
+void xwd_help_quit() {
+    Viewer().reset();
+}
 }

@@ -20,12 +20,11 @@ enum { XwdHelpContents = 0, XwdHelpPartialKey = 1, XwdHelpContext = 2 };
 // with `keyword` (UTF-8) in the keyword field, or the topic whose keyword id
 // is "ctx" followed by `context`. Returns null when the viewer shows it,
 // otherwise a message (UTF-8, valid until the next call).
-XWD_HELP_API const char *xwd_help_request(const char *collection, int request,
-                                          const char *keyword, int context);
+XWD_HELP_API const char *xwd_help_request(const char *collection, int request, const char *keyword,
+                                          int context);
 
 // Closes the viewer and frees the help engine; the next request opens it again.
 XWD_HELP_API void xwd_help_quit();
-
 }
 
 using XwdHelpRequestFn = const char *(*)(const char *, int, const char *, int);
