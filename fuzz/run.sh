@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A short, bounded fuzzing run of the puzzle model. $1: the fuzz build folder.
+# A short, bounded fuzzing run of the puzzle model and the converter. $1: the
+# fuzz build folder.
 # Fails when the fuzzer finds a crash, a sanitizer report or a broken check;
 # the input that caused it is left in that folder as crash-* or similar.
 set -euo pipefail
@@ -21,3 +22,17 @@ printf 'grid:\nAB\nC#\nclues:\n1A x\n1D y\n' >"$corpus/source"
   exit 1
 }
 grep -E "^(stat::number_of_executed_units|Done)" "$build/fuzz.log" || tail -3 "$build/fuzz.log"
+
+# The converter's readers, seeded with the fixture files and the sample puzzles.
+bin="$build/fuzz/fuzz_convert"
+if [ -x "$bin" ]; then
+  corpus=$(mktemp -d /tmp/xwd-fuzz-convert.XXXXXX)
+  trap 'rm -rf "$corpus"' EXIT
+  cp "$build"/fuzz/convert_seeds/* "$build"/fuzz/seeds/*.xwd "$corpus"/ 2>/dev/null || true
+  "$bin" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>"$build/fuzz_convert.log" || {
+    tail -60 "$build/fuzz_convert.log" >&2
+    exit 1
+  }
+  grep -E "^(stat::number_of_executed_units|Done)" "$build/fuzz_convert.log" || tail -3 "$build/fuzz_convert.log"
+fi

@@ -16,8 +16,8 @@ namespace {
 // The file name part of a path less its last four characters, "a" to "z"
 // upper-cased.
 QString CaptionName(const QString &path) {
-    const qsizetype sep = std::max(path.lastIndexOf(QLatin1Char('/')),
-                                   path.lastIndexOf(QDir::separator()));
+    const qsizetype sep =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
     QString name = path.mid(sep + 1);
     name.chop(std::min<qsizetype>(4, name.size()));
     for (QChar &c : name)

@@ -36,14 +36,13 @@ QString ToolSettingName(const QString &caption) {
     return name.left(4) + QStringLiteral("Path");
 }
 
-bool NamesFile(const QString &path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
+bool NamesFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 // The modules are made at start; a window without them (a test's) fails the
 // command instead of the program.
 template <class T> T &Module(T *module, const char *name) {
-    if (!module) throw std::logic_error(std::string(name) + " has not been created.");
+    if (!module)
+        throw std::logic_error(std::string(name) + " has not been created.");
     return *module;
 }
 
@@ -54,7 +53,8 @@ void TXwdGameMainForm::ToolsMenuItem(QAction *item) {
     // The item names its own setting (DictPath, ThesPath), read with an empty default.
     const QString path = ReadSetting(ToolSettingName(caption), "");
     try {
-        if (!NamesFile(path)) throw ELaunchError("no such file");
+        if (!NamesFile(path))
+            throw ELaunchError("no such file");
         TLaunchModule &launcher = Module(LaunchModule, "LaunchModule");
         launcher.ToolIndex = qint32(Tools1->actions().indexOf(item));
         launcher.ActivateTool(path);
@@ -85,25 +85,18 @@ void TXwdGameMainForm::SendHelpRequest(THelpRequest request, const QString &keyw
     if (auto *app = qobject_cast<TXwdGameApplication *>(QCoreApplication::instance()))
         app->HelpFile = helpFile;
     const QString failure = HelpRequest(helpFile, request, keyword, context);
-    if (!failure.isEmpty()) XwdProcs->ShowError(failure);
+    if (!failure.isEmpty())
+        XwdProcs->ShowError(failure);
 }
 
-void TXwdGameMainForm::Contents1Click() {
-    SendHelpRequest(THelpRequest::Contents);
-}
+void TXwdGameMainForm::Contents1Click() { SendHelpRequest(THelpRequest::Contents); }
 
-void TXwdGameMainForm::HelpTopics1Click() {
-    SendHelpRequest(THelpRequest::PartialKey, QString());
-}
+void TXwdGameMainForm::HelpTopics1Click() { SendHelpRequest(THelpRequest::PartialKey, QString()); }
 
 void TXwdGameMainForm::WantMore1Click() {
     SendHelpRequest(THelpRequest::Context, {}, kWantMoreContext);
 }
 
-void TXwdGameMainForm::About1Click() {
-    Module(XwdGameAboutForm, "XwdGameAboutForm").exec();
-}
+void TXwdGameMainForm::About1Click() { Module(XwdGameAboutForm, "XwdGameAboutForm").exec(); }
 
-void TXwdGameMainForm::CloseHelpViewer() {
-    QuitHelpViewer();
-}
+void TXwdGameMainForm::CloseHelpViewer() { QuitHelpViewer(); }

@@ -29,8 +29,8 @@ const QString kListName = QStringLiteral("WordlatchPuzzles.list");
 // A file without any write permission counts as read-only even for a user
 // (root) whom the system would let write it.
 bool MarkedReadOnly(const QFile &f) {
-    return !(f.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
-                                QFileDevice::WriteOther));
+    return !(f.permissions() &
+             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 // Reads the first record of an existing, writable file.

@@ -36,7 +36,8 @@ THelpModule *LoadedModule(QString *failure) {
         for (const QString &folder : {exeDir, exeDir + QStringLiteral("/../lib/wordlatch5game"),
                                       QStringLiteral(XWD_HELP_MODULE_DIR)}) {
             const QString file = QDir(folder).filePath(name);
-            if (!QFileInfo(file).isFile()) continue;
+            if (!QFileInfo(file).isFile())
+                continue;
             QLibrary lib(file);
             if (!lib.load()) {
                 *failure = lib.errorString();
@@ -44,7 +45,8 @@ THelpModule *LoadedModule(QString *failure) {
             }
             auto request = reinterpret_cast<XwdHelpRequestFn>(lib.resolve("xwd_help_request"));
             auto quit = reinterpret_cast<XwdHelpQuitFn>(lib.resolve("xwd_help_quit"));
-            if (!request || !quit) continue;
+            if (!request || !quit)
+                continue;
             m.request = request;
             m.quit = quit;
             // The viewer and its engine go while the application still runs.
@@ -66,7 +68,8 @@ QString ProgramHelpFile(const QString &fileName) {
             : FileFolders();
     for (const QString &folder : folders) {
         const QString file = QDir(folder).filePath(fileName);
-        if (QFileInfo(file).isFile()) return QDir::toNativeSeparators(file);
+        if (QFileInfo(file).isFile())
+            return QDir::toNativeSeparators(file);
     }
     return QDir::toNativeSeparators(QDir(folders.constFirst()).filePath(fileName));
 }
@@ -89,13 +92,10 @@ QString HelpRequest(const QString &helpFile, THelpRequest request, const QString
 }
 
 void QuitHelpViewer() {
-    if (Module().quit) Module().quit();
+    if (Module().quit)
+        Module().quit();
 }
 
-bool HelpModuleLoaded() {
-    return Module().request != nullptr;
-}
+bool HelpModuleLoaded() { return Module().request != nullptr; }
 
-void SetHelpFileFolders(const QStringList &folders) {
-    FileFolders() = folders;
-}
+void SetHelpFileFolders(const QStringList &folders) { FileFolders() = folders; }

@@ -24,13 +24,15 @@ namespace {
 // Marked rather than closed, so that the report of a failed start (a
 // close-on-exec pipe) still reaches the game.
 void CloseInheritedDescriptors() {
-    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
     rlimit limit{};
     const rlim_t last =
         ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < 65536 ? limit.rlim_cur : 65536;
     for (int fd = 3; rlim_t(fd) < last; ++fd) {
         const int flags = ::fcntl(fd, F_GETFD);
-        if (flags >= 0) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
     }
 }
 
@@ -38,8 +40,10 @@ void WriteAll(int fd, const void *data, size_t size) {
     const char *p = static_cast<const char *>(data);
     while (size > 0) {
         const ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
         p += n;
         size -= size_t(n);
     }
@@ -49,8 +53,10 @@ bool ReadAll(int fd, void *data, size_t size) {
     char *p = static_cast<char *>(data);
     while (size > 0) {
         const ssize_t n = ::read(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         p += n;
         size -= size_t(n);
     }
@@ -61,7 +67,8 @@ struct TPipe {
     int fd[2] = {-1, -1};
     bool Open() { return ::pipe2(fd, O_CLOEXEC) == 0; }
     void Close(int end) {
-        if (fd[end] >= 0) ::close(fd[end]);
+        if (fd[end] >= 0)
+            ::close(fd[end]);
         fd[end] = -1;
     }
     ~TPipe() {
@@ -87,20 +94,24 @@ struct TPipe {
 
 qint64 StartProgramDetached(const QString &path, QString *error) {
     const auto fail = [error](int code) {
-        if (error) *error = QString::fromLocal8Bit(std::strerror(code));
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
         return qint64(0);
     };
     // A full path, so that a bare name is never looked up along PATH.
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     TPipe status, pidPipe;
-    if (!status.Open() || !pidPipe.Open()) return fail(errno);
+    if (!status.Open() || !pidPipe.Open())
+        return fail(errno);
 
     const pid_t first = ::fork();
-    if (first < 0) return fail(errno);
+    if (first < 0)
+        return fail(errno);
     if (first == 0) {
         ::setsid();
         const pid_t program = ::fork();
-        if (program == 0) RunProgram(file.constData(), status.fd[1]);
+        if (program == 0)
+            RunProgram(file.constData(), status.fd[1]);
         if (program < 0) {
             const int failure = errno;
             WriteAll(status.fd[1], &failure, sizeof failure);
@@ -115,8 +126,10 @@ qint64 StartProgramDetached(const QString &path, QString *error) {
     }
     // Nothing on the status pipe once it closes: the program file was started.
     int failure = 0;
-    if (ReadAll(status.fd[0], &failure, sizeof failure)) return fail(failure);
+    if (ReadAll(status.fd[0], &failure, sizeof failure))
+        return fail(failure);
     pid_t program = 0;
-    if (!ReadAll(pidPipe.fd[0], &program, sizeof program) || program <= 0) return fail(ECHILD);
+    if (!ReadAll(pidPipe.fd[0], &program, sizeof program) || program <= 0)
+        return fail(ECHILD);
     return program;
 }

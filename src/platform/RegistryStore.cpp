@@ -55,7 +55,10 @@ qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer
             case 'n': buffer += '\n'; break;
             case 'r': buffer += '\r'; break;
             // A backslash that escapes nothing is taken as written (hand edits).
-            default: buffer += '\\'; buffer += n; break;
+            default:
+                buffer += '\\';
+                buffer += n;
+                break;
             }
             continue;
         }
@@ -113,9 +116,9 @@ std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
         return TRegistryStore::Value(QString::fromUtf8(text));
     }
     static constexpr QByteArrayView kDword("dword:");
-    if (v.size() > kDword.size() && v.first(kDword.size()).compare(kDword, Qt::CaseInsensitive) == 0) {
-        const std::optional<quint32> n =
-            ParseHex32(QString::fromLatin1(v.sliced(kDword.size())));
+    if (v.size() > kDword.size() &&
+        v.first(kDword.size()).compare(kDword, Qt::CaseInsensitive) == 0) {
+        const std::optional<quint32> n = ParseHex32(QString::fromLatin1(v.sliced(kDword.size())));
         if (!n)
             return std::nullopt;
         return TRegistryStore::Value(qint32(*n));

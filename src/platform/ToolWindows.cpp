@@ -28,7 +28,8 @@ template <class T> using TReply = std::unique_ptr<T, TFree>;
 // the offscreen platform (whose interface exists without a connection).
 xcb_connection_t *Connection() {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!app) return nullptr;
+    if (!app)
+        return nullptr;
     auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
     return c && !xcb_connection_has_error(c) ? c : nullptr;
@@ -41,7 +42,8 @@ xcb_window_t Root(xcb_connection_t *c) {
 xcb_atom_t Atom(xcb_connection_t *c, const char *name) {
     static std::map<std::string, xcb_atom_t> atoms; // one connection for the program's life
     const auto found = atoms.find(name);
-    if (found != atoms.end()) return found->second;
+    if (found != atoms.end())
+        return found->second;
     TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -54,7 +56,8 @@ std::vector<uint32_t> Property32(xcb_connection_t *c, xcb_window_t w, xcb_atom_t
                                  xcb_atom_t type) {
     TReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 4096), nullptr));
-    if (!reply || reply->format != 32 || reply->type != type) return {};
+    if (!reply || reply->format != 32 || reply->type != type)
+        return {};
     const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
 }
@@ -64,7 +67,8 @@ std::vector<uint32_t> Property32(xcb_connection_t *c, xcb_window_t w, xcb_atom_t
 bool WindowManagerRuns(xcb_connection_t *c) {
     const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
     const auto onRoot = Property32(c, Root(c), check, XCB_ATOM_WINDOW);
-    if (onRoot.empty()) return false;
+    if (onRoot.empty())
+        return false;
     const auto onChild = Property32(c, onRoot[0], check, XCB_ATOM_WINDOW);
     return !onChild.empty() && onChild[0] == onRoot[0];
 }
@@ -88,12 +92,15 @@ bool XResAvailable(xcb_connection_t *c) {
 // of the client that created it. 0 when neither is known.
 qint64 ProcessOf(xcb_connection_t *c, xcb_window_t w) {
     const auto pid = Property32(c, w, Atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
-    if (!pid.empty() && pid[0] != 0) return pid[0];
-    if (!XResAvailable(c)) return 0;
+    if (!pid.empty() && pid[0] != 0)
+        return pid[0];
+    if (!XResAvailable(c))
+        return 0;
     xcb_res_client_id_spec_t spec{w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
     TReply<xcb_res_query_client_ids_reply_t> reply(
         xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr));
-    if (!reply) return 0;
+    if (!reply)
+        return 0;
     for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem;
          xcb_res_client_id_value_next(&it)) {
         if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) &&
@@ -162,15 +169,15 @@ void RaiseAndMap(xcb_connection_t *c, xcb_window_t w) {
 
 } // namespace
 
-bool ToolWindowsAvailable() {
-    return Connection() != nullptr;
-}
+bool ToolWindowsAvailable() { return Connection() != nullptr; }
 
 void EnumToolWindows(const std::function<bool(const TToolWindow &)> &visit) {
     xcb_connection_t *c = Connection();
-    if (!c) return;
+    if (!c)
+        return;
     for (xcb_window_t w : TopLevelWindows(c))
-        if (!visit({w, ProcessOf(c, w)})) return;
+        if (!visit({w, ProcessOf(c, w)}))
+            return;
 }
 
 bool ToolWindowExists(const TToolWindow &window) {
@@ -181,7 +188,8 @@ bool ToolWindowExists(const TToolWindow &window) {
 
 bool BringToolWindowToTop(const TToolWindow &window) {
     xcb_connection_t *c = Connection();
-    if (!ToolWindowExists(window)) return false;
+    if (!ToolWindowExists(window))
+        return false;
     if (WindowManagerRuns(c)) {
         // Source 2 (a pager's request): honoured without focus-stealing checks.
         SendToRoot(c, window.Window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME, 0);
@@ -195,20 +203,23 @@ bool BringToolWindowToTop(const TToolWindow &window) {
 
 bool ToolWindowIsMinimised(const TToolWindow &window) {
     xcb_connection_t *c = Connection();
-    if (!ToolWindowExists(window)) return false;
+    if (!ToolWindowExists(window))
+        return false;
     const xcb_atom_t wmState = Atom(c, "WM_STATE");
     const auto state = Property32(c, window.Window, wmState, wmState);
     if (!state.empty() && state[0] == 3) // IconicState
         return true;
     const xcb_atom_t hidden = Atom(c, "_NET_WM_STATE_HIDDEN");
     for (uint32_t s : Property32(c, window.Window, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM))
-        if (s == hidden) return true;
+        if (s == hidden)
+            return true;
     return false;
 }
 
 void ShowToolWindowNormal(const TToolWindow &window) {
     xcb_connection_t *c = Connection();
-    if (!ToolWindowExists(window)) return;
+    if (!ToolWindowExists(window))
+        return;
     // Mapping an iconic client asks the window manager to restore it.
     RaiseAndMap(c, window.Window);
     if (WindowManagerRuns(c))
@@ -218,19 +229,11 @@ void ShowToolWindowNormal(const TToolWindow &window) {
 
 #else // no X11 support built in: nothing is ever found
 
-bool ToolWindowsAvailable() {
-    return false;
-}
+bool ToolWindowsAvailable() { return false; }
 void EnumToolWindows(const std::function<bool(const TToolWindow &)> &) {}
-bool ToolWindowExists(const TToolWindow &) {
-    return false;
-}
-bool BringToolWindowToTop(const TToolWindow &) {
-    return false;
-}
-bool ToolWindowIsMinimised(const TToolWindow &) {
-    return false;
-}
+bool ToolWindowExists(const TToolWindow &) { return false; }
+bool BringToolWindowToTop(const TToolWindow &) { return false; }
+bool ToolWindowIsMinimised(const TToolWindow &) { return false; }
 void ShowToolWindowNormal(const TToolWindow &) {}
 
 #endif
@@ -244,8 +247,10 @@ bool WaitForProcessWindow(qint64 pid, int timeoutMs) {
         });
         return found;
     };
-    if (!ToolWindowsAvailable() || pid <= 0) return false;
-    if (hasWindow()) return true;
+    if (!ToolWindowsAvailable() || pid <= 0)
+        return false;
+    if (hasWindow())
+        return true;
     const QDeadlineTimer deadline(timeoutMs);
     QEventLoop loop;
     QTimer poll;
@@ -253,7 +258,8 @@ bool WaitForProcessWindow(qint64 pid, int timeoutMs) {
     bool found = false;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         found = hasWindow();
-        if (found || deadline.hasExpired()) loop.quit();
+        if (found || deadline.hasExpired())
+            loop.quit();
     });
     poll.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -6,9 +6,9 @@
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdGridDrawing.h"
 #include "XwdNumbers.h"
-#include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdSolvingHost.h"
 
@@ -82,13 +82,13 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 
 TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
     TXwdGameGridForm *form = nullptr;
-    TXwdChildWindow *f = TXwdChildWindow::Create(
-        area, QStringLiteral("XwdGameGridForm"), [&form, host](TXwdChildWindow *frame) {
-            form = new TXwdGameGridForm(frame);
-            form->frame_ = frame;
-            form->host_ = host;
-            return form;
-        });
+    TXwdChildWindow *f = TXwdChildWindow::Create(area, QStringLiteral("XwdGameGridForm"),
+                                                 [&form, host](TXwdChildWindow *frame) {
+                                                     form = new TXwdGameGridForm(frame);
+                                                     form->frame_ = frame;
+                                                     form->host_ = host;
+                                                     return form;
+                                                 });
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
     f->show();
     return form;
@@ -131,8 +131,9 @@ void TXwdGameGridForm::resizeEvent(QResizeEvent *) {
 
 void TXwdGameGridForm::paintEvent(QPaintEvent *event) {
     QPainter p(this);
-    p.drawImage(event->rect(), canvas_, QRectF(event->rect().topLeft() * canvas_.devicePixelRatio(),
-                                               event->rect().size() * canvas_.devicePixelRatio()));
+    p.drawImage(event->rect(), canvas_,
+                QRectF(event->rect().topLeft() * canvas_.devicePixelRatio(),
+                       event->rect().size() * canvas_.devicePixelRatio()));
 }
 
 void TXwdGameGridForm::mousePressEvent(QMouseEvent *event) {
@@ -328,8 +329,8 @@ int TXwdGameGridForm::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
         return 0;
     // White takes the highlight away: the squares get the letter squares' colour.
     const TColor fill = Color == clWhite ? BlankColor : Color;
-    return DrawGridWord(canvas, Rec(), SquareSize, Look(), X, Y,
-                        xwd::Direction(CurrentDirection), fill);
+    return DrawGridWord(canvas, Rec(), SquareSize, Look(), X, Y, xwd::Direction(CurrentDirection),
+                        fill);
 }
 
 void TXwdGameGridForm::PaintWord(int X, int Y, TColor Color) {
@@ -448,11 +449,8 @@ void TXwdGameGridForm::FormKeyDown(int key) {
             move(0, 1);
         SelectSquare(X, Y, Qt::RightButton);
         break;
-    case GK_Delete:
-        EnterChar(' ');
-        break;
-    default:
-        break;
+    case GK_Delete: EnterChar(' '); break;
+    default: break;
     }
     MouseSwapped = swapped;
 }
@@ -484,15 +482,12 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
         ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
         fill = clYellow;
         break;
-    case kReturnChar:
-        ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
-        break;
+    case kReturnChar: ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' '); break;
     case kRevealChar:
         ch = rec.Sol(sq.x, sq.y);
         Cheated = true;
         break;
-    default:
-        break;
+    default: break;
     }
     rec.Entry(sq.x, sq.y) = ch == ' ' ? 0 : ch;
     PaintSquare((sq.x - 1) * s, (sq.y - 1) * s, fill);

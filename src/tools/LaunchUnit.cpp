@@ -9,7 +9,8 @@ TLaunchModule::TLaunchModule(QObject *parent) : QObject(parent) {
 }
 
 TLaunchModule::~TLaunchModule() {
-    if (LaunchModule == this) LaunchModule = nullptr;
+    if (LaunchModule == this)
+        LaunchModule = nullptr;
 }
 
 void TLaunchModule::ActivateTool(const QString &path) {
@@ -18,13 +19,15 @@ void TLaunchModule::ActivateTool(const QString &path) {
         LaunchTool(path);
         return;
     }
-    if (ToolWindowIsMinimised(window)) ShowToolWindowNormal(window);
+    if (ToolWindowIsMinimised(window))
+        ShowToolWindowNormal(window);
 }
 
 bool TLaunchModule::LaunchTool(const QString &path) {
     QString failure;
     const qint64 pid = StartProgramDetached(path, &failure);
-    if (pid == 0) throw ELaunchError(failure.toStdString());
+    if (pid == 0)
+        throw ELaunchError(failure.toStdString());
     ProcessInfo = {pid, pid};
     TargetProcessId = quint32(pid);
     // Ready means the new program shows a top-level window.
@@ -34,7 +37,8 @@ bool TLaunchModule::LaunchTool(const QString &path) {
 }
 
 bool TLaunchModule::FindToolWindow(const TToolWindow &window, TLaunchModule *module) {
-    if (window.ProcessId != qint64(module->TargetProcessId)) return true;
+    if (window.ProcessId != qint64(module->TargetProcessId))
+        return true;
     module->ToolWindows.at(size_t(module->ToolIndex)) = window;
     return false;
 }

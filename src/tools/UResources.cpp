@@ -18,9 +18,7 @@ int MemoryShare(int) {
     return share >= 0 ? share : 80;
 }
 
-int BuiltInFigure(int) {
-    return 80;
-}
+int BuiltInFigure(int) { return 80; }
 
 // Chosen before any window exists, as the program starts.
 const bool started = (StartResources(), true);

@@ -42,7 +42,8 @@ TXwdGameAboutForm::TXwdGameAboutForm(QWidget *parent)
 }
 
 void TXwdGameAboutForm::CreateControls() {
-    if (BitBtn1) return;
+    if (BitBtn1)
+        return;
     const auto label = [this](const char *name, int left, int top, const QString &text,
                               const QFont &font) {
         auto *l = new QLabel(text, this);
@@ -96,12 +97,14 @@ void TXwdGameAboutForm::CreateControls() {
 }
 
 TXwdGameAboutForm::~TXwdGameAboutForm() {
-    if (XwdGameAboutForm == this) XwdGameAboutForm = nullptr;
+    if (XwdGameAboutForm == this)
+        XwdGameAboutForm = nullptr;
 }
 
 void TXwdGameAboutForm::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 QString TXwdGameAboutForm::MemoryFigure(quint64 totalBytes) {

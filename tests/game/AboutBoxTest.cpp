@@ -12,9 +12,7 @@
 namespace {
 
 int freeFigure = 0;
-int TestFreeResources(int which) {
-    return which == 0 ? freeFigure : -1;
-}
+int TestFreeResources(int which) { return which == 0 ? freeFigure : -1; }
 
 class AboutBox : public ToolsWindowTest {
 protected:
@@ -96,7 +94,8 @@ TEST_F(AboutBox, FreeResourcesFromTheMemoryShareOrTheBuiltIn80) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.content ? c.content : "(no file)");
         QFile::remove(meminfo);
-        if (c.content) procstest::WriteFile(meminfo, c.content);
+        if (c.content)
+            procstest::WriteFile(meminfo, c.content);
         StartResources(QFile::encodeName(meminfo).constData());
         EXPECT_EQ(FreeResourcesPercent(0), c.percent);
         EXPECT_EQ(ShowAbout().value(1), QStringLiteral("%1% Free").arg(c.percent));

@@ -24,9 +24,12 @@ TEST(GridPlacing, FiguresFromHeightWidthAndFontSize) {
     EXPECT_EQ(SquareSizeFromWidth(15, 300), 19);
     EXPECT_EQ(SquareSizeFromWidth(15, 5), 1);
 
-    struct Case { int font, s, unit, want; };
-    for (const Case c : {Case{11, 20, 30, 7}, Case{11, 30, 30, 11}, Case{5, 3, 2, 8},
-                         Case{5, 1, 2, 2}, Case{3, 1, 2, 2}, Case{11, 0, 30, 0}, Case{11, 5, 0, 55}})
+    struct Case {
+        int font, s, unit, want;
+    };
+    for (const Case c :
+         {Case{11, 20, 30, 7}, Case{11, 30, 30, 11}, Case{5, 3, 2, 8}, Case{5, 1, 2, 2},
+          Case{3, 1, 2, 2}, Case{11, 0, 30, 0}, Case{11, 5, 0, 55}})
         EXPECT_EQ(ScaledFontSize(c.font, c.s, c.unit), c.want)
             << c.font << " x " << c.s << " / " << c.unit;
 }
@@ -64,7 +67,11 @@ TEST(CluePlacing, BesideTheGrid) {
 }
 
 TEST_F(SolvingTest, CaptionIsTheShortenedUpperCasedNameAndAuthor) {
-    struct Case { QString name; std::string byline; QString want; };
+    struct Case {
+        QString name;
+        std::string byline;
+        QString want;
+    };
     const Case cases[] = {
         {"sunday.xwd", "Dud Iva|0", "SUNDAY - by Dud Iva"},
         {"abc", "Dud Iva", " - by Dud Iva"},

@@ -15,7 +15,8 @@ class HelpCommands : public ToolsWindowTest {
 protected:
     static QWidget *Viewer() {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("HelpViewer") && w->isVisible()) return w;
+            if (w->objectName() == QLatin1String("HelpViewer") && w->isVisible())
+                return w;
         return nullptr;
     }
     template <class T> static T *Part(const char *name) {

@@ -1,7 +1,7 @@
-#include "XwdGameProcsUnit.h"
-#include "XwdErrors.h"
-#include "XwdSettings.h"
 #include "ProcsSupport.h"
+#include "XwdErrors.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
 
 #include "TestSupport.h"
 
@@ -20,7 +20,8 @@ class ProcsBook : public ::testing::Test {
 protected:
     xwdtest::TempEnv env_;
     TXwdProcs procs_;
-    QByteArray records[3] = {Bytes(NoisyRecord(21)), Bytes(NoisyRecord(22)), Bytes(NoisyRecord(23))};
+    QByteArray records[3] = {Bytes(NoisyRecord(21)), Bytes(NoisyRecord(22)),
+                             Bytes(NoisyRecord(23))};
 
     void WriteBook(const QByteArray &list, int count = 3) {
         QByteArray book;
@@ -76,8 +77,10 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
         const QByteArray record = Bytes(procs_.Puzzle);
         EXPECT_THROW(procs_.UnpackPuzzleBook(), EXwdError) << c.why;
         EXPECT_TRUE(BookKept()) << c.why;
-        EXPECT_FALSE(QFileInfo::exists("a.xwd")) << c.why << ": unpacked before the list was checked";
-        EXPECT_FALSE(QFileInfo::exists("/tmp/x.xwd") && ReadFile("/tmp/x.xwd") == records[1]) << c.why;
+        EXPECT_FALSE(QFileInfo::exists("a.xwd"))
+            << c.why << ": unpacked before the list was checked";
+        EXPECT_FALSE(QFileInfo::exists("/tmp/x.xwd") && ReadFile("/tmp/x.xwd") == records[1])
+            << c.why;
         EXPECT_EQ(Bytes(procs_.Puzzle), record) << c.why;
         EXPECT_EQ(ReadSetting("FirstTime", 0), 0) << c.why;
     }

@@ -1,6 +1,6 @@
-#include "XwdGameProcsUnit.h"
-#include "XwdErrors.h"
 #include "ProcsSupport.h"
+#include "XwdErrors.h"
+#include "XwdGameProcsUnit.h"
 
 #include "TestSupport.h"
 

@@ -128,7 +128,8 @@ protected:
     static TToolWindow WindowOf(qint64 pid) {
         TToolWindow found;
         EnumToolWindows([&](const TToolWindow &w) {
-            if (w.ProcessId == pid) found = w;
+            if (w.ProcessId == pid)
+                found = w;
             return found.IsNull();
         });
         return found;
@@ -137,8 +138,10 @@ protected:
     static bool Above(const TToolWindow &a, const TToolWindow &b) {
         int ia = -1, ib = -1, i = 0;
         EnumToolWindows([&](const TToolWindow &w) {
-            if (w == a) ia = i;
-            if (w == b) ib = i;
+            if (w == a)
+                ia = i;
+            if (w == b)
+                ib = i;
             ++i;
             return true;
         });

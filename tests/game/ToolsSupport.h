@@ -21,7 +21,8 @@
     do {                                                                                           \
         if (!qEnvironmentVariableIsSet("XWD_ON_TEST_DISPLAY")) {                                   \
             const QString display = qEnvironmentVariable("XWD_TEST_DISPLAY");                      \
-            if (display.isEmpty()) GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";                  \
+            if (display.isEmpty())                                                                 \
+                GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";                                     \
             QProcessEnvironment extra;                                                             \
             extra.insert("XWD_ON_TEST_DISPLAY", "1");                                              \
             extra.insert("DISPLAY", display);                                                      \
@@ -77,7 +78,8 @@ protected:
     // The lines the copy at path wrote, one a start.
     static QStringList Starts(const QString &path) {
         QFile f(path + QStringLiteral(".starts"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
         return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     static QList<qint64> Pids(const QString &path) {

@@ -31,11 +31,13 @@ std::string OwnFile() {
 std::string OpenDescriptors() {
     std::string fds;
     DIR *dir = ::opendir("/proc/self/fd");
-    if (!dir) return "?";
+    if (!dir)
+        return "?";
     const int own = ::dirfd(dir);
     while (dirent *e = ::readdir(dir)) {
         const int fd = std::atoi(e->d_name);
-        if (e->d_name[0] == '.' || fd <= 2 || fd == own) continue;
+        if (e->d_name[0] == '.' || fd <= 2 || fd == own)
+            continue;
         fds += (fds.empty() ? "" : ",") + std::to_string(fd);
     }
     ::closedir(dir);
@@ -45,7 +47,8 @@ std::string OpenDescriptors() {
 void RecordStart(int argc) {
     const std::string exe = OwnFile();
     char cwd[PATH_MAX + 1] = {};
-    if (!::getcwd(cwd, PATH_MAX)) cwd[0] = 0;
+    if (!::getcwd(cwd, PATH_MAX))
+        cwd[0] = 0;
     const std::string fds = OpenDescriptors(); // before anything else opens one
     if (FILE *f = std::fopen((exe + ".starts").c_str(), "a")) {
         std::fprintf(f, "pid=%d ppid=%d sid=%d argc=%d cwd=%s fds=%s\n", int(::getpid()),
@@ -57,11 +60,13 @@ void RecordStart(int argc) {
 void DropPidProperty(QWidget *window) {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    if (!c) return;
+    if (!c)
+        return;
     const char name[] = "_NET_WM_PID";
     xcb_intern_atom_reply_t *atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    if (!atom) return;
+    if (!atom)
+        return;
     xcb_delete_property(c, xcb_window_t(window->winId()), atom->atom);
     std::free(atom);
     xcb_flush(c);

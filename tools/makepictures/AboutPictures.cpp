@@ -32,7 +32,8 @@ QImage ToSixteenColours(const QImage &image) {
     QImage out = indexed.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) < 128) out.setPixel(x, y, qRgba(0, 0, 0, 0));
+            if (qAlpha(image.pixel(x, y)) < 128)
+                out.setPixel(x, y, qRgba(0, 0, 0, 0));
     return out;
 }
 

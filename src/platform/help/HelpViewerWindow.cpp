@@ -23,7 +23,8 @@ THelpPage::THelpPage(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent
 QVariant THelpPage::loadResource(int type, const QUrl &name) {
     if (name.scheme() == QLatin1String("qthelp")) {
         const QByteArray bytes = engine_->fileData(name);
-        if (type == QTextDocument::StyleSheetResource) return QString::fromUtf8(bytes);
+        if (type == QTextDocument::StyleSheetResource)
+            return QString::fromUtf8(bytes);
         return bytes;
     }
     return QTextBrowser::loadResource(type, name);
@@ -37,9 +38,7 @@ THelpViewerWindow::THelpViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wind
 
 // The engine goes first: it stops building the contents and the index, whose
 // widgets it would otherwise still reach.
-THelpViewerWindow::~THelpViewerWindow() {
-    delete engine_;
-}
+THelpViewerWindow::~THelpViewerWindow() { delete engine_; }
 
 QString THelpViewerWindow::Open(const QString &collection) {
     collection_ = collection;
@@ -96,7 +95,8 @@ QString THelpViewerWindow::Open(const QString &collection) {
             [this](const QHelpLink &link, const QString &) { page_->setSource(link.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, page_,
             [this](const QList<QHelpLink> &links, const QString &) {
-                if (!links.isEmpty()) page_->setSource(links.constFirst().url);
+                if (!links.isEmpty())
+                    page_->setSource(links.constFirst().url);
             });
     connect(keyword_, &QLineEdit::textChanged, index, [this, index](const QString &text) {
         if (indexReady_)
@@ -109,7 +109,8 @@ QString THelpViewerWindow::Open(const QString &collection) {
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
         contentsReady_ = true;
         engine_->contentWidget()->expandToDepth(0);
-        if (std::exchange(firstPagePending_, false)) ShowFirstPage();
+        if (std::exchange(firstPagePending_, false))
+            ShowFirstPage();
     });
     connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this, [this, index] {
         indexReady_ = true;
@@ -119,7 +120,8 @@ QString THelpViewerWindow::Open(const QString &collection) {
 }
 
 void THelpViewerWindow::BringForward() {
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -148,8 +150,10 @@ void THelpViewerWindow::ShowContents() {
 void THelpViewerWindow::ShowIndex(const QString &keyword) {
     tabs_->setCurrentWidget(indexPage_);
     keyword_->setText(keyword);
-    if (keyword.isEmpty()) pendingFilter_.clear();
-    if (page_->source().isEmpty()) ShowFirstPage();
+    if (keyword.isEmpty())
+        pendingFilter_.clear();
+    if (page_->source().isEmpty())
+        ShowFirstPage();
     BringForward();
     keyword_->setFocus();
     keyword_->selectAll();

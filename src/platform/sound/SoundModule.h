@@ -22,7 +22,6 @@ XWD_SOUND_API void xwd_sound_release();
 
 // Non-zero when an audio output is there to play on.
 XWD_SOUND_API int xwd_sound_has_output();
-
 }
 
 using XwdSoundPlayFn = void (*)(const char *);
