@@ -1,4 +1,5 @@
 // Draws every picture of the game into a folder as PNG files.
+#include "AboutPictures.h"
 #include "CheckPictures.h"
 #include "LayoutPictures.h"
 
@@ -402,5 +403,6 @@ int main(int argc, char **argv) {
     for (const auto &pic : pictures)
         ok = Save(folder, QString::fromLatin1(pic.name), pic.image) && ok;
     ok = SaveLayoutPictures(folder) && ok;
+    ok = SaveAboutPictures(folder) && ok;
     return ok ? 0 : 1;
 }
