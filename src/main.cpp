@@ -1,7 +1,9 @@
 // Program entry.
 #include "InstallLayout.h"
+#include "LaunchUnit.h"
 #include "SFXUnit.h"
 #include "ScoreUnit.h"
+#include "XwdGameAboutUnit.h"
 #include "XwdGameApplication.h"
 #include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
@@ -64,12 +66,16 @@ int main(int argc, char **argv) {
     XwdProcs = procs.get();
     auto soundFx = std::make_unique<TSoundFX>();
     SoundFX = soundFx.get();
-    // The About box is created here.
+    auto aboutForm = std::make_unique<TXwdGameAboutForm>();
+    XwdGameAboutForm = aboutForm.get();
     // The windows below belong to the main window: none keeps the program
     // running once it has closed.
     auto gameClock = std::make_unique<TGameClockForm>(mainForm.get());
     GameClockForm = gameClock.get();
-    // The tool launcher and the printing form are created here.
+    auto launchModule = std::make_unique<TLaunchModule>();
+    LaunchModule = launchModule.get();
+    // The printing module needs no object of its own: it is loaded with the
+    // first Print.
     auto scoreForm = std::make_unique<TScoreForm>(mainForm.get());
     ScoreForm = scoreForm.get();
     auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
@@ -91,6 +97,8 @@ int main(int argc, char **argv) {
     GameClockForm = nullptr;
     gameClock.reset();
     mainForm.reset();
+    aboutForm.reset();
+    launchModule.reset();
     SoundFX = nullptr;
     soundFx.reset();
     XwdProcs = nullptr;

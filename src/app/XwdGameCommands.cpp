@@ -20,6 +20,7 @@ using F = TXwdGameMainForm;
 
 template <void (F::*Handler)()> void Run(F &form) { (form.*Handler)(); }
 template <int Item> void History(F &form) { form.History1Click(Item); }
+template <QAction *F::*Item> void Tool(F &form) { form.ToolsMenuItem(form.*Item); }
 
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
@@ -61,15 +62,17 @@ const TXwdCommand kCommands[] = {
 
     {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
     {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true,
-     nullptr},
-    {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true, nullptr},
+     Tool<&F::Dictionary1>},
+    {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true,
+     Tool<&F::Thesaurus1>},
 
     {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
-    {&F::Help2, "Help2", "&Contents", 0, nullptr, 0, true, true, nullptr},
-    {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true, nullptr},
-    {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, nullptr},
+    {&F::Help2, "Help2", "&Contents", 0, nullptr, 0, true, true, Run<&F::Contents1Click>},
+    {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true,
+     Run<&F::HelpTopics1Click>},
+    {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, Run<&F::WantMore1Click>},
     {&F::N6, "N6", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, nullptr},
+    {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, Run<&F::About1Click>},
 
     {&F::OpenBtn, "OpenBtn", "Solve a puzzle", 0, "open", 2, true, true, Run<&F::OpenBtnClick>},
     {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false,
@@ -86,7 +89,7 @@ const TXwdCommand kCommands[] = {
     {&F::ClockBtn, "ClockBtn", "Show clock", 0, "clock", 168, false, true, Run<&F::ClockBtnClick>},
     {&F::PrintBtn, "PrintBtn", "Print crossword", 0, "print", 193, false, false,
      Run<&F::PrintBtnClick>},
-    {&F::DictBtn, "DictBtn", "Open dictionary", 0, "dict", 218, true, false, nullptr},
+    {&F::DictBtn, "DictBtn", "Open dictionary", 0, "dict", 218, true, false, Run<&F::BookBtnClick>},
     {&F::Sep3, "Sep3", nullptr, 0, nullptr, 246, true, true, nullptr},
     {&F::ExitBtn, "ExitBtn", "Exit Wordlatch", 0, "exit", 251, true, true, Run<&F::Exit1Click>},
 };

@@ -376,7 +376,7 @@ void TXwdGameMainForm::FormCloseQuery(bool &CanClose) {
         closePending_ = false;
 }
 
-// The help viewer is closed here once the program has one.
-void TXwdGameMainForm::FormClose() {}
+// No help window outlives the game.
+void TXwdGameMainForm::FormClose() { CloseHelpViewer(); }
 
 void TXwdGameMainForm::Exit1Click() { close(); }

@@ -21,6 +21,7 @@ class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
 struct TXwdCommand;
+enum class THelpRequest;
 
 class TXwdGameMainForm : public QMainWindow, public ISolvingHost {
     Q_OBJECT
@@ -125,6 +126,16 @@ public:
     void SwapMouse1Click();
     void Preferences1Click();
     bool ClueBarOnBottom() const;
+
+    // --- tools, help and About box (XwdGameMainTools.cpp) ----------------
+    void ToolsMenuItem(QAction *item);
+    void BookBtnClick();
+    void Contents1Click();
+    void HelpTopics1Click();
+    void WantMore1Click();
+    void About1Click();
+    void SendHelpRequest(THelpRequest request, const QString &keyword = {}, int context = 0);
+    void CloseHelpViewer();
 
     // True while a save or a progress display runs: commands that would close
     // the window or replace the record wait until it has finished.

@@ -7,7 +7,9 @@
 #    holds no puzzle: a player's own puzzles are never overwritten, and
 #    puzzles the player deleted do not come back;
 # 4. it finds its installed sound module and a cue is heard on a sound
-#    server of the test's own.
+#    server of the test's own;
+# 5. Help > Contents shows the installed help files through the installed
+#    help module.
 # Usage: installed_start_test.sh PREFIX MODULE_DIR
 . "$(dirname "$0")/lib.sh"
 prefix=$(realpath "$1") moduledir=$2
@@ -94,3 +96,22 @@ if [ -n "$sound" ]; then
 else
   echo "installed sound module loaded (no sound server to listen on: pulseaudio, parec, sox)"
 fi
+stop_game
+
+# Help > Contents from the keyboard: Alt+H opens the menu, C its Contents.
+visible_windows() { xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null | wc -l; }
+start_game "$HOME" "$prefix/bin/wordlatch5game"
+wait_for 60 main_window >/dev/null || fail "no main window"
+w=$(main_window)
+xdotool windowactivate --sync "$w"
+before=$(visible_windows)
+xdotool key --window "$w" alt+h
+wait_for 60 sh -c "[ \$(xdotool search --all --onlyvisible --pid $game_pid --name '' 2>/dev/null | wc -l) -gt $before ]" ||
+  fail "the Help menu did not open"
+xdotool key c
+help_window() { xdotool search --all --onlyvisible --pid "$game_pid" --name '^Wordlatch 5 Game Help$' >/dev/null 2>&1; }
+wait_for 60 help_window || fail "no help window: $(cat "$tmp/game.log")"
+grep -qF "$prefix/$moduledir/libxwd_help.so" "/proc/$game_pid/maps" || fail "the installed help module was not loaded"
+ls -l "/proc/$game_pid/fd" | grep -c "$prefix/share/wordlatch5game/wordlatch5game.qhc" >/dev/null ||
+  fail "the installed help files were not opened"
+echo "Help shows the installed help files"

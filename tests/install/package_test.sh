@@ -14,7 +14,8 @@ deb=$(ls "$tmp"/pkg/wordlatch5game_*.deb)
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libc6 fonts-liberation2; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6printsupport6 libqt6help6 \
+  libqt6sql6-sqlite libc6 fonts-liberation2; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "no dependency on $lib"
 done
 

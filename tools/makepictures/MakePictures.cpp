@@ -1,4 +1,5 @@
 // Draws every picture of the game into a folder as PNG files.
+#include "AboutPictures.h"
 #include "AppIcon.h"
 #include "CheckPictures.h"
 #include "LayoutPictures.h"
@@ -404,5 +405,6 @@ int main(int argc, char **argv) {
         ok = Save(folder, QString::fromLatin1(pic.name), pic.image) && ok;
     ok = SaveAppIcons(folder) && ok;
     ok = SaveLayoutPictures(folder) && ok;
+    ok = SaveAboutPictures(folder) && ok;
     return ok ? 0 : 1;
 }
