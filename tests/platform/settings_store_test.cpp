@@ -83,6 +83,7 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
         {"Quoted", QString(R"(C:\Dict "new"\)"), R"("Quoted"="C:\\Dict \"new\"\\")"},
         {"Unicode", QString::fromUtf8("/home/zoë/Œuvre.xwd"), "\"Unicode\"=\"/home/zoë/Œuvre.xwd\""},
         {"Lines", QString("a\nb\r\nc"), R"("Lines"="a\nb\r\nc")"},
+        {"Mark", QChar(0xFEFF) + QString("lead"), "\"Mark\"=\"\xEF\xBB\xBFlead\""},
         {R"(Odd"Name\)", QString("x"), R"("Odd\"Name\\"="x")"},
         {"Zero", qint32(0), R"("Zero"=dword:00000000)"},
         {"Big", qint32(0x7fffffff), R"("Big"=dword:7fffffff)"},
@@ -98,6 +99,20 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
         EXPECT_TRUE(text.contains(QByteArray("\n") + c.line + "\n")) << text.constData();
         EXPECT_EQ(store.Read(c.name), std::optional<TRegistryStore::Value>(c.value));
     }
+}
+
+TEST_F(SettingsStore, AByteOrderMarkCountsOnlyAsTheFilesFirstCharacter) {
+    // (QString::fromUtf8 would drop a leading mark of the literal itself.)
+    const QString marked = QChar(0xFEFF) + QString("Name");
+    WriteAll(env.settingsFile(), QByteArray("\xEF\xBB\xBF") + kKey + "\n\"Font\"=\"Arial\"\n");
+    EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
+    for (int i = 0; i < 2; ++i)
+        WriteSetting(marked, "v");
+    EXPECT_EQ(ReadSetting(marked, ""), "v");
+    EXPECT_EQ(ReadSetting("Name", "none"), "none");
+    const QByteArray text = ReadAll(env.settingsFile());
+    EXPECT_EQ(text.count("Name\""), 1) << "a name with the mark matches itself";
+    EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
 }
 
 TEST_F(SettingsStore, NamesMatchIgnoringCaseAndKeepTheirWrittenCase) {
