@@ -54,32 +54,54 @@ PuzzleRecord ReadRecordFile(const QString &path) {
     return rec;
 }
 
+// The text of a failed save: the puzzle file and the system's reason.
+QString SaveFailure(const QString &path, QString why) {
+    if (why.isEmpty() || why == QLatin1String("Unknown error"))
+        why = QStringLiteral("the file could not be written completely");
+    return QStringLiteral("Cannot save the puzzle file %1: %2.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
 // Writes the record as the file's whole content through a temporary file in
 // the same folder that replaces the old one only once it is complete and on
-// disk; the old file's permissions carry over.
+// disk; the old file's permissions carry over. A folder that lets the player
+// write the file but refuses new files gets the record written in place
+// instead: that is not atomic, and as it keeps the file itself it also keeps
+// every hard link to it, where the replacement leaves other links with the
+// old content.
 void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
+    const auto fail = [&](const QString &why) { Fail(SaveFailure(path, why)); };
     if (QFileInfo::exists(path)) {
         QFile old(path);
         if (!old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            Fail(old.errorString());
+            fail(old.errorString());
         if (MarkedReadOnly(old))
-            Fail(QStringLiteral("File is read-only"));
+            fail(QStringLiteral("File is read-only"));
     }
     // Unbuffered: a buffered QSaveFile can take a short write (a full disk, a
     // file size limit) for success and commit a cut file.
     QSaveFile f(path);
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(f.errorString());
+        fail(f.errorString());
+    // A write cut short reports no reason of its own; writing the rest again
+    // fails at once and gives the system's (a full disk, a size limit).
     const char *src = reinterpret_cast<const char *>(&rec);
-    if (f.write(src, static_cast<qint64>(PuzzleRecordSize)) !=
-            static_cast<qint64>(PuzzleRecordSize) ||
-        !f.flush()) {
+    const qint64 size = static_cast<qint64>(PuzzleRecordSize);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = f.write(src + done, size - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != size || !f.flush()) {
         const QString why = f.errorString();
         f.cancelWriting();
-        Fail(why);
+        fail(why);
     }
     if (!f.commit())
-        Fail(f.errorString());
+        fail(f.errorString());
 }
 
 // A list line names a file in the current folder or below it.

@@ -124,41 +124,42 @@ TEST_F(ProcsFiles, SavingCreatesANewFile) {
         << "no temporary file left behind";
 }
 
-// A failed save raises, keeps the old file byte for byte and the flag set.
+// A failed save raises naming the file and the system's reason, keeps the
+// old file byte for byte and the flag set.
 class ProcsFailedSave : public ProcsFiles {
 protected:
     QByteArray old = Bytes(NoisyRecord(11));
 
-    void ExpectSaveFails(const QString &path, const char *why) {
+    void ExpectSaveFails(const QString &path, const char *reason) {
         procs.Puzzle = NoisyRecord(12);
         procs.PuzzleModified = true;
-        EXPECT_THROW(procs.SavePuzzle(path), EInOutError) << why;
-        EXPECT_EQ(ReadFile(path), old) << why;
-        EXPECT_TRUE(procs.PuzzleModified) << why;
+        try {
+            procs.SavePuzzle(path);
+            ADD_FAILURE() << "saved: " << reason;
+        } catch (const EInOutError &e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(path)) << message.toStdString();
+            EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
+        }
+        EXPECT_EQ(ReadFile(path), old) << reason;
+        EXPECT_TRUE(procs.PuzzleModified) << reason;
     }
 };
 
 TEST_F(ProcsFailedSave, AReadOnlyFileIsRefused) {
     WriteFile(file, old);
     QFile::setPermissions(file, QFile::ReadOwner);
-    ExpectSaveFails(file, "read-only file");
+    ExpectSaveFails(file, ::geteuid() == 0 ? "File is read-only" : "Permission denied");
 }
 
-TEST_F(ProcsFailedSave, AFolderThatTakesNoFiles) {
+TEST_F(ProcsFailedSave, AnImmutableFolder) {
     QDir(env.root()).mkdir("locked");
     const QString path = env.path("locked/puzzle.xwd");
     WriteFile(path, old);
-    if (::geteuid() == 0) {
-        procstest::Immutable lock(env.path("locked"));
-        if (!lock.ok())
-            GTEST_SKIP() << "this file system cannot mark a folder immutable";
-        ExpectSaveFails(path, "immutable folder");
-    } else {
-        QFile::setPermissions(env.path("locked"), QFile::ReadOwner | QFile::ExeOwner);
-        ExpectSaveFails(path, "read-only folder");
-        QFile::setPermissions(env.path("locked"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    procstest::Immutable lock(env.path("locked"));
+    if (!lock.ok())
+        GTEST_SKIP() << "marking a folder immutable needs root and a file system that can";
+    ExpectSaveFails(path, "Operation not permitted");
 }
 
 TEST_F(ProcsFailedSave, AFullFileSystem) {
@@ -169,29 +170,61 @@ TEST_F(ProcsFailedSave, AFullFileSystem) {
         GTEST_SKIP() << "mounting a small file system is not permitted here";
     const QString path = env.path("small/puzzle.xwd");
     WriteFile(path, old);
-    ExpectSaveFails(path, "no space left");
+    ExpectSaveFails(path, "No space left on device");
     EXPECT_EQ(QDir(env.path("small")).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "the temporary file was not removed";
 }
 
 TEST_F(ProcsFailedSave, AWriteCutShortPartWay) {
     WriteFile(file, old);
-    procs.Puzzle = NoisyRecord(12);
-    procs.PuzzleModified = true;
-    bool threw = false;
     {
         procstest::FileSizeLimit limit(4096); // the new file stops after 4096 bytes
-        try {
-            procs.SavePuzzle(file);
-        } catch (const EInOutError &) {
-            threw = true;
-        }
+        ExpectSaveFails(file, "File too large");
     }
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(ReadFile(file), old);
-    EXPECT_TRUE(procs.PuzzleModified);
     EXPECT_EQ(QDir(env.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"})
         << "the temporary file was not removed";
+}
+
+// A folder that takes no new files: the player's own file is written in
+// place, and so stays the same file for every hard link to it.
+TEST_F(ProcsFiles, AFolderThatTakesNoNewFilesGetsTheFileWrittenInPlace) {
+    const QString folder = env.path("shared");
+    QDir(env.root()).mkdir("shared");
+    const QString path = folder + "/puzzle.xwd";
+    WriteFile(path, Bytes(NoisyRecord(11)));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(env.path("link.xwd")).constData()), 0);
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                     QFile::ReadOther | QFile::WriteOther;
+    const auto enter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                       QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(path, all);
+    QFile::setPermissions(folder, enter);
+    QFile::setPermissions(env.root(), enter | QFile::WriteOwner);
+    procs.Puzzle = NoisyRecord(12);
+    procs.PuzzleModified = true;
+    {
+        procstest::OrdinaryUser user;
+        ASSERT_TRUE(user.ok());
+        EXPECT_NO_THROW(procs.SavePuzzle(path));
+    }
+    QFile::setPermissions(folder, enter | QFile::WriteOwner);
+    EXPECT_EQ(ReadFile(path), Bytes(procs.Puzzle));
+    EXPECT_EQ(ReadFile(env.path("link.xwd")), Bytes(procs.Puzzle)) << "the hard link sees it";
+    EXPECT_FALSE(procs.PuzzleModified);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"});
+}
+
+// The normal save replaces the file: a hard link elsewhere keeps the old one.
+TEST_F(ProcsFiles, AnAtomicSaveLeavesAHardLinkWithTheOldContent) {
+    const QByteArray before = Bytes(NoisyRecord(11));
+    WriteFile(file, before);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                     QFile::encodeName(env.path("link.xwd")).constData()), 0);
+    procs.Puzzle = NoisyRecord(12);
+    procs.SavePuzzle(file);
+    EXPECT_EQ(ReadFile(file), Bytes(procs.Puzzle));
+    EXPECT_EQ(ReadFile(env.path("link.xwd")), before);
 }
 
 TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {
