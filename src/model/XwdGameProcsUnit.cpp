@@ -35,9 +35,16 @@ bool MarkedReadOnly(const QFile &f) {
 
 // Reads the first record of an existing, writable file.
 PuzzleRecord ReadRecordFile(const QString &path) {
+    // A pipe or a device would block the read or never end; only a regular
+    // file is opened, and the open handle is asked again.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        Fail(QStringLiteral("Not a regular file"));
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         Fail(f.errorString());
+    if (f.isSequential())
+        Fail(QStringLiteral("Not a regular file"));
     if (MarkedReadOnly(f))
         Fail(QStringLiteral("File is read-only"));
     PuzzleRecord rec{};

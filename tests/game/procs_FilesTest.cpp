@@ -76,6 +76,22 @@ TEST_F(ProcsFiles, BadFilesFailAndLeaveTheRecordAlone) {
     ExpectLoadFails(env.path("readonly.xwd"), "read-only");
 }
 
+TEST_F(ProcsFiles, APipeOrADeviceIsRefusedBeforeItIsRead) {
+    // The pipe holds a whole record, so a load that read it would succeed
+    // (and one whose pipe were empty would wait for ever).
+    const QByteArray pipe = QFile::encodeName(env.path("pipe.xwd"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
+    const int fd = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    const QByteArray record = Bytes(NoisyRecord(5));
+    ASSERT_EQ(::write(fd, record.constData(), record.size()), record.size());
+    ExpectLoadFails(env.path("pipe.xwd"), "a pipe");
+    char byte = 0;
+    EXPECT_EQ(::read(fd, &byte, 1), 1) << "the load read from the pipe";
+    ::close(fd);
+    ExpectLoadFails("/dev/zero", "a device");
+}
+
 TEST_F(ProcsFiles, TheFailureCarriesTheSystemsMessage) {
     const auto message = [&](const QString &path) -> std::string {
         try {
