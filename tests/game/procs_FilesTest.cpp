@@ -77,14 +77,14 @@ TEST_F(ProcsFiles, BadFilesFailAndLeaveTheRecordAlone) {
 }
 
 TEST_F(ProcsFiles, APipeOrADeviceIsRefusedBeforeItIsRead) {
-    // The pipe holds a whole record, so a load that read it would succeed
-    // (and one whose pipe were empty would wait for ever).
+    // The pipe holds two records, so a load that read it would succeed
+    // (one whose pipe held less than its read-ahead would wait for ever).
     const QByteArray pipe = QFile::encodeName(env.path("pipe.xwd"));
     ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
     const int fd = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(fd, 0);
-    const QByteArray record = Bytes(NoisyRecord(5));
-    ASSERT_EQ(::write(fd, record.constData(), record.size()), record.size());
+    const QByteArray records = Bytes(NoisyRecord(5)) + Bytes(NoisyRecord(6));
+    ASSERT_EQ(::write(fd, records.constData(), records.size()), records.size());
     ExpectLoadFails(env.path("pipe.xwd"), "a pipe");
     char byte = 0;
     EXPECT_EQ(::read(fd, &byte, 1), 1) << "the load read from the pipe";
