@@ -5,6 +5,7 @@
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTimer>
@@ -62,7 +63,10 @@ int main(int argc, char **argv) {
     // preferences) are created here, in that order.
 
     QApplication::setApplicationName(ApplicationTitle);
-    mainForm->CommandLine = QApplication::arguments().mid(1);
+    // Paths as the file system names them: the file-name decoding, not the
+    // text decoding of the arguments.
+    for (int i = 1; i < argc; ++i)
+        mainForm->CommandLine << QFile::decodeName(argv[i]);
 
     std::unique_ptr<TStartupProbe> probe;
     if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)
