@@ -68,7 +68,10 @@ qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer
 // byte order mark, but inside the file it is a character of the name or
 // value. Only the file's own first character is a mark (see ForEachLine).
 QString FromUtf8(QByteArrayView s) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a sequence cut short at the end is a replacement character,
+    // not held back for more input.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     return decoder.decode(s);
 }
 

@@ -115,6 +115,14 @@ TEST_F(SettingsStore, AByteOrderMarkCountsOnlyAsTheFilesFirstCharacter) {
     EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
 }
 
+TEST_F(SettingsStore, ANameEndingInACutCharacterIsNoOtherName) {
+    WriteAll(env.settingsFile(), QByteArray(kKey) + "\n\"up\xC4\"=\"theirs\"\n");
+    EXPECT_EQ(ReadSetting("up", "none"), "none");
+    WriteSetting("UP", "ours");
+    EXPECT_TRUE(ReadAll(env.settingsFile()).contains("\"up\xC4\"=\"theirs\"\n"));
+    EXPECT_EQ(ReadSetting("up", "none"), "ours");
+}
+
 TEST_F(SettingsStore, NamesMatchIgnoringCaseAndKeepTheirWrittenCase) {
     WriteSetting("MouseDir", 1);
     WriteSetting("MOUSEDIR", 2);
