@@ -51,9 +51,9 @@ struct Setup {
         area = std::make_unique<QMdiArea>();
         area->resize(1400, 1100);
         area->show();
-        grid = TXwdGameGridForm::Create(area.get());
+        grid = TXwdGameGridForm::Create(area.get(), nullptr);
         grid->Window()->resize(GridWindowSize(23, 40, 16));
-        clues = TXwdGameClueForm::Create(area.get());
+        clues = TXwdGameClueForm::Create(area.get(), nullptr);
         // The width the default layout gives beside a 15 by 15 grid.
         clues->Window()->setGeometry(960, 8, 513, 1000);
         QCoreApplication::processEvents();

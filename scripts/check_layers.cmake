@@ -1,23 +1,101 @@
-# Fails when a file of the pure model includes a Qt header, or a display
-# component includes a form of the game.
-file(GLOB model_files ${SOURCE_DIR}/src/model/*.h ${SOURCE_DIR}/src/model/*.cpp)
-list(FILTER model_files EXCLUDE REGEX "XwdGameProcsUnit\\.(h|cpp)$")
+# Fails when a file includes a header of a layer above its own:
+#   src/model (the pure model, without the module TXwdProcs): no Qt header,
+#     no header of another folder, no dialog;
+#   src/platform: only its own headers;
+#   src/widgets: the platform and its own headers, no form of the game;
+#   the module TXwdProcs (src/model/XwdGameProcsUnit): the model and the
+#     platform, no form, no tools unit, no dialog of its own;
+#   src/solve: never a header of the main window (src/app); it reaches it
+#     through its own interface.
+# Usage: cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+set(src ${SOURCE_DIR}/src)
+set(procs_files ${src}/model/XwdGameProcsUnit.h ${src}/model/XwdGameProcsUnit.cpp)
+
+# The header names of each folder, to tell which folder an include reaches.
+set(layers model platform widgets app solve check print prefs tools)
+foreach(layer ${layers})
+  file(GLOB_RECURSE headers ${src}/${layer}/*.h)
+  set(names_${layer} "")
+  foreach(h ${headers})
+    get_filename_component(n ${h} NAME)
+    list(APPEND names_${layer} ${n})
+  endforeach()
+endforeach()
+list(REMOVE_ITEM names_model XwdGameProcsUnit.h)
+set(names_procs XwdGameProcsUnit.h)
+
 set(bad "")
+# The quoted includes of file f that name a header of one of the given folders.
+function(check_includes f)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" inc "${line}")
+    get_filename_component(inc ${inc} NAME)
+    foreach(layer ${ARGN})
+      if(inc IN_LIST names_${layer})
+        list(APPEND bad "${f}: includes ${inc} of src/${layer}")
+      endif()
+    endforeach()
+  endforeach()
+  set(bad ${bad} PARENT_SCOPE)
+endfunction()
+# Uses of a dialog in file f (the platform's error box is a service, not a dialog of its own).
+function(check_no_dialog f)
+  file(STRINGS ${f} lines REGEX "Q(File|Input|Color|Font|Progress|Print|PageSetup)?Dialog|QMessageBox|ShowException")
+  if(lines)
+    list(APPEND bad "${f}: opens a dialog: ${lines}")
+  endif()
+  set(bad ${bad} PARENT_SCOPE)
+endfunction()
+
+set(forms app solve check print prefs tools)
+
+file(GLOB model_files ${src}/model/*.h ${src}/model/*.cpp)
+list(REMOVE_ITEM model_files ${procs_files})
 foreach(f ${model_files})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
   if(lines)
-    list(APPEND bad "${f}: ${lines}")
+    list(APPEND bad "${f}: includes Qt: ${lines}")
   endif()
+  check_includes(${f} platform widgets procs ${forms})
+  check_no_dialog(${f})
 endforeach()
-file(GLOB widget_files ${SOURCE_DIR}/src/widgets/*.h ${SOURCE_DIR}/src/widgets/*.cpp)
+
+file(GLOB_RECURSE platform_files ${src}/platform/*.h ${src}/platform/*.cpp)
+foreach(f ${platform_files})
+  check_includes(${f} model widgets procs ${forms})
+endforeach()
+
+file(GLOB widget_files ${src}/widgets/*.h ${src}/widgets/*.cpp)
 foreach(f ${widget_files})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](XwdGame|Score|Launch|SFX|UResources)")
   if(lines)
-    list(APPEND bad "${f}: ${lines}")
+    list(APPEND bad "${f}: includes a form: ${lines}")
+  endif()
+  check_includes(${f} model procs ${forms})
+endforeach()
+
+foreach(f ${procs_files})
+  if(EXISTS ${f})
+    check_includes(${f} widgets ${forms})
+    check_no_dialog(${f})
   endif()
 endforeach()
+
+file(GLOB_RECURSE solve_files ${src}/solve/*.h ${src}/solve/*.cpp)
+foreach(f ${solve_files})
+  check_includes(${f} app)
+endforeach()
+
 if(bad)
-  list(JOIN bad "\n" text)
-  message(FATAL_ERROR "Layering broken:\n${text}")
+  foreach(b ${bad})
+    message(NOTICE "${b}")
+  endforeach()
+  list(LENGTH bad n)
+  message(FATAL_ERROR "Layering broken in ${n} place(s), listed above")
 endif()
 message(STATUS "layering ok")

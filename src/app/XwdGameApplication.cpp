@@ -1,6 +1,6 @@
 #include "XwdGameApplication.h"
 
-#include <QMessageBox>
+#include "ErrorBox.h"
 
 TXwdGameApplication::TXwdGameApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -13,13 +13,7 @@ bool TXwdGameApplication::notify(QObject *receiver, QEvent *event) {
 }
 
 void ShowException(const QString &text) {
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("ExceptionBox"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ShowErrorBox(ApplicationTitle, text, QStringLiteral("ExceptionBox"));
 }
 
 void ShowException(const std::exception &failure) {

@@ -5,6 +5,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdRules.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -20,8 +21,8 @@ QString CaptionName(const QString &path) {
     QString name = path.mid(sep + 1);
     name.chop(std::min<qsizetype>(4, name.size()));
     for (QChar &c : name)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
+        if (c.unicode() < 128)
+            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
     return name;
 }
 
@@ -37,8 +38,8 @@ void TXwdGameMainForm::ShowSolvingWindows() {
     clueForm_ = nullptr;
     // The grid window places itself (and sets SquareSize) while it is shown,
     // before the clue window places itself beside it.
-    gridForm_ = TXwdGameGridForm::Create(MdiArea);
-    clueForm_ = TXwdGameClueForm::Create(MdiArea);
+    gridForm_ = TXwdGameGridForm::Create(MdiArea, this);
+    clueForm_ = TXwdGameClueForm::Create(MdiArea, this);
     gridForm_->Window()->setWindowTitle(CaptionName(XwdProcs->CurrentPuzzlePath) +
                                         QStringLiteral(" - by ") + XwdProcs->PuzzleAuthor());
 }

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "XwdColor.h"
+#include "XwdSolvingHost.h"
 
 class QAction;
 class QFrame;
@@ -19,8 +20,9 @@ class QToolButton;
 class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
+struct TXwdCommand;
 
-class TXwdGameMainForm : public QMainWindow {
+class TXwdGameMainForm : public QMainWindow, public ISolvingHost {
     Q_OBJECT
 public:
     explicit TXwdGameMainForm(QWidget *parent = nullptr);
@@ -34,6 +36,13 @@ public:
 
     TXwdGameGridForm *GridForm() const; // the current grid window, or null
     TXwdGameClueForm *ClueForm() const; // the current clue window, or null
+
+    // What the solving windows ask of the main window.
+    void SetClueBarText(const QString &text) override;
+    TXwdGameGridForm *SolvingGrid() const override { return GridForm(); }
+    TXwdGameClueForm *SolvingClues() const override { return ClueForm(); }
+    int SolvingClientWidth() const override { return MainClientWidth; }
+    int SolvingGridAreaHeight() const override { return GridAreaHeight; }
 
     // Runs after every successful load with CurrentPuzzlePath set.
     void ShowOpenedPuzzle();
@@ -112,11 +121,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateMenus();
-    void CreateToolBar();
+    // The menus and the toolbar from the command table (XwdGameCommands.cpp).
+    void CreateCommands();
+    void ConnectCommand(QObject *sender, const TXwdCommand &row);
+    // Places the toolbar's buttons: the short toolbar of the logo window, or
+    // every button in its designed place for solving.
+    void LayOutToolBar(bool solving);
     void CreateClientArea();
     void PlaceClueBar(bool onBottom);
     QSize MaximisedClientSize() const;
@@ -129,7 +141,6 @@ private:
     int progressDepth_ = 0;
     bool closePending_ = false;
     bool openPending_ = false;
-    bool cheatDown_ = false;
     // Set by the first-opening steps until the maximised size has arrived.
     bool measurePending_ = false;
     QWidget *client_ = nullptr;

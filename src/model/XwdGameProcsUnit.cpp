@@ -1,18 +1,18 @@
 #include "XwdGameProcsUnit.h"
 
 #include "CodePage1252.h"
+#include "ErrorBox.h"
 #include "NewFiles.h"
 #include "RecycleBin.h"
-#include "SFXUnit.h"
 #include "SystemMetrics.h"
 #include "XwdErrors.h"
+#include "XwdSettingNames.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -184,9 +184,9 @@ QString FromBytes(const std::string &bytes) {
 } // namespace
 
 TXwdProcs::TXwdProcs(QObject *parent) : QObject(parent) {
-    XwdTimer.setSingleShot(true);
-    XwdTimer.setTimerType(Qt::PreciseTimer);
-    connect(&XwdTimer, &QTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
+    xwdTimer_.setSingleShot(true);
+    xwdTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&xwdTimer_, &TXwdTimer::timeout, this, &TXwdProcs::XwdTimerTimer);
     screenUnit_ = ComputeScreenUnit();
 }
 
@@ -219,29 +219,42 @@ QString TXwdProcs::PuzzleAuthor() const {
 
 int TXwdProcs::PuzzleLanguage() const { return xwd::BylineLanguage(Puzzle); }
 
+void TXwdProcs::SetErrorCue(std::function<void()> cue) { ErrorCue() = std::move(cue); }
+
+std::function<void()> &TXwdProcs::ErrorCue() {
+    static std::function<void()> cue;
+    return cue;
+}
+
 void TXwdProcs::ShowError(const QString &message) {
-    if (SoundMode > 0 && SoundFX)
-        SoundFX->PlayErrorSound();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    if (SoundMode > 0 && ErrorCue())
+        ErrorCue()();
+    ShowErrorBox(QApplication::applicationName(), message);
 }
 
 void TXwdProcs::WaitMs(int ms) {
-    // Each wait keeps its own deadline: a wait started from an event handler
-    // while another one runs re-arms the shared timer, so the outer wait
-    // arms it again for its own rest when the inner one returns.
+    // Each wait keeps its own deadline on the program's clock: a wait started
+    // from an event handler while another one runs re-arms the shared timer,
+    // so the outer wait arms it again for its own rest when the inner one
+    // returns. On a manual clock the wait moves the clock by its own length.
+    if (XwdTime::IsManual()) {
+        const qint64 until = XwdTime::NowMs() + qMax(ms, 0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        XwdTime::Advance(until - XwdTime::NowMs());
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
     const QDeadlineTimer deadline(qMax(ms, 0), Qt::PreciseTimer);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     while (!deadline.hasExpired()) {
         const qint64 left = deadline.remainingTime();
-        if (!XwdTimer.isActive() || XwdTimer.remainingTime() > left)
-            XwdTimer.start(static_cast<int>(left));
+        if (!xwdTimer_.isActive() || xwdTimer_.remainingTime() > left)
+            xwdTimer_.start(static_cast<int>(left));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 
-void TXwdProcs::XwdTimerTimer() { XwdTimer.stop(); }
+void TXwdProcs::XwdTimerTimer() { xwdTimer_.stop(); }
 
 void TXwdProcs::UnpackPuzzleBook() {
     if (!QFileInfo::exists(kBookName))
@@ -321,5 +334,5 @@ void TXwdProcs::UnpackPuzzleBook() {
         Fail(QStringLiteral("Cannot delete %1").arg(kListName));
     if (count > 0)
         Puzzle = buffer;
-    WriteSetting(QStringLiteral("FirstTime"), 1);
+    WriteSetting(xwd::setting::FirstTime, 1);
 }

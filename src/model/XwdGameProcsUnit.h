@@ -5,10 +5,12 @@
 #include "PuzzleRecord.h"
 #include "XwdRules.h"
 #include "XwdSettings.h"
+#include "XwdTime.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+
+#include <functional>
 
 class TXwdProcs : public QObject {
     Q_OBJECT
@@ -41,7 +43,10 @@ public:
 
     // Error cue when SoundMode > 0, then a modal error box with OK.
     void ShowError(const QString &message);
-    // Returns after ms milliseconds (never sooner), processing events meanwhile.
+    // What plays the error cue; the sound unit sets it. Without one, no cue.
+    static void SetErrorCue(std::function<void()> cue);
+    // Returns after ms milliseconds of the program's clock (never sooner),
+    // processing events meanwhile.
     void WaitMs(int ms);
     // Splits WordlatchPuzzles.book of the current folder into puzzle files by
     // WordlatchPuzzles.list, deletes both and writes FirstTime = 1. Throws
@@ -53,7 +58,8 @@ public:
 
 private:
     void XwdTimerTimer();
-    QTimer XwdTimer;
+    static std::function<void()> &ErrorCue();
+    TXwdTimer xwdTimer_;
     int screenUnit_ = 0;
 };
 

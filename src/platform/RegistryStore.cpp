@@ -1,6 +1,7 @@
 #include "RegistryStore.h"
 
 #include "XwdErrors.h"
+#include "XwdNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,16 +115,6 @@ bool ParseValueLine(QByteArrayView line, QByteArrayView &name, QByteArray &buffe
     return true;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
     if (v.startsWith('"')) {
         QByteArrayView text;
@@ -135,17 +126,11 @@ std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
     }
     static constexpr QByteArrayView kDword("dword:");
     if (v.size() > kDword.size() && v.first(kDword.size()).compare(kDword, Qt::CaseInsensitive) == 0) {
-        const QByteArrayView digits = v.sliced(kDword.size());
-        if (digits.size() > 8)
+        const std::optional<quint32> n =
+            ParseHex32(QString::fromLatin1(v.sliced(kDword.size())));
+        if (!n)
             return std::nullopt;
-        quint32 n = 0;
-        for (char c : digits) {
-            const int d = HexDigit(c);
-            if (d < 0)
-                return std::nullopt;
-            n = (n << 4) | quint32(d);
-        }
-        return TRegistryStore::Value(qint32(n));
+        return TRegistryStore::Value(qint32(*n));
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "XwdColor.h"
 
+#include "XwdNumbers.h"
+
 #include <array>
 #include <span>
 
@@ -78,46 +80,12 @@ std::optional<TColor> FromValue(quint32 v) {
     return TColor(v);
 }
 
-std::optional<quint32> ParseHex(QStringView s) {
-    if (s.isEmpty() || s.size() > 8)
+// A decimal colour value; a negative one is the two's complement of the 32-bit value.
+std::optional<quint32> ParseDecimalColor(QStringView s) {
+    const std::optional<qint64> v = ParseDecimal(s, true);
+    if (!v || *v < -qint64(0x80000000) || *v > qint64(0xFFFFFFFF))
         return std::nullopt;
-    quint32 v = 0;
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        int d;
-        if (u >= u'0' && u <= u'9')
-            d = u - u'0';
-        else if (u >= u'a' && u <= u'f')
-            d = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F')
-            d = u - u'A' + 10;
-        else
-            return std::nullopt;
-        v = (v << 4) | quint32(d);
-    }
-    return v;
-}
-
-std::optional<quint32> ParseDecimal(QStringView s) {
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
-        negative = s.front() == u'-';
-        s = s.sliced(1);
-    }
-    if (s.isEmpty() || s.size() > 10)
-        return std::nullopt;
-    qint64 v = 0;
-    for (QChar c : s) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    if (negative)
-        v = -v;
-    // Negative numbers are the two's complement of the 32-bit value.
-    if (v < -qint64(0x80000000) || v > qint64(0xFFFFFFFF))
-        return std::nullopt;
-    return quint32(v);
+    return quint32(*v);
 }
 
 } // namespace
@@ -159,11 +127,11 @@ std::optional<TColor> StringToColor(const QString &text) {
     }
     std::optional<quint32> v;
     if (s.front() == u'$')
-        v = ParseHex(s.sliced(1));
+        v = ParseHex32(s.sliced(1));
     else if (s.startsWith(u"0x", Qt::CaseInsensitive))
-        v = ParseHex(s.sliced(2));
+        v = ParseHex32(s.sliced(2));
     else
-        v = ParseDecimal(s);
+        v = ParseDecimalColor(s);
     if (!v)
         return std::nullopt;
     return FromValue(*v);

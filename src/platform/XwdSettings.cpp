@@ -2,6 +2,9 @@
 
 #include "RegistryStore.h"
 #include "XwdErrors.h"
+#include "XwdNumbers.h"
+
+#include <limits>
 
 namespace {
 
@@ -10,19 +13,13 @@ namespace {
         QStringLiteral("Setting \"%1\" holds %2, not %3.").arg(name, stored, wanted).toStdString());
 }
 
-// A plain decimal integer: optional minus, digits, nothing else.
+// A plain decimal integer that fits an int: optional minus, digits, nothing else.
 bool ParseInt(QStringView s, int &out) {
-    if (s.isEmpty())
+    const std::optional<qint64> v = ParseDecimal(s);
+    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
         return false;
-    const qsizetype start = s.front() == u'-' ? 1 : 0;
-    if (start == s.size())
-        return false;
-    for (qsizetype i = start; i < s.size(); ++i)
-        if (s[i] < u'0' || s[i] > u'9')
-            return false;
-    bool ok = false;
-    out = s.toInt(&ok);
-    return ok;
+    out = int(*v);
+    return true;
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
 #include "XwdGameGridUnit.h"
-#include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
+#include "XwdSolvingHost.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -135,21 +135,13 @@ private:
     TXwdGameClueForm *form_;
 };
 
-namespace {
-
-void SetClueBarText(const QString &text) {
-    if (XwdGameMainForm && XwdGameMainForm->ClueBar)
-        XwdGameMainForm->ClueBar->setText(text);
-}
-
-} // namespace
-
-TXwdGameClueForm *TXwdGameClueForm::Create(QMdiArea *area) {
+TXwdGameClueForm *TXwdGameClueForm::Create(QMdiArea *area, ISolvingHost *host) {
     TXwdGameClueForm *form = nullptr;
     TXwdChildWindow *f = TXwdChildWindow::Create(
-        area, QStringLiteral("XwdGameClueForm"), [&form](TXwdChildWindow *frame) {
+        area, QStringLiteral("XwdGameClueForm"), [&form, host](TXwdChildWindow *frame) {
             form = new TXwdGameClueForm(frame);
             form->frame_ = frame;
+            form->host_ = host;
             return form;
         });
     f->setWindowTitle(QStringLiteral("Clues"));
@@ -212,15 +204,15 @@ void TXwdGameClueForm::FormDeactivate() {
 }
 
 void TXwdGameClueForm::ReadClueSettings() {
-    if (ReadSetting(QStringLiteral("UseCursors"), 1) == 1)
+    if (ReadSetting(xwd::setting::UseCursors) == 1)
         ClueList->viewport()->setCursor(ScreenCursor(3));
     else
         ClueList->viewport()->unsetCursor();
-    ListFont.Color = ReadColorSetting(QStringLiteral("SolveFontColor"), "clBlack");
-    ListFont.Name = ReadSetting(QStringLiteral("SolveFontName"), "Times New Roman");
+    ListFont.Color = ReadSetting(xwd::setting::SolveFontColor);
+    ListFont.Name = ReadSetting(xwd::setting::SolveFontName);
     ListFont.Height = 0;
-    ListFont.Size = ReadSetting(QStringLiteral("SolveFontSize"), 11);
-    ListFont.StyleBits = ReadSetting(QStringLiteral("SolveFontStyle"), 0);
+    ListFont.Size = ReadSetting(xwd::setting::SolveFontSize);
+    ListFont.StyleBits = ReadSetting(xwd::setting::SolveFontStyle);
     // Measure at the resolution the list draws at.
     const QWidget *vp = ClueList->viewport();
     measureCanvas_.reset();
@@ -233,17 +225,27 @@ void TXwdGameClueForm::ReadClueSettings() {
     ClueList->viewport()->update();
 }
 
+QString TXwdGameClueForm::ClueBarText(int row) const {
+    const QListWidgetItem *item = row >= 0 ? ClueList->item(row) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void TXwdGameClueForm::ShowOnClueBar(int row) {
+    if (host_)
+        host_->SetClueBarText(ClueBarText(row));
+}
+
 void TXwdGameClueForm::PlaceClueWindow() {
     TBounds b;
-    if (ParseBounds(ReadSetting(QStringLiteral("ScreenBoundsClues"), ""), b)) {
+    if (ReadSetting(xwd::setting::ScreenBoundsClues, b)) {
         SetBounds(b.Left, b.Top, b.Width, b.Height);
         return;
     }
-    const auto *grid = XwdGameMainForm ? XwdGameMainForm->GridForm() : nullptr;
+    const auto *grid = host_ ? host_->SolvingGrid() : nullptr;
     const QRect g = grid ? grid->Bounds() : QRect();
     // The client width the main window took when it was maximised: the window
     // itself may not have reached that size yet.
-    const QRect r = DefaultClueBounds(g, XwdGameMainForm ? XwdGameMainForm->MainClientWidth : 0);
+    const QRect r = DefaultClueBounds(g, host_ ? host_->SolvingClientWidth() : 0);
     SetBounds(r.x(), r.y(), r.width(), r.height());
 }
 
@@ -331,27 +333,21 @@ void TXwdGameClueForm::ClueListDrawItem(TCanvas &canvas, int index, const TRect 
 void TXwdGameClueForm::ClueListKeyPress(char16_t &) {}
 
 void TXwdGameClueForm::ClueListClick() {
-    auto *grid = XwdGameMainForm ? XwdGameMainForm->GridForm() : nullptr;
+    auto *grid = host_ ? host_->SolvingGrid() : nullptr;
     if (!grid || !XwdProcs)
         return;
-    if (grid->CurrentDirection != 0)
-        grid->PaintWord(int(grid->CurrentPoint & 0xFFFF), int(grid->CurrentPoint >> 16), clWhite);
     const int k = ClueList->currentRow() + 1;
     const auto found = k >= 1 ? xwd::FindClue(XwdProcs->Puzzle, k) : std::nullopt;
     if (!found) {
         // No word carries this clue: nothing is selected anywhere.
-        grid->CurrentDirection = 0;
+        grid->SelectWord({}, xwd::None);
         SelectEntry(-1);
-        SetClueBarText(QString());
+        ShowOnClueBar(-1);
         FormDeactivate();
         return;
     }
-    const int s = SquareSize;
-    const int X = (found->square.x - 1) * s, Y = (found->square.y - 1) * s;
-    grid->CurrentDirection = found->dir;
-    grid->PaintWord(X, Y, clYellow);
-    grid->CurrentPoint = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
-    SetClueBarText(ClueList->currentItem() ? ClueList->currentItem()->text() : QString());
+    grid->SelectWord(found->square, found->dir);
+    ShowOnClueBar(ClueList->currentRow());
     grid->setFocus(Qt::OtherFocusReason);
     FormDeactivate();
 }

@@ -12,6 +12,7 @@
 
 class QListWidget;
 class QMdiArea;
+class ISolvingHost;
 #include "XwdChildWindow.h"
 
 // The lines of one list entry. Lines counts line 1 and each continuation
@@ -34,8 +35,9 @@ QRect DefaultClueBounds(const QRect &gridBounds, int mainClientWidth);
 class TXwdGameClueForm : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window in area and shows it (running FormShow).
-    static TXwdGameClueForm *Create(QMdiArea *area);
+    // Creates the window in area and shows it (running FormShow); host is
+    // the window that holds it (may be null) and outlives it.
+    static TXwdGameClueForm *Create(QMdiArea *area, ISolvingHost *host);
     ~TXwdGameClueForm() override;
 
     QListWidget *ClueList = nullptr; // list position p holds clue p + 1
@@ -59,6 +61,11 @@ public:
 
     // Selects list position row (-1: none) without running ClueListClick.
     void SelectEntry(int row);
+    // The clue bar's text for list position row: the entry's text, empty for
+    // no entry.
+    QString ClueBarText(int row) const;
+    // Shows ClueBarText(row) on the host's clue bar.
+    void ShowOnClueBar(int row);
     // W of the wrapping: the list's client width less a scroll bar's width.
     int WrapWidth() const;
     // The wrapped lines of entry row at the present width and font, and the
@@ -73,6 +80,7 @@ protected:
 
 private:
     friend class TClueListBox;
+    ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QImage measure_; // the device the list's texts are measured on
     std::unique_ptr<TCanvas> measureCanvas_;

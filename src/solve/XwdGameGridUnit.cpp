@@ -6,9 +6,11 @@
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
-#include "XwdGameMainUnit.h"
+#include "XwdGridDrawing.h"
+#include "XwdNumbers.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "XwdSettingNames.h"
+#include "XwdSolvingHost.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -30,37 +32,12 @@ const PuzzleRecord &Rec() { return XwdProcs->Puzzle; }
 PuzzleRecord &MutableRec() { return XwdProcs->Puzzle; }
 int GridN() { return XwdProcs ? XwdProcs->Puzzle.Size() : 0; }
 
-// One-character texts of every byte, made once, so that drawing a letter
-// allocates nothing.
-const QString &CharText(std::uint8_t b) {
-    static const std::array<QString, 256> texts = [] {
-        std::array<QString, 256> t;
-        for (int i = 0; i < 256; ++i)
-            t[i] = QString(QChar(char16_t(xwd::ByteToUnicode(std::uint8_t(i)))));
-        return t;
-    }();
-    return texts[b];
-}
-
-TXwdGameClueForm *ClueForm() { return XwdGameMainForm ? XwdGameMainForm->ClueForm() : nullptr; }
-
-void SetClueBarText(const QString &text) {
-    if (XwdGameMainForm && XwdGameMainForm->ClueBar)
-        XwdGameMainForm->ClueBar->setText(text);
-}
+// The celebration: 120 frames, 2 ms apart; the crosses wait 5 ms first.
+constexpr int kCelebrationFrames = 120;
+constexpr int kCelebrationFrameMs = 2;
+constexpr int kErrorCrossDelayMs = 5;
 
 int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
-
-// Rounds half to even whatever the current rounding mode is.
-int RoundHalfEven(double v) {
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5)
-        return int(f) + 1;
-    if (diff < 0.5)
-        return int(f);
-    return std::fmod(f, 2.0) == 0.0 ? int(f) : int(f) + 1;
-}
 
 } // namespace
 
@@ -90,12 +67,13 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 
 // --- the window --------------------------------------------------------------
 
-TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area) {
+TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
     TXwdGameGridForm *form = nullptr;
     TXwdChildWindow *f = TXwdChildWindow::Create(
-        area, QStringLiteral("XwdGameGridForm"), [&form](TXwdChildWindow *frame) {
+        area, QStringLiteral("XwdGameGridForm"), [&form, host](TXwdChildWindow *frame) {
             form = new TXwdGameGridForm(frame);
             form->frame_ = frame;
+            form->host_ = host;
             return form;
         });
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
@@ -182,7 +160,23 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
 bool TXwdGameGridForm::focusNextPrevChild(bool) { return false; }
 
 void TXwdGameGridForm::SetCurrentPoint(int X, int Y) {
-    CurrentPoint = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
+    currentPoint_ = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
+}
+
+TXwdGameGridForm::TSelection TXwdGameGridForm::Selection() const {
+    const int s = SquareSize;
+    return {{CurrentX() / s + 1, CurrentY() / s + 1}, xwd::Direction(CurrentDirection)};
+}
+
+void TXwdGameGridForm::SelectWord(xwd::Square square, xwd::Direction dir) {
+    if (CurrentDirection != 0)
+        PaintWord(CurrentX(), CurrentY(), clWhite);
+    CurrentDirection = dir;
+    if (dir == xwd::None)
+        return;
+    const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
+    PaintWord(X, Y, clYellow);
+    SetCurrentPoint(X, Y);
 }
 
 void TXwdGameGridForm::EnsureCanvas() {
@@ -214,18 +208,18 @@ void TXwdGameGridForm::FormShow() {
 }
 
 void TXwdGameGridForm::ReadGridSettings() {
-    MouseSwapped = ReadSetting(QStringLiteral("MouseDir"), 1) != 1;
-    if (ReadSetting(QStringLiteral("UseCursors"), 1) == 1)
+    MouseSwapped = ReadSetting(xwd::setting::MouseDir) != 1;
+    if (ReadSetting(xwd::setting::UseCursors) == 1)
         setCursor(ScreenCursor(2));
     else
         unsetCursor();
-    FilledColor = ReadColorSetting(QStringLiteral("FilledSqColor"), "clBlack");
-    BlankColor = ReadColorSetting(QStringLiteral("BlankSqColor"), "clWhite");
-    Font.Color = ReadColorSetting(QStringLiteral("FontColor"), "clBlack");
-    Font.Name = ReadSetting(QStringLiteral("FontName"), "Arial");
+    FilledColor = ReadSetting(xwd::setting::FilledSqColor);
+    BlankColor = ReadSetting(xwd::setting::BlankSqColor);
+    Font.Color = ReadSetting(xwd::setting::FontColor);
+    Font.Name = ReadSetting(xwd::setting::FontName);
     Font.Height = 0;
-    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
-    Font.StyleBits = ReadSetting(QStringLiteral("FontStyle"), 0);
+    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
+    Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
 }
 
 void TXwdGameGridForm::PlaceGridWindow() {
@@ -233,12 +227,12 @@ void TXwdGameGridForm::PlaceGridWindow() {
     const int c = SmallCaptionHeight();
     TBounds b;
     int left = 8, top = 8;
-    if (ParseBounds(ReadSetting(QStringLiteral("ScreenBoundsGrid"), ""), b)) {
+    if (ReadSetting(xwd::setting::ScreenBoundsGrid, b)) {
         SquareSize = SquareSizeFromWidth(n, b.Width);
         left = b.Left;
         top = b.Top;
     } else {
-        SquareSize = DefaultSquareSize(n, XwdGameMainForm ? XwdGameMainForm->GridAreaHeight : 0, c);
+        SquareSize = DefaultSquareSize(n, host_ ? host_->SolvingGridAreaHeight() : 0, c);
     }
     const QSize outer = GridWindowSize(n, SquareSize, c);
     SetBounds(left, top, outer.width(), outer.height());
@@ -266,7 +260,7 @@ void TXwdGameGridForm::FormResize() {
         frame_->resize(outer);
     }
     EnsureCanvas();
-    Font.Size = ScaledFontSize(ReadSetting(QStringLiteral("FontSize"), 11), SquareSize, ScreenUnitNow());
+    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
     Repaint();
 }
 
@@ -293,9 +287,8 @@ void TXwdGameGridForm::FormPaint() {
         canvas.Brush.Style = TBrush::bsSolid;
         canvas.FillRect(TRect{side, 0, std::max(width(), side), std::max(height(), side)});
         canvas.FillRect(TRect{0, side, side, std::max(height(), side)});
-        for (int y = 1; y <= n; ++y)
-            for (int x = 1; x <= n; ++x)
-                PaintSquareOn(canvas, (x - 1) * s, (y - 1) * s, BlankColor);
+        if (XwdProcs)
+            DrawGridSquares(canvas, Rec(), s, Look());
         if (CurrentDirection != 0)
             PaintWordOn(canvas, CurrentX(), CurrentY(), clYellow);
     }
@@ -304,34 +297,9 @@ void TXwdGameGridForm::FormPaint() {
 }
 
 void TXwdGameGridForm::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color) {
-    const int s = SquareSize;
-    const int x = X / s + 1;
-    const int y = Y / s + 1;
-    const int n = GridN();
-    if (x < 1 || y < 1 || x > n || y > n)
-        return;
-    const PuzzleRecord &rec = Rec();
-    std::uint8_t ch;
-    if (!AnswersShown) {
-        ch = rec.Entry(x, y);
-    } else {
-        ch = rec.Sol(x, y);
-        if (ch == ' ')
-            ch = '?';
-    }
-    canvas.Pen.Color = FilledColor;
-    canvas.Pen.Width = 1;
-    canvas.Pen.Style = TPen::psSolid;
-    canvas.Brush.Style = TBrush::bsSolid;
-    canvas.Brush.Color = xwd::IsBlock(rec, x, y) ? FilledColor : Color;
-    canvas.Rectangle(X, Y, X + s + 1, Y + s + 1);
-    if (ch != 0 && ch != BlockChar) {
-        const QString &text = CharText(ch);
-        canvas.Font = Font;
-        canvas.BkMode = TRANSPARENT;
-        const QSize ext = canvas.TextExtent(text);
-        canvas.TextOut(X + (s - ext.width()) / 2, Y + (s - ext.height()) / 2, text);
-    }
+    if (XwdProcs)
+        DrawGridSquare(canvas, Rec(), SquareSize, Look(), X, Y, Color,
+                       AnswersShown ? TGridLetters::Answers : TGridLetters::Entries);
 }
 
 void TXwdGameGridForm::PaintSquare(int X, int Y, TColor Color) {
@@ -343,23 +311,12 @@ void TXwdGameGridForm::PaintSquare(int X, int Y, TColor Color) {
 }
 
 int TXwdGameGridForm::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
+    if (!XwdProcs)
+        return 0;
+    // White takes the highlight away: the squares get the letter squares' colour.
     const TColor fill = Color == clWhite ? BlankColor : Color;
-    const int s = SquareSize;
-    int px = (X / s) * s;
-    int py = (Y / s) * s;
-    int count = 0;
-    const PuzzleRecord &rec = Rec();
-    for (;;) {
-        PaintSquareOn(canvas, px, py, fill);
-        ++count;
-        if (CurrentDirection == 1)
-            px += s;
-        else
-            py += s;
-        if (!xwd::IsOpen(rec, px / s + 1, py / s + 1))
-            break;
-    }
-    return count;
+    return DrawGridWord(canvas, Rec(), SquareSize, Look(), X, Y,
+                        xwd::Direction(CurrentDirection), fill);
 }
 
 void TXwdGameGridForm::PaintWord(int X, int Y, TColor Color) {
@@ -384,22 +341,25 @@ void TXwdGameGridForm::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifie
     SelectSquare(X, Y, button);
 }
 
-void TXwdGameGridForm::ClearClueBar() { SetClueBarText(QString()); }
+void TXwdGameGridForm::ClearClueBar() {
+    if (host_)
+        host_->SetClueBarText(QString());
+}
 
 void TXwdGameGridForm::ClearClueSelection() {
-    if (auto *clues = ClueForm())
+    if (auto *clues = host_ ? host_->SolvingClues() : nullptr)
         clues->SelectEntry(-1);
 }
 
 void TXwdGameGridForm::ShowClue(int k) {
-    auto *clues = ClueForm();
+    auto *clues = host_ ? host_->SolvingClues() : nullptr;
     // A clue index with no entry in the list selects nothing.
     if (!clues || k < 1 || k > clues->ClueList->count()) {
         ClearClueSelection();
         return;
     }
     clues->SelectEntry(k - 1);
-    SetClueBarText(clues->ClueList->item(k - 1)->text());
+    clues->ShowOnClueBar(k - 1);
 }
 
 void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
@@ -546,87 +506,47 @@ void TXwdGameGridForm::EndWord() {
 
 // --- hints and the score card's drawings ----------------------------------------
 
+TGridLook TXwdGameGridForm::Look() const { return {FilledColor, BlankColor, Font}; }
+
 void TXwdGameGridForm::ShowAnswers() {
     Cheated = true;
-    const TColor saved = Font.Color;
-    Font.Color = clGray;
-    AnswersShown = true;
-    {
+    if (XwdProcs) {
         TCanvas canvas(&canvas_);
-        const int n = GridN();
-        const int s = SquareSize;
-        for (int y = 1; y <= n; ++y)
-            for (int x = 1; x <= n; ++x)
-                PaintSquareOn(canvas, (x - 1) * s, (y - 1) * s, BlankColor);
+        DrawGridAnswers(canvas, Rec(), SquareSize, Look());
     }
-    AnswersShown = false;
-    Font.Color = saved;
     Flush(QRect(0, 0, GridN() * SquareSize + 1, GridN() * SquareSize + 1));
 }
 
 void TXwdGameGridForm::CelebrateSolution() {
-    static constexpr TColor colours[8] = {clMaroon, clPurple, clTeal, clRed,
-                                          clLime,   clBlue,   clFuchsia, clAqua};
-    const TColor saved = Font.Color;
     std::mt19937 rng(QRandomGenerator::global()->generate());
     QPointer<TXwdGameGridForm> self(this);
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < kCelebrationFrames; ++round) {
         const int n = GridN();
-        const int s = SquareSize;
         if (n < 1)
             break;
-        std::uniform_int_distribution<int> square(0, n - 1), colour(0, 7);
         {
             TCanvas canvas(&canvas_);
-            canvas.BkMode = TRANSPARENT;
-            for (int draw = 0; draw < 50; ++draw) {
-                const int x = square(rng) + 1;
-                const int y = square(rng) + 1;
-                const int c = colour(rng) + 1;
-                Font.Color = colours[c - 1];
-                if (!xwd::IsOpen(Rec(), x, y))
-                    continue;
-                const QString &text = CharText(Rec().Sol(x, y));
-                canvas.Font = Font;
-                const QSize ext = canvas.TextExtent(text);
-                canvas.TextOut((x - 1) * s + (s - ext.width()) / 2, (y - 1) * s + (s - ext.height()) / 2,
-                               text);
-            }
+            DrawCelebrationFrame(canvas, Rec(), SquareSize, Font, rng);
         }
-        Flush(QRect(0, 0, n * s + 1, n * s + 1));
+        Flush(QRect(0, 0, n * SquareSize + 1, n * SquareSize + 1));
         if (XwdProcs)
-            XwdProcs->WaitMs(2);
+            XwdProcs->WaitMs(kCelebrationFrameMs);
         // A command run during the wait may have released this window.
         if (!self)
             return;
     }
-    Font.Color = saved;
     Repaint();
 }
 
 void TXwdGameGridForm::MarkErrors() {
     QPointer<TXwdGameGridForm> self(this);
     if (XwdProcs)
-        XwdProcs->WaitMs(5);
-    if (!self)
+        XwdProcs->WaitMs(kErrorCrossDelayMs);
+    if (!self || !XwdProcs)
         return;
-    const int n = GridN();
-    const int s = SquareSize;
     {
         TCanvas canvas(&canvas_);
-        canvas.Pen.Width = 2;
-        canvas.Pen.Color = clRed;
-        canvas.Pen.Style = TPen::psSolid;
-        for (int y = 1; y <= n; ++y)
-            for (int x = 1; x <= n; ++x) {
-                if (!xwd::SquareWrong(Rec(), x, y))
-                    continue;
-                const int L = (x - 1) * s, T = (y - 1) * s, R = x * s, B = y * s;
-                canvas.MoveTo(L + 6, T + 6);
-                canvas.LineTo(R - 5, B - 5);
-                canvas.MoveTo(R - 5, T + 6);
-                canvas.LineTo(L + 6, B - 5);
-            }
+        DrawErrorCrosses(canvas, Rec(), SquareSize);
     }
-    Flush(QRect(0, 0, n * s + 1, n * s + 1));
+    Flush(QRect(0, 0, GridN() * SquareSize + 1, GridN() * SquareSize + 1));
 }

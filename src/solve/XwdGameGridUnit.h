@@ -12,6 +12,8 @@
 #include <cstdint>
 
 class QMdiArea;
+class ISolvingHost;
+struct TGridLook;
 #include "XwdChildWindow.h"
 
 // Side of one grid square in pixels, at least 1; set by the grid window's
@@ -37,18 +39,29 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit);
 class TXwdGameGridForm : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window in area and shows it (running FormShow).
-    static TXwdGameGridForm *Create(QMdiArea *area);
+    // Creates the window in area and shows it (running FormShow); host is
+    // the window that holds it (may be null) and outlives it.
+    static TXwdGameGridForm *Create(QMdiArea *area, ISolvingHost *host);
     ~TXwdGameGridForm() override;
 
     TColor FilledColor = clBlack;
     TColor BlankColor = clWhite;
-    std::uint32_t CurrentPoint = 0; // X low 16 bits, Y high 16 bits
-    std::int32_t CurrentDirection = 0;
+    std::int32_t CurrentDirection = 0; // 0 nothing selected, 1 across, 2 down
     bool AnswersShown = false;
     bool Cheated = false;
     bool MouseSwapped = false;
     TFont Font; // the letters' font, its size scaled to SquareSize
+
+    // The selected word: the square the selection is on and its direction
+    // (None when nothing is selected).
+    struct TSelection {
+        xwd::Square Square;
+        xwd::Direction Direction;
+    };
+    TSelection Selection() const;
+    // Removes the highlight of the word selected now, then selects and
+    // highlights the word of direction dir through square (None: nothing).
+    void SelectWord(xwd::Square square, xwd::Direction dir);
 
     TXwdChildWindow *Window() const { return frame_; }
     // Outer bounds of the window in the child area.
@@ -93,10 +106,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    int CurrentX() const { return int(CurrentPoint & 0xFFFF); }
-    int CurrentY() const { return int(CurrentPoint >> 16); }
+    // The current point: the pixel in the grid where the selection is,
+    // packed as the record's readers expect it (X low 16 bits, Y high 16).
+    int CurrentX() const { return int(currentPoint_ & 0xFFFF); }
+    int CurrentY() const { return int(currentPoint_ >> 16); }
     void SetCurrentPoint(int X, int Y);
     void EnsureCanvas();
+    TGridLook Look() const;
     void PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color);
     int PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color); // returns the squares drawn
     void Flush(const QRect &rect);
@@ -104,6 +120,8 @@ private:
     void ClearClueBar();
     void ClearClueSelection();
 
+    std::uint32_t currentPoint_ = 0;
+    ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QImage canvas_;
     bool shown_ = false;

@@ -1,10 +1,17 @@
 #include "SFXUnit.h"
 
 #include "ClipPlayer.h"
+#include "XwdGameProcsUnit.h"
 
 TSoundFX *SoundFX = nullptr;
 
-TSoundFX::TSoundFX(QObject *parent) : QObject(parent) {}
+TSoundFX::TSoundFX(QObject *parent) : QObject(parent) {
+    // The module's error boxes sound through the one instance, while there is one.
+    TXwdProcs::SetErrorCue([] {
+        if (SoundFX)
+            SoundFX->PlayErrorSound();
+    });
+}
 
 TSoundFX::~TSoundFX() = default;
 

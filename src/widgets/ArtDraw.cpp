@@ -1,5 +1,7 @@
 #include "ArtDraw.h"
 
+#include "XwdNumbers.h"
+
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
@@ -10,8 +12,6 @@ namespace {
 
 double Radians(int tenths) { return tenths / 10.0 * std::numbers::pi / 180.0; }
 
-// Nearest integer, halves to even (the default rounding mode).
-int RoundEven(double v) { return int(std::nearbyint(v)); }
 
 QRegion Band(std::initializer_list<QPoint> corners) {
     return QRegion(QPolygon(QList<QPoint>(corners)), Qt::WindingFill);
@@ -70,13 +70,13 @@ void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, cons
         p = T, limit = B, dy = step;
         band = QRegion(L, T, R - L, step);
     } else if (-450 <= a && a <= 450) {
-        const int d = RoundEven(std::tan(Radians(a)) * (B - T));
+        const int d = RoundHalfEven(std::tan(Radians(a)) * (B - T));
         p = d < 0 ? L + d : L;
         limit = d < 0 ? R : R + d;
         dx = step;
         band = Band({{p, T}, {p + step, T}, {p + step - d, B}, {p - d, B}});
     } else {
-        const int d = RoundEven(1.0 / std::tan(Radians(a)) * (R - L));
+        const int d = RoundHalfEven(1.0 / std::tan(Radians(a)) * (R - L));
         // The bands always sweep downwards; a direction with an upward part
         // (a < 0) starts at the bottom, so its colours run the other way.
         if (a < 0)
@@ -136,7 +136,7 @@ QPoint RotatePoint(QPoint p, int angle) {
     if (t == 0)
         return p;
     const double th = Radians(t), c = std::cos(th), s = std::sin(th);
-    return QPoint(RoundEven(p.x() * c - p.y() * s), RoundEven(p.x() * s + p.y() * c));
+    return QPoint(RoundHalfEven(p.x() * c - p.y() * s), RoundHalfEven(p.x() * s + p.y() * c));
 }
 
 void RotateRect(TRect &r, int angle, std::span<QPoint> points) {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "XwdTime.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -97,5 +98,8 @@ int RunTestInChild(const QString &test, const QProcessEnvironment &extra, int ti
     }
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
+
+ManualClock::ManualClock() { XwdTime::UseManualClock(true); }
+ManualClock::~ManualClock() { XwdTime::UseManualClock(false); }
 
 } // namespace xwdtest

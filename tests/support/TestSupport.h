@@ -49,4 +49,14 @@ bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
 int RunTestInChild(const QString &test, const QProcessEnvironment &extra,
                    int timeoutMs = 30000);
 
+// Puts the program's clock on manual for the life of the object: time moves
+// only by XwdTime::Advance and by the program's own waits.
+class ManualClock {
+public:
+    ManualClock();
+    ~ManualClock();
+    ManualClock(const ManualClock &) = delete;
+    ManualClock &operator=(const ManualClock &) = delete;
+};
+
 } // namespace xwdtest

@@ -3,7 +3,7 @@
 #include "ClipPlayer.h"
 #include "TestSupport.h"
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -20,15 +20,18 @@ const char kLoadingChildVar[] = "XWD_TEST_CLIP_LOADING_CHILD";
 TEST(ClipPlayer, EveryRequestIsObservedAndReturnsAtOnce) {
     QStringList asked;
     SetClipObserver([&](const QString &name) { asked << name; });
-    QElapsedTimer t;
-    t.start();
+    // Nothing waits: no event loop runs while the clips are asked for.
+    int wakeups = 0;
+    const auto watch = QObject::connect(QAbstractEventDispatcher::instance(),
+                                        &QAbstractEventDispatcher::awake, [&] { ++wakeups; });
     // This program carries no clips, and the test run may have no sound
     // device: neither is an error.
     PlayClip("WAVE_7");
     PlayClip("WAVE_2");
     PlayClip("NO_SUCH_CLIP");
     PlayClip("WAVE_7");
-    EXPECT_LT(t.elapsed(), 1000);
+    QObject::disconnect(watch);
+    EXPECT_EQ(wakeups, 0);
     SetClipObserver({});
     PlayClip("WAVE_1");
     EXPECT_EQ(asked, (QStringList{"WAVE_7", "WAVE_2", "NO_SUCH_CLIP", "WAVE_7"}));

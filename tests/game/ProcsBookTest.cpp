@@ -1,7 +1,7 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdErrors.h"
 #include "XwdSettings.h"
-#include "procs_Support.h"
+#include "ProcsSupport.h"
 
 #include "TestSupport.h"
 
@@ -21,8 +21,8 @@ using procstest::WriteFile;
 
 class ProcsBook : public ::testing::Test {
 protected:
-    xwdtest::TempEnv env;
-    TXwdProcs procs;
+    xwdtest::TempEnv env_;
+    TXwdProcs procs_;
     QByteArray records[3] = {Bytes(NoisyRecord(21)), Bytes(NoisyRecord(22)), Bytes(NoisyRecord(23))};
 
     void WriteBook(const QByteArray &list, int count = 3) {
@@ -45,8 +45,8 @@ TEST_F(ProcsBook, SplitsTheBookIntoItsFilesAndKeepsThoseThatExist) {
     PuzzleRecord played = NoisyRecord(22);
     played.Entry(1, 1) = 'C';
     WriteFile("Sunday.xwd", Bytes(played));
-    procs.PuzzleModified = true;
-    procs.UnpackPuzzleBook();
+    procs_.PuzzleModified = true;
+    procs_.UnpackPuzzleBook();
     EXPECT_EQ(ReadFile("Mini.xwd"), records[0]);
     EXPECT_EQ(ReadFile("Sunday.xwd"), Bytes(played)) << "an existing file was replaced";
     EXPECT_EQ(ReadFile("sub/Deep.xwd"), records[2]);
@@ -54,15 +54,15 @@ TEST_F(ProcsBook, SplitsTheBookIntoItsFilesAndKeepsThoseThatExist) {
     EXPECT_FALSE(QFileInfo::exists("WordlatchPuzzles.book"));
     EXPECT_FALSE(QFileInfo::exists("WordlatchPuzzles.list"));
     EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
-    EXPECT_TRUE(procs.PuzzleModified) << "the unpacking is no save of the player's puzzle";
-    EXPECT_EQ(Bytes(procs.Puzzle), records[2]) << "the record holds the last book record";
+    EXPECT_TRUE(procs_.PuzzleModified) << "the unpacking is no save of the player's puzzle";
+    EXPECT_EQ(Bytes(procs_.Puzzle), records[2]) << "the record holds the last book record";
 }
 
 TEST_F(ProcsBook, WithoutABookNothingHappens) {
     WriteFile("WordlatchPuzzles.list", "a.xwd\n");
-    procs.UnpackPuzzleBook();
+    procs_.UnpackPuzzleBook();
     EXPECT_TRUE(QFileInfo::exists("WordlatchPuzzles.list"));
-    EXPECT_FALSE(QFileInfo::exists(env.settingsFile())) << "FirstTime was written";
+    EXPECT_FALSE(QFileInfo::exists(env_.settingsFile())) << "FirstTime was written";
 }
 
 TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
@@ -95,9 +95,9 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
     ASSERT_TRUE(QFile::link(outside.filePath("linked.xwd"), "linked.xwd"));
     for (const auto &c : cases) {
         WriteBook(c.list, c.count);
-        const QByteArray record = Bytes(procs.Puzzle);
+        const QByteArray record = Bytes(procs_.Puzzle);
         try {
-            procs.UnpackPuzzleBook();
+            procs_.UnpackPuzzleBook();
             ADD_FAILURE() << "unpacked: " << c.why;
         } catch (const EXwdError &e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.reason)))
@@ -108,7 +108,7 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
         EXPECT_FALSE(QFileInfo::exists("/tmp/x.xwd") && ReadFile("/tmp/x.xwd") == records[1]) << c.why;
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"linked.xwd"}) << c.why;
         EXPECT_EQ(ReadFile(outside.filePath("linked.xwd")), "theirs") << c.why;
-        EXPECT_EQ(Bytes(procs.Puzzle), record) << c.why;
+        EXPECT_EQ(Bytes(procs_.Puzzle), record) << c.why;
         EXPECT_EQ(ReadSetting("FirstTime", 0), 0) << c.why;
     }
 }
@@ -116,14 +116,14 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
 TEST_F(ProcsBook, ABookOfPartRecordsIsRefused) {
     WriteFile("WordlatchPuzzles.book", records[0] + "tail");
     WriteFile("WordlatchPuzzles.list", "a.xwd\nb.xwd\n");
-    EXPECT_THROW(procs.UnpackPuzzleBook(), EXwdError);
+    EXPECT_THROW(procs_.UnpackPuzzleBook(), EXwdError);
     EXPECT_TRUE(BookKept());
     EXPECT_FALSE(QFileInfo::exists("a.xwd"));
 }
 
 TEST_F(ProcsBook, AMissingListIsAnInputOutputFailure) {
     WriteFile("WordlatchPuzzles.book", records[0]);
-    EXPECT_THROW(procs.UnpackPuzzleBook(), EInOutError);
+    EXPECT_THROW(procs_.UnpackPuzzleBook(), EInOutError);
     EXPECT_TRUE(QFileInfo::exists("WordlatchPuzzles.book"));
 }
 
@@ -132,21 +132,21 @@ TEST_F(ProcsBook, AMissingListIsAnInputOutputFailure) {
 TEST_F(ProcsBook, AFailedWriteStopsItAndTheNextStartFinishesWithoutReplacing) {
     WriteBook("a.xwd\nlocked/b.xwd\nc.xwd\n");
     QDir().mkdir("locked");
-    const QByteArray record = Bytes(procs.Puzzle);
+    const QByteArray record = Bytes(procs_.Puzzle);
     {
         std::unique_ptr<procstest::Immutable> lock;
         if (::geteuid() == 0) {
-            lock = std::make_unique<procstest::Immutable>(env.path("locked"));
+            lock = std::make_unique<procstest::Immutable>(env_.path("locked"));
             if (!lock->ok())
                 GTEST_SKIP() << "this file system cannot mark a folder immutable";
         } else {
             QFile::setPermissions("locked", QFile::ReadOwner | QFile::ExeOwner);
         }
         try {
-            procs.UnpackPuzzleBook();
+            procs_.UnpackPuzzleBook();
             ADD_FAILURE() << "unpacked into a folder that takes no files";
         } catch (const EInOutError &e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(env.path("locked/b.xwd"))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(env_.path("locked/b.xwd"))) << e.what();
         }
         QFile::setPermissions("locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -154,13 +154,13 @@ TEST_F(ProcsBook, AFailedWriteStopsItAndTheNextStartFinishesWithoutReplacing) {
     EXPECT_FALSE(QFileInfo::exists("c.xwd"));
     EXPECT_TRUE(QDir("locked").entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(BookKept());
-    EXPECT_EQ(Bytes(procs.Puzzle), record);
+    EXPECT_EQ(Bytes(procs_.Puzzle), record);
     EXPECT_EQ(ReadSetting("FirstTime", 0), 0);
 
     PuzzleRecord played = NoisyRecord(21);
     played.Entry(2, 1) = 'A';
     WriteFile("a.xwd", Bytes(played));
-    procs.UnpackPuzzleBook();
+    procs_.UnpackPuzzleBook();
     EXPECT_EQ(ReadFile("a.xwd"), Bytes(played));
     EXPECT_EQ(ReadFile("locked/b.xwd"), records[1]);
     EXPECT_EQ(ReadFile("c.xwd"), records[2]);

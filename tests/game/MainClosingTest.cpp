@@ -1,9 +1,9 @@
 // Saving and closing, also while the save's progress display lets other
 // commands run.
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include <QProgressBar>
-#include <QTimer>
+#include "XwdTime.h"
 
 namespace {
 
@@ -18,18 +18,18 @@ TEST_F(MainWindowTest, SaveShowsProgressThenWritesTheRecord) {
     XwdProcs->PuzzleModified = true;
     bool barShown = false;
     int barLeft = -1;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
+    xwdtest::ManualClock manual;
+    TXwdTimer probe;
+    QObject::connect(&probe, &TXwdTimer::timeout, [&] {
         if (form_->ProgBar->isVisible()) {
             barShown = true;
             barLeft = form_->ProgBar->x();
         }
     });
     probe.start(20);
-    QElapsedTimer t;
-    t.start();
+    const qint64 t0 = XwdTime::NowMs();
     form_->Save1->trigger();
-    EXPECT_GE(t.elapsed(), 600);
+    EXPECT_EQ(XwdTime::NowMs() - t0, 600) << "ten steps of 50 ms, then 100 ms";
     EXPECT_TRUE(barShown);
     EXPECT_EQ(barLeft, (form_->MainClientWidth - 100) / 2);
     EXPECT_FALSE(form_->ProgBar->isVisible());
@@ -82,21 +82,23 @@ TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
     const QString a = WritePuzzle("a.xwd");
     Start({a});
     XwdProcs->PuzzleModified = true;
+    xwdtest::ManualClock manual;
     bool visibleAfterClose = false;
     qint64 secondSaveMs = -1;
-    QTimer::singleShot(150, form_.get(), [&] {
+    TXwdTimer during;
+    during.setSingleShot(true);
+    QObject::connect(&during, &TXwdTimer::timeout, [&] {
         XwdProcs->Puzzle.Entry(1, 1) = 'C'; // typed while the bar runs
-        QElapsedTimer t;
-        t.start();
+        const qint64 t = XwdTime::NowMs();
         form_->Save1->trigger(); // returns at once
-        secondSaveMs = t.elapsed();
+        secondSaveMs = XwdTime::NowMs() - t;
         form_->close();
         visibleAfterClose = form_->isVisible();
     });
+    during.start(150);
     form_->Save1->trigger();
     EXPECT_TRUE(visibleAfterClose);
-    EXPECT_GE(secondSaveMs, 0);
-    EXPECT_LT(secondSaveMs, 200);
+    EXPECT_EQ(secondSaveMs, 0) << "the second save waited";
     EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
     EXPECT_EQ(procstest::ReadFile(a).at(offsetof(PuzzleRecord, Entries)), 'C');
     EXPECT_TRUE(xwdtest::WaitFor([&] { return !form_->isVisible(); }));
@@ -107,11 +109,15 @@ TEST_F(MainWindowTest, OpeningDuringTheSaveProgressWaitsForTheSave) {
     Start({a});
     XwdProcs->Puzzle.Entry(1, 1) = 'C';
     XwdProcs->PuzzleModified = true;
+    xwdtest::ManualClock manual;
     bool dialogDuringSave = true;
-    QTimer::singleShot(150, form_.get(), [&] {
+    TXwdTimer during;
+    during.setSingleShot(true);
+    QObject::connect(&during, &TXwdTimer::timeout, [&] {
         form_->OpenBtn->click();
         dialogDuringSave = QApplication::activeModalWidget() != nullptr;
     });
+    during.start(150);
     form_->Save1->trigger();
     EXPECT_FALSE(dialogDuringSave);
     EXPECT_EQ(procstest::ReadFile(a), RecordBytes());

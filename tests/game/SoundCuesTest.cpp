@@ -3,7 +3,7 @@
 
 #include "ClipPlayer.h"
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QStringList>
 #include <QtEndian>
@@ -57,8 +57,10 @@ TEST(SoundFX, EachCueAsksForItsOwnClipAndReturnsAtOnce) {
     QStringList asked;
     SetClipObserver([&](const QString &name) { asked << name; });
     TSoundFX fx;
-    QElapsedTimer t;
-    t.start();
+    // Nothing waits: no event loop runs while the cues are asked for.
+    int wakeups = 0;
+    const auto watch = QObject::connect(QAbstractEventDispatcher::instance(),
+                                        &QAbstractEventDispatcher::awake, [&] { ++wakeups; });
     QStringList expected;
     for (const Cue &c : kCues) {
         (fx.*c.play)();
@@ -68,7 +70,8 @@ TEST(SoundFX, EachCueAsksForItsOwnClipAndReturnsAtOnce) {
     fx.PlayErrorSound();
     fx.PlaySolvedSound();
     expected << "WAVE_7" << "WAVE_2";
-    EXPECT_LT(t.elapsed(), 1000);
+    QObject::disconnect(watch);
+    EXPECT_EQ(wakeups, 0);
     SetClipObserver({});
     EXPECT_EQ(asked, expected);
 }

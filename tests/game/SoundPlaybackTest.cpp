@@ -6,16 +6,17 @@
 #include "ClipPlayer.h"
 #include "TestSupport.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 const char kPlayVar[] = "XWD_TEST_PLAY_CLIP";
+const char kStopVar[] = "XWD_TEST_PLAY_UNTIL"; // the file whose appearance ends the player
 
 // The peak level in dBFS of a raw recording (16-bit mono 44100 Hz), as sox
 // measures it; -inf for digital silence, NaN when sox could not tell.
@@ -44,7 +45,9 @@ TEST(SoundPlayback, PlayerProcess) {
         fx.PlaySolvedSound();
     else
         fx.PlayErrorSound();
-    QTest::qWait(clip == "WAVE_2" ? 3000 : 800); // the clip plays on while events run
+    // The clip plays on while events run, until the recording has heard it.
+    const QString stop = qEnvironmentVariable(kStopVar);
+    xwdtest::WaitFor([&] { return QFileInfo::exists(stop); }, 20000);
 }
 
 TEST(SoundPlayback, ACueIsHeardOnTheSoundServer) {
@@ -64,16 +67,27 @@ TEST(SoundPlayback, ACueIsHeardOnTheSoundServer) {
         << "the recording never started";
     const double before = PeakLevel(raw);
 
-    QProcessEnvironment penv;
+    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
     penv.insert("PULSE_SERVER", server);
     penv.insert(kPlayVar, "WAVE_2");
-    ASSERT_EQ(xwdtest::RunTestInChild("SoundPlayback.PlayerProcess", penv), 0);
-    QTest::qWait(500);
+    penv.insert(kStopVar, env.path("stop"));
+    penv.remove("GTEST_OUTPUT");
+    QProcess player;
+    player.setProcessEnvironment(penv);
+    player.setProcessChannelMode(QProcess::ForwardedChannels);
+    player.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=SoundPlayback.PlayerProcess"});
+    ASSERT_TRUE(player.waitForStarted(5000));
+    double peak = qQNaN();
+    xwdtest::WaitFor([&] { return (peak = PeakLevel(raw)) > -30.0; }, 15000);
+    QFile(env.path("stop")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(player.waitForFinished(20000));
+    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(player.exitCode(), 0);
     parec.terminate();
     parec.waitForFinished(5000);
 
     EXPECT_TRUE(before < -60 || qIsInf(before)) << "silence before playing: " << before;
-    const double peak = PeakLevel(raw);
     EXPECT_GT(peak, -30.0) << "the recording stayed silent";
 }
 

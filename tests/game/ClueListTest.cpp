@@ -1,6 +1,6 @@
 // The clue list: wrapping onto three lines, entry heights, the order, and
 // choosing a clue to select its word in the grid.
-#include "grid_Support.h"
+#include "GridSupport.h"
 
 #include "SystemMetrics.h"
 

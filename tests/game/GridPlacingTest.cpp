@@ -1,6 +1,6 @@
 // The grid window's size from the available height or stored bounds, its
 // caption, the font scaling and the resize snapping.
-#include "grid_Support.h"
+#include "GridSupport.h"
 
 #include "SystemMetrics.h"
 

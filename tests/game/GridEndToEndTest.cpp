@@ -11,8 +11,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -44,9 +45,15 @@ protected:
         return p.readAllStandardOutput();
     }
     QImage Shot() {
-        QThread::msleep(300); // let the program draw what the input asked for
         return QImage::fromData(Run("import", {"-window", window_, "png:-"}))
             .convertToFormat(QImage::Format_RGB32);
+    }
+    // Takes pictures of the window until one shows what the input asked for
+    // (the program draws in its own time), or the limit passes; returns the last.
+    QImage ShotWhen(const std::function<bool(const QImage &)> &shows, int timeoutMs = 10000) {
+        QImage img;
+        xwdtest::WaitFor([&] { return shows(img = Shot()); }, timeoutMs);
+        return img;
     }
     void Xdo(const QStringList &args) { Run("xdotool", args); }
     // The picture of a step, kept in the folder XWD_TEST_SHOTS names (if any)
@@ -138,14 +145,15 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     ASSERT_TRUE(game_.waitForStarted(5000));
 
     const QString pid = QString::number(game_.processId());
-    for (int i = 0; i < 100 && window_.isEmpty(); ++i) {
-        window_ = QString::fromLatin1(
-                      Run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "^Wordlatch 5 Game Edition$"}))
-                      .section('\n', 0, 0)
-                      .trimmed();
-        if (window_.isEmpty())
-            QThread::msleep(100);
-    }
+    xwdtest::WaitFor(
+        [&] {
+            window_ = QString::fromLatin1(Run("xdotool", {"search", "--onlyvisible", "--pid", pid,
+                                                          "--name", "^Wordlatch 5 Game Edition$"}))
+                          .section('\n', 0, 0)
+                          .trimmed();
+            return !window_.isEmpty();
+        },
+        10000);
     ASSERT_FALSE(window_.isEmpty()) << "the main window did not appear";
     // Once the window manager has maximised the window, the grid is placed by
     // the client it really got: GridAreaHeight is the client height less the
@@ -157,9 +165,7 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
         return FindGrid(shot) && FindChildArea(shot) &&
                s_ == DefaultSquareSize(n, area1_ - area0_ + 1 - 4, 16);
     };
-    QImage img;
-    for (int i = 0; i < 30 && !(Maximised() && placed(img)); ++i)
-        img = Shot();
+    QImage img = ShotWhen([&](const QImage &shot) { return Maximised() && placed(shot); }, 20000);
     ASSERT_GT(s_, 4) << "no grid on the window";
     EXPECT_TRUE(Maximised());
     EXPECT_TRUE(placed(img)) << "square " << s_ << ", child area rows " << area0_ << " to " << area1_;
@@ -171,13 +177,13 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     Keep(img, "step0");
 
     ClickAt(Centre(1, 1).x(), Centre(1, 1).y());
-    img = Shot();
+    img = ShotWhen([&](const QImage &i) { return Fill(i, 1, 1) == yellow && Fill(i, 2, 1) == yellow; });
     Keep(img, "step1");
     EXPECT_EQ(Fill(img, 1, 1), yellow);
     EXPECT_EQ(Fill(img, 2, 1), yellow);
 
     Xdo({"type", "--delay", "50", "tyres"});
-    img = Shot();
+    img = ShotWhen([&](const QImage &i) { return Fill(i, 6, 1) == yellow && HasInk(i, 5, 1); });
     Keep(img, "step2");
     for (int x = 1; x <= 5; ++x) {
         EXPECT_EQ(Fill(img, x, 1), white) << x;
@@ -190,7 +196,7 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     const int buttonY = y0_ - 8 - 16 - 30 + 2 + 13;
     ClickAt(Centre(1, 3).x(), Centre(1, 3).y());
     ClickAt(60 + 12, buttonY);
-    img = Shot();
+    img = ShotWhen([&](const QImage &i) { return HasInk(i, 1, 3) && Fill(i, 2, 3) == yellow; });
     Keep(img, "step3");
     EXPECT_TRUE(HasInk(img, 1, 3));
     EXPECT_EQ(Fill(img, 2, 3), yellow);
@@ -198,12 +204,12 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     Xdo({"windowraise", window_});
     Xdo({"mousemove", "--window", window_, QString::number(110 + 12), QString::number(buttonY)});
     Xdo({"mousedown", "1"});
-    img = Shot();
+    img = ShotWhen([&](const QImage &i) { return Fill(i, 2, 3) == white && HasInk(i, 6, 1); });
     Keep(img, "step4");
     EXPECT_EQ(Fill(img, 2, 3), white);
     EXPECT_TRUE(HasInk(img, 6, 1)) << "the answer letters show";
     Xdo({"mouseup", "1"});
-    img = Shot();
+    img = ShotWhen([&](const QImage &i) { return Fill(i, 2, 3) == yellow && !HasInk(i, 6, 1); });
     Keep(img, "step5");
     EXPECT_EQ(Fill(img, 2, 3), yellow);
     EXPECT_FALSE(HasInk(img, 6, 1));

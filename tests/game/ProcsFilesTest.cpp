@@ -1,6 +1,6 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdErrors.h"
-#include "procs_Support.h"
+#include "ProcsSupport.h"
 
 #include "TestSupport.h"
 
@@ -19,35 +19,35 @@ using procstest::WriteFile;
 
 class ProcsFiles : public ::testing::Test {
 protected:
-    xwdtest::TempEnv env;
-    TXwdProcs procs;
-    QString file = env.path("puzzle.xwd");
+    xwdtest::TempEnv env_;
+    TXwdProcs procs_;
+    QString file = env_.path("puzzle.xwd");
 
     // The load must fail with a message and leave the record as it was.
     void ExpectLoadFails(const QString &path, const char *why) {
-        procs.Puzzle = NoisyRecord(99);
-        const QByteArray before = Bytes(procs.Puzzle);
+        procs_.Puzzle = NoisyRecord(99);
+        const QByteArray before = Bytes(procs_.Puzzle);
         try {
-            procs.LoadPuzzle(path);
+            procs_.LoadPuzzle(path);
             ADD_FAILURE() << "loaded: " << why;
         } catch (const EInOutError &e) {
             EXPECT_STRNE(e.what(), "") << why;
         }
-        EXPECT_EQ(Bytes(procs.Puzzle), before) << why;
+        EXPECT_EQ(Bytes(procs_.Puzzle), before) << why;
     }
 };
 
 TEST_F(ProcsFiles, LoadThenSaveReproducesEveryByte) {
     const QByteArray original = Bytes(NoisyRecord(7));
     WriteFile(file, original);
-    procs.PuzzleModified = true;
-    procs.LoadPuzzle(file);
-    EXPECT_EQ(Bytes(procs.Puzzle), original);
-    EXPECT_TRUE(procs.PuzzleModified) << "loading leaves the flag alone";
+    procs_.PuzzleModified = true;
+    procs_.LoadPuzzle(file);
+    EXPECT_EQ(Bytes(procs_.Puzzle), original);
+    EXPECT_TRUE(procs_.PuzzleModified) << "loading leaves the flag alone";
     WriteFile(file, "something else");
-    procs.SavePuzzle(file);
+    procs_.SavePuzzle(file);
     EXPECT_EQ(ReadFile(file), original);
-    EXPECT_FALSE(procs.PuzzleModified);
+    EXPECT_FALSE(procs_.PuzzleModified);
 }
 
 TEST_F(ProcsFiles, ALongerFileLoadsItsFirstRecordAndSavesAsOne) {
@@ -55,37 +55,37 @@ TEST_F(ProcsFiles, ALongerFileLoadsItsFirstRecordAndSavesAsOne) {
     const QByteArray first = data;
     data.append(QByteArray(20000 - data.size(), 'x'));
     WriteFile(file, data);
-    procs.LoadPuzzle(file);
-    EXPECT_EQ(Bytes(procs.Puzzle), first);
-    procs.SavePuzzle(file);
+    procs_.LoadPuzzle(file);
+    EXPECT_EQ(Bytes(procs_.Puzzle), first);
+    procs_.SavePuzzle(file);
     EXPECT_EQ(QFileInfo(file).size(), 14156);
 }
 
 TEST_F(ProcsFiles, BadFilesFailAndLeaveTheRecordAlone) {
     const QByteArray good = Bytes(NoisyRecord(5));
-    WriteFile(env.path("short.xwd"), good.left(14155));
-    WriteFile(env.path("empty.xwd"), {});
-    ExpectLoadFails(env.path("short.xwd"), "14155 bytes");
-    ExpectLoadFails(env.path("empty.xwd"), "empty");
-    ExpectLoadFails(env.path("missing.xwd"), "missing");
-    EXPECT_FALSE(QFileInfo::exists(env.path("missing.xwd"))) << "loading created the file";
-    ExpectLoadFails(env.root(), "a folder");
+    WriteFile(env_.path("short.xwd"), good.left(14155));
+    WriteFile(env_.path("empty.xwd"), {});
+    ExpectLoadFails(env_.path("short.xwd"), "14155 bytes");
+    ExpectLoadFails(env_.path("empty.xwd"), "empty");
+    ExpectLoadFails(env_.path("missing.xwd"), "missing");
+    EXPECT_FALSE(QFileInfo::exists(env_.path("missing.xwd"))) << "loading created the file";
+    ExpectLoadFails(env_.root(), "a folder");
 
-    WriteFile(env.path("readonly.xwd"), good);
-    QFile::setPermissions(env.path("readonly.xwd"), QFile::ReadOwner | QFile::ReadGroup);
-    ExpectLoadFails(env.path("readonly.xwd"), "read-only");
+    WriteFile(env_.path("readonly.xwd"), good);
+    QFile::setPermissions(env_.path("readonly.xwd"), QFile::ReadOwner | QFile::ReadGroup);
+    ExpectLoadFails(env_.path("readonly.xwd"), "read-only");
 }
 
 TEST_F(ProcsFiles, APipeOrADeviceIsRefusedBeforeItIsRead) {
     // The pipe holds two records, so a load that read it would succeed
     // (one whose pipe held less than its read-ahead would wait for ever).
-    const QByteArray pipe = QFile::encodeName(env.path("pipe.xwd"));
+    const QByteArray pipe = QFile::encodeName(env_.path("pipe.xwd"));
     ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
     const int fd = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(fd, 0);
     const QByteArray records = Bytes(NoisyRecord(5)) + Bytes(NoisyRecord(6));
     ASSERT_EQ(::write(fd, records.constData(), records.size()), records.size());
-    ExpectLoadFails(env.path("pipe.xwd"), "a pipe");
+    ExpectLoadFails(env_.path("pipe.xwd"), "a pipe");
     char byte = 0;
     EXPECT_EQ(::read(fd, &byte, 1), 1) << "the load read from the pipe";
     ::close(fd);
@@ -95,15 +95,15 @@ TEST_F(ProcsFiles, APipeOrADeviceIsRefusedBeforeItIsRead) {
 TEST_F(ProcsFiles, TheFailureCarriesTheSystemsMessage) {
     const auto message = [&](const QString &path) -> std::string {
         try {
-            procs.LoadPuzzle(path);
+            procs_.LoadPuzzle(path);
         } catch (const EInOutError &e) {
             return e.what();
         }
         return "(loaded)";
     };
-    WriteFile(env.path("short.xwd"), "abc");
-    EXPECT_EQ(message(env.path("missing.xwd")), "No such file or directory");
-    EXPECT_EQ(message(env.path("short.xwd")), "File is too short");
+    WriteFile(env_.path("short.xwd"), "abc");
+    EXPECT_EQ(message(env_.path("missing.xwd")), "No such file or directory");
+    EXPECT_EQ(message(env_.path("short.xwd")), "File is too short");
 }
 
 TEST_F(ProcsFiles, AGridSizeOutsideTheArraysIsRefused) {
@@ -117,26 +117,26 @@ TEST_F(ProcsFiles, AGridSizeOutsideTheArraysIsRefused) {
         PuzzleRecord ok = NoisyRecord(1);
         ok.GridSize = static_cast<std::int16_t>(size);
         WriteFile(file, Bytes(ok));
-        EXPECT_NO_THROW(procs.LoadPuzzle(file)) << size;
+        EXPECT_NO_THROW(procs_.LoadPuzzle(file)) << size;
     }
 }
 
 TEST_F(ProcsFiles, SavingKeepsThePermissions) {
     WriteFile(file, "old");
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    procs.Puzzle = NoisyRecord(2);
-    procs.SavePuzzle(file);
+    procs_.Puzzle = NoisyRecord(2);
+    procs_.SavePuzzle(file);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFile(file), Bytes(procs.Puzzle));
+    EXPECT_EQ(ReadFile(file), Bytes(procs_.Puzzle));
 }
 
 TEST_F(ProcsFiles, SavingCreatesANewFile) {
-    procs.Puzzle = NoisyRecord(4);
-    procs.SavePuzzle(env.path("new.xwd"));
-    EXPECT_EQ(ReadFile(env.path("new.xwd")), Bytes(procs.Puzzle));
-    EXPECT_EQ(QDir(env.root()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+    procs_.Puzzle = NoisyRecord(4);
+    procs_.SavePuzzle(env_.path("new.xwd"));
+    EXPECT_EQ(ReadFile(env_.path("new.xwd")), Bytes(procs_.Puzzle));
+    EXPECT_EQ(QDir(env_.root()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file left behind";
 }
 
@@ -147,10 +147,10 @@ protected:
     QByteArray old = Bytes(NoisyRecord(11));
 
     void ExpectSaveFails(const QString &path, const char *reason) {
-        procs.Puzzle = NoisyRecord(12);
-        procs.PuzzleModified = true;
+        procs_.Puzzle = NoisyRecord(12);
+        procs_.PuzzleModified = true;
         try {
-            procs.SavePuzzle(path);
+            procs_.SavePuzzle(path);
             ADD_FAILURE() << "saved: " << reason;
         } catch (const EInOutError &e) {
             const QString message = QString::fromUtf8(e.what());
@@ -158,7 +158,7 @@ protected:
             EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
         }
         EXPECT_EQ(ReadFile(path), old) << reason;
-        EXPECT_TRUE(procs.PuzzleModified) << reason;
+        EXPECT_TRUE(procs_.PuzzleModified) << reason;
     }
 };
 
@@ -169,25 +169,25 @@ TEST_F(ProcsFailedSave, AReadOnlyFileIsRefused) {
 }
 
 TEST_F(ProcsFailedSave, AnImmutableFolder) {
-    QDir(env.root()).mkdir("locked");
-    const QString path = env.path("locked/puzzle.xwd");
+    QDir(env_.root()).mkdir("locked");
+    const QString path = env_.path("locked/puzzle.xwd");
     WriteFile(path, old);
-    procstest::Immutable lock(env.path("locked"));
+    procstest::Immutable lock(env_.path("locked"));
     if (!lock.ok())
         GTEST_SKIP() << "marking a folder immutable needs root and a file system that can";
     ExpectSaveFails(path, "Operation not permitted");
 }
 
 TEST_F(ProcsFailedSave, AFullFileSystem) {
-    QDir(env.root()).mkdir("small");
+    QDir(env_.root()).mkdir("small");
     // Room for the old file and a little more, not for a second copy.
-    procstest::SmallFileSystem fs(env.path("small"), "20k");
+    procstest::SmallFileSystem fs(env_.path("small"), "20k");
     if (!fs.ok())
         GTEST_SKIP() << "mounting a small file system is not permitted here";
-    const QString path = env.path("small/puzzle.xwd");
+    const QString path = env_.path("small/puzzle.xwd");
     WriteFile(path, old);
     ExpectSaveFails(path, "No space left on device");
-    EXPECT_EQ(QDir(env.path("small")).entryList(QDir::Files | QDir::Hidden).size(), 1)
+    EXPECT_EQ(QDir(env_.path("small")).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "the temporary file was not removed";
 }
 
@@ -197,37 +197,37 @@ TEST_F(ProcsFailedSave, AWriteCutShortPartWay) {
         procstest::FileSizeLimit limit(4096); // the new file stops after 4096 bytes
         ExpectSaveFails(file, "File too large");
     }
-    EXPECT_EQ(QDir(env.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"})
+    EXPECT_EQ(QDir(env_.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"})
         << "the temporary file was not removed";
 }
 
 // A folder that takes no new files: the player's own file is written in
 // place, and so stays the same file for every hard link to it.
 TEST_F(ProcsFiles, AFolderThatTakesNoNewFilesGetsTheFileWrittenInPlace) {
-    const QString folder = env.path("shared");
-    QDir(env.root()).mkdir("shared");
+    const QString folder = env_.path("shared");
+    QDir(env_.root()).mkdir("shared");
     const QString path = folder + "/puzzle.xwd";
     WriteFile(path, Bytes(NoisyRecord(11)));
     ASSERT_EQ(::link(QFile::encodeName(path).constData(),
-                     QFile::encodeName(env.path("link.xwd")).constData()), 0);
+                     QFile::encodeName(env_.path("link.xwd")).constData()), 0);
     const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                      QFile::ReadOther | QFile::WriteOther;
     const auto enter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                        QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(path, all);
     QFile::setPermissions(folder, enter);
-    QFile::setPermissions(env.root(), enter | QFile::WriteOwner);
-    procs.Puzzle = NoisyRecord(12);
-    procs.PuzzleModified = true;
+    QFile::setPermissions(env_.root(), enter | QFile::WriteOwner);
+    procs_.Puzzle = NoisyRecord(12);
+    procs_.PuzzleModified = true;
     {
         procstest::OrdinaryUser user;
         ASSERT_TRUE(user.ok());
-        EXPECT_NO_THROW(procs.SavePuzzle(path));
+        EXPECT_NO_THROW(procs_.SavePuzzle(path));
     }
     QFile::setPermissions(folder, enter | QFile::WriteOwner);
-    EXPECT_EQ(ReadFile(path), Bytes(procs.Puzzle));
-    EXPECT_EQ(ReadFile(env.path("link.xwd")), Bytes(procs.Puzzle)) << "the hard link sees it";
-    EXPECT_FALSE(procs.PuzzleModified);
+    EXPECT_EQ(ReadFile(path), Bytes(procs_.Puzzle));
+    EXPECT_EQ(ReadFile(env_.path("link.xwd")), Bytes(procs_.Puzzle)) << "the hard link sees it";
+    EXPECT_FALSE(procs_.PuzzleModified);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"});
 }
 
@@ -236,26 +236,26 @@ TEST_F(ProcsFiles, AnAtomicSaveLeavesAHardLinkWithTheOldContent) {
     const QByteArray before = Bytes(NoisyRecord(11));
     WriteFile(file, before);
     ASSERT_EQ(::link(QFile::encodeName(file).constData(),
-                     QFile::encodeName(env.path("link.xwd")).constData()), 0);
-    procs.Puzzle = NoisyRecord(12);
-    procs.SavePuzzle(file);
-    EXPECT_EQ(ReadFile(file), Bytes(procs.Puzzle));
-    EXPECT_EQ(ReadFile(env.path("link.xwd")), before);
+                     QFile::encodeName(env_.path("link.xwd")).constData()), 0);
+    procs_.Puzzle = NoisyRecord(12);
+    procs_.SavePuzzle(file);
+    EXPECT_EQ(ReadFile(file), Bytes(procs_.Puzzle));
+    EXPECT_EQ(ReadFile(env_.path("link.xwd")), before);
 }
 
 TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {
     WriteFile(file, Bytes(NoisyRecord(1)));
-    procs.PuzzleModified = true;
-    procs.RecyclePuzzleFile(file);
-    EXPECT_FALSE(procs.PuzzleModified);
+    procs_.PuzzleModified = true;
+    procs_.RecyclePuzzleFile(file);
+    EXPECT_FALSE(procs_.PuzzleModified);
     EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_TRUE(QFileInfo::exists(env.dataHome() + "/Trash/files/puzzle.xwd"));
+    EXPECT_TRUE(QFileInfo::exists(env_.dataHome() + "/Trash/files/puzzle.xwd"));
 }
 
 TEST_F(ProcsFiles, RecyclingAMissingFileReportsNothing) {
-    procs.PuzzleModified = true;
-    EXPECT_NO_THROW(procs.RecyclePuzzleFile(env.path("gone.xwd")));
-    EXPECT_FALSE(procs.PuzzleModified);
+    procs_.PuzzleModified = true;
+    EXPECT_NO_THROW(procs_.RecyclePuzzleFile(env_.path("gone.xwd")));
+    EXPECT_FALSE(procs_.PuzzleModified);
 }
 
 } // namespace

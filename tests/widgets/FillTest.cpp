@@ -4,6 +4,8 @@
 #include "TzLabel.h"
 #include "XwdErrors.h"
 
+#include "TestSupport.h"
+
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -102,8 +104,7 @@ TEST(FillStyles, SameOrUnknownClassKeepsTheObjectAndDoesNotRepaint) {
     }
     EXPECT_EQ(paints.count, 0);
     o.fill->setProperty("Style", "TGradientFill");
-    QTest::qWait(50);
-    EXPECT_GE(paints.count, 1);
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return paints.count >= 1; }));
 }
 
 TEST(FillStyles, OwnerThatIsNotAControlIsRefused) {

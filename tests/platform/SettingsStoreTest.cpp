@@ -51,18 +51,18 @@ private:
 
 class SettingsStore : public ::testing::Test {
 protected:
-    xwdtest::TempEnv env;
+    xwdtest::TempEnv env_;
 };
 
 TEST_F(SettingsStore, FileLivesUnderTheConfigFolderAndIsCreatedOnFirstWrite) {
-    EXPECT_EQ(TRegistryStore::DefaultPath(), env.settingsFile());
-    EXPECT_FALSE(QFileInfo::exists(env.configHome() + "/Wordlatch32"));
+    EXPECT_EQ(TRegistryStore::DefaultPath(), env_.settingsFile());
+    EXPECT_FALSE(QFileInfo::exists(env_.configHome() + "/Wordlatch32"));
     EXPECT_EQ(ReadSetting("FontSize", 11), 11);
-    EXPECT_FALSE(QFileInfo::exists(env.settingsFile())); // reading creates nothing
+    EXPECT_FALSE(QFileInfo::exists(env_.settingsFile())); // reading creates nothing
 
     WriteSetting("FontName", "Arial");
     WriteSetting("FontSize", 11);
-    EXPECT_EQ(ReadAll(env.settingsFile()),
+    EXPECT_EQ(ReadAll(env_.settingsFile()),
               QByteArray(kKey) + "\n\"FontName\"=\"Arial\"\n\"FontSize\"=dword:0000000b\n");
 }
 
@@ -93,7 +93,7 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
     TRegistryStore store;
     for (const Case &c : cases)
         store.Write(c.name, c.value);
-    const QByteArray text = ReadAll(env.settingsFile());
+    const QByteArray text = ReadAll(env_.settingsFile());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(text.contains(QByteArray("\n") + c.line + "\n")) << text.constData();
@@ -104,22 +104,22 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
 TEST_F(SettingsStore, AByteOrderMarkCountsOnlyAsTheFilesFirstCharacter) {
     // (QString::fromUtf8 would drop a leading mark of the literal itself.)
     const QString marked = QChar(0xFEFF) + QString("Name");
-    WriteAll(env.settingsFile(), QByteArray("\xEF\xBB\xBF") + kKey + "\n\"Font\"=\"Arial\"\n");
+    WriteAll(env_.settingsFile(), QByteArray("\xEF\xBB\xBF") + kKey + "\n\"Font\"=\"Arial\"\n");
     EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
     for (int i = 0; i < 2; ++i)
         WriteSetting(marked, "v");
     EXPECT_EQ(ReadSetting(marked, ""), "v");
     EXPECT_EQ(ReadSetting("Name", "none"), "none");
-    const QByteArray text = ReadAll(env.settingsFile());
+    const QByteArray text = ReadAll(env_.settingsFile());
     EXPECT_EQ(text.count("Name\""), 1) << "a name with the mark matches itself";
     EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
 }
 
 TEST_F(SettingsStore, ANameEndingInACutCharacterIsNoOtherName) {
-    WriteAll(env.settingsFile(), QByteArray(kKey) + "\n\"up\xC4\"=\"theirs\"\n");
+    WriteAll(env_.settingsFile(), QByteArray(kKey) + "\n\"up\xC4\"=\"theirs\"\n");
     EXPECT_EQ(ReadSetting("up", "none"), "none");
     WriteSetting("UP", "ours");
-    EXPECT_TRUE(ReadAll(env.settingsFile()).contains("\"up\xC4\"=\"theirs\"\n"));
+    EXPECT_TRUE(ReadAll(env_.settingsFile()).contains("\"up\xC4\"=\"theirs\"\n"));
     EXPECT_EQ(ReadSetting("up", "none"), "ours");
 }
 
@@ -127,7 +127,7 @@ TEST_F(SettingsStore, NamesMatchIgnoringCaseAndKeepTheirWrittenCase) {
     WriteSetting("MouseDir", 1);
     WriteSetting("MOUSEDIR", 2);
     EXPECT_EQ(ReadSetting("mousedir", 0), 2);
-    const QByteArray text = ReadAll(env.settingsFile());
+    const QByteArray text = ReadAll(env_.settingsFile());
     EXPECT_EQ(text.count("dword:"), 1);
     EXPECT_TRUE(text.contains("\"MOUSEDIR\"=dword:00000002"));
 }
@@ -176,9 +176,9 @@ TEST_F(SettingsStore, AValueOfTheOtherKindFailsNamingSettingAndKinds) {
 TEST_F(SettingsStore, EachReadSeesTheFileAsItIsNow) {
     WriteSetting("FontSize", 11);
     EXPECT_EQ(ReadSetting("FontSize", 0), 11);
-    WriteAll(env.settingsFile(), QByteArray(kKey) + "\n\"FontSize\"=dword:00000014\n");
+    WriteAll(env_.settingsFile(), QByteArray(kKey) + "\n\"FontSize\"=dword:00000014\n");
     EXPECT_EQ(ReadSetting("FontSize", 0), 20);
-    QFile::remove(env.settingsFile());
+    QFile::remove(env_.settingsFile());
     EXPECT_EQ(ReadSetting("FontSize", 0), 0);
 }
 
@@ -196,7 +196,7 @@ TEST_F(SettingsStore, MalformedLinesReadAsMissingAndSurviveRewrites) {
         "\"Spaced\" = \"ok\"   \r\n"
         "\"Short\"=dword:b\r\n"
         "; a comment";
-    WriteAll(env.settingsFile(), original);
+    WriteAll(env_.settingsFile(), original);
 
     EXPECT_EQ(ReadSetting("FontName", "Times"), "Times");
     EXPECT_EQ(ReadSetting("FontSize", 11), 11);
@@ -207,7 +207,7 @@ TEST_F(SettingsStore, MalformedLinesReadAsMissingAndSurviveRewrites) {
 
     WriteSetting("Added", 1);
     WriteSetting("Good", 7);
-    const QByteArray after = ReadAll(env.settingsFile());
+    const QByteArray after = ReadAll(env_.settingsFile());
     // Every line it could not read is still there, in its place; the header
     // is not repeated.
     for (const char *kept : {"Windows Registry Editor Version 5.00\r\n", "\"FontName\"=\"Arial\r\n",
@@ -222,10 +222,10 @@ TEST_F(SettingsStore, MalformedLinesReadAsMissingAndSurviveRewrites) {
 }
 
 TEST_F(SettingsStore, AFileWithoutTheKeyLineGetsItOnTopWhenRewritten) {
-    WriteAll(env.settingsFile(), "\"FontSize\"=dword:0000000c");
+    WriteAll(env_.settingsFile(), "\"FontSize\"=dword:0000000c");
     EXPECT_EQ(ReadSetting("FontSize", 0), 12);
     WriteSetting("FontName", "Arial");
-    EXPECT_EQ(ReadAll(env.settingsFile()),
+    EXPECT_EQ(ReadAll(env_.settingsFile()),
               QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n\"FontName\"=\"Arial\"\n");
 }
 
@@ -233,38 +233,38 @@ TEST_F(SettingsStore, ValuesOfOtherKeysAreNeitherReadNorReplaced) {
     const QByteArray other = "[HKEY_CURRENT_USER\\Software\\Wordlatch32\\Wordlatch5Game\\Old]\n"
                              "\"FontName\"=\"Courier\"\n"
                              "\"FontSize\"=dword:00000063\n";
-    WriteAll(env.settingsFile(),
+    WriteAll(env_.settingsFile(),
              QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n\n" + other);
     EXPECT_EQ(ReadSetting("FontSize", 11), 12);
     EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
     WriteSetting("FontName", "Times");
     WriteSetting("FontSize", 14);
-    EXPECT_EQ(ReadAll(env.settingsFile()),
+    EXPECT_EQ(ReadAll(env_.settingsFile()),
               QByteArray(kKey) + "\n\"FontSize\"=dword:0000000e\n\"FontName\"=\"Times\"\n\n" + other);
     EXPECT_EQ(ReadSetting("FontName", "Arial"), "Times");
 
     // A file of another key only: ours is added as a section of its own.
     const QByteArray foreign = "[HKEY_CURRENT_USER\\Software\\Other]\n\"FontSize\"=dword:0000000c\n";
-    WriteAll(env.settingsFile(), foreign);
+    WriteAll(env_.settingsFile(), foreign);
     EXPECT_EQ(ReadSetting("FontSize", 11), 11);
     WriteSetting("FontSize", 13);
-    EXPECT_EQ(ReadAll(env.settingsFile()),
+    EXPECT_EQ(ReadAll(env_.settingsFile()),
               foreign + "\n" + kKey + "\n\"FontSize\"=dword:0000000d\n");
     EXPECT_EQ(ReadSetting("FontSize", 11), 13);
 }
 
 TEST_F(SettingsStore, DuplicateLinesReadAsTheLastAndCollapseOnWrite) {
-    WriteAll(env.settingsFile(), QByteArray(kKey) + "\n\"A\"=dword:00000001\n\"B\"=\"x\"\n\"a\"=dword:00000002\n");
+    WriteAll(env_.settingsFile(), QByteArray(kKey) + "\n\"A\"=dword:00000001\n\"B\"=\"x\"\n\"a\"=dword:00000002\n");
     EXPECT_EQ(ReadSetting("A", 0), 2);
     WriteSetting("A", 3);
-    EXPECT_EQ(ReadAll(env.settingsFile()),
+    EXPECT_EQ(ReadAll(env_.settingsFile()),
               QByteArray(kKey) + "\n\"A\"=dword:00000003\n\"B\"=\"x\"\n");
 }
 
 TEST_F(SettingsStore, AWriteThatFailsHalfWayThrowsAndLeavesTheFileAsItWas) {
     for (int i = 0; i < 8; ++i)
         WriteSetting(QString("Value%1").arg(i), i);
-    const QByteArray before = ReadAll(env.settingsFile());
+    const QByteArray before = ReadAll(env_.settingsFile());
     ASSERT_GT(before.size(), 150);
     {
         // A file size limit makes the new file's write fail part way, for
@@ -272,18 +272,18 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayThrowsAndLeavesTheFileAsItWas) {
         FileSizeLimit limit(100);
         EXPECT_THROW(WriteSetting("Value9", 9), EXwdError);
     }
-    EXPECT_EQ(ReadAll(env.settingsFile()), before);
-    EXPECT_EQ(QDir(env.configHome() + "/Wordlatch32").entryList(QDir::Files),
+    EXPECT_EQ(ReadAll(env_.settingsFile()), before);
+    EXPECT_EQ(QDir(env_.configHome() + "/Wordlatch32").entryList(QDir::Files),
               QStringList{"Wordlatch5Game.reg"}); // no temporary file left behind
 }
 
 TEST_F(SettingsStore, AnUnreadableFileIsNeverReplaced) {
     // A folder where the file should be cannot be read as the file: the write
     // fails instead of starting the settings over.
-    QDir().mkpath(env.settingsFile());
+    QDir().mkpath(env_.settingsFile());
     EXPECT_EQ(ReadSetting("FontSize", 11), 11);
     EXPECT_THROW(WriteSetting("FontSize", 12), EXwdError);
-    EXPECT_TRUE(QFileInfo(env.settingsFile()).isDir());
+    EXPECT_TRUE(QFileInfo(env_.settingsFile()).isDir());
 }
 
 TEST(Bounds, WriteBoundsJoinsFourPlainNumbers) {

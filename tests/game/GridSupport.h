@@ -75,10 +75,7 @@ public:
     PuzzleRecord &Rec() const { return XwdProcs->Puzzle; }
     int Direction() const { return Grid()->CurrentDirection; }
     // The current square, 1-based.
-    xwd::Square Current() const {
-        return {int(Grid()->CurrentPoint & 0xFFFF) / SquareSize + 1,
-                int(Grid()->CurrentPoint >> 16) / SquareSize + 1};
-    }
+    xwd::Square Current() const { return Grid()->Selection().Square; }
 
     static void Flush() {
         for (int i = 0; i < 3; ++i) {

@@ -1,6 +1,6 @@
 // Opening puzzles from the Solve dialog: the dialog, the first-opening steps,
 // failed openings and the error cue.
-#include "main_Support.h"
+#include "MainSupport.h"
 
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"

@@ -1,6 +1,6 @@
 // Selecting with the mouse and the arrows, typing, erasing and stepping
 // through a word, with the clue list and the clue bar in step.
-#include "grid_Support.h"
+#include "GridSupport.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ protected:
         Open(kSmallGrid);
         XwdProcs->PuzzleModified = false;
     }
-    QString ClueText(int k) { return k > 0 ? Clues()->ClueList->item(k - 1)->text() : QString(); }
+    QString ClueText(int k) { return Clues()->ClueBarText(k - 1); }
 };
 
 TEST_F(GridInput, LeftClickHighlightsToTheRunsEndAndSelectsTheWholeWordsClue) {

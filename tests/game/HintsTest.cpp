@@ -1,8 +1,8 @@
 // Solve letter, Solve word, the answers view and the score card's drawings.
-#include "grid_Support.h"
+#include "GridSupport.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include "XwdTime.h"
+
 #include <QToolButton>
 
 namespace {
@@ -138,12 +138,15 @@ TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
     Grid()->Repaint();
     const QImage before = Screen();
     // Half-way through, the letters show in the colours of the table.
+    xwdtest::ManualClock manual;
     QImage during;
-    QTimer::singleShot(100, Grid(), [&] { during = Screen(); });
-    QElapsedTimer clock;
-    clock.start();
+    TXwdTimer halfway;
+    halfway.setSingleShot(true);
+    QObject::connect(&halfway, &TXwdTimer::timeout, [&] { during = Screen(); });
+    halfway.start(100);
+    const qint64 t0 = XwdTime::NowMs();
     Grid()->CelebrateSolution();
-    EXPECT_GE(clock.elapsed(), 120 * 2);
+    EXPECT_EQ(XwdTime::NowMs() - t0, 120 * 2) << "120 frames of 2 ms";
     EXPECT_EQ(Screen(), before);
 
     ASSERT_FALSE(during.isNull());

@@ -7,7 +7,7 @@
 #include "TestSupport.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "procs_Support.h"
+#include "ProcsSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,14 +6,13 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace {
 
@@ -74,57 +73,66 @@ TEST(ProcsWaitMs, WaitsAtLeastAsLongWhileWindowsRepaint) {
     clock.start();
     procs.WaitMs(200);
     EXPECT_GE(clock.elapsed(), 200);
-    EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_GT(w.paints, before) << "the window did not repaint during the wait";
 }
 
-TEST(ProcsWaitMs, DoesNotSpinTheProcessor) {
+// A wait lets the event loop sleep: the dispatcher blocks for events, which a
+// loop that only polls never does.
+TEST(ProcsWaitMs, SleepsInsteadOfSpinning) {
     TXwdProcs procs;
-    const std::clock_t cpu = std::clock();
-    procs.WaitMs(300);
-    const double used = double(std::clock() - cpu) / CLOCKS_PER_SEC;
-    EXPECT_LT(used, 0.1) << "busy waiting";
+    int blocks = 0;
+    auto *dispatcher = QAbstractEventDispatcher::instance();
+    ASSERT_TRUE(dispatcher);
+    const auto c = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                    [&] { ++blocks; });
+    procs.WaitMs(100);
+    QObject::disconnect(c);
+    EXPECT_GE(blocks, 1) << "busy waiting";
+    EXPECT_LT(blocks, 1000) << "woke up for nothing";
 }
 
 TEST(ProcsWaitMs, NestedWaitsEachWaitTheirOwnTime) {
+    xwdtest::ManualClock manual;
     TXwdProcs procs;
     const struct {
         int outer, inner;
     } cases[] = {{250, 60}, {60, 250}};
     for (const auto &c : cases) {
-        QElapsedTimer clock;
         qint64 innerTook = -1;
-        QTimer::singleShot(10, [&] {
-            QElapsedTimer t;
-            t.start();
+        TXwdTimer start;
+        start.setSingleShot(true);
+        QObject::connect(&start, &TXwdTimer::timeout, [&] {
+            const qint64 t = XwdTime::NowMs();
             procs.WaitMs(c.inner);
-            innerTook = t.elapsed();
+            innerTook = XwdTime::NowMs() - t;
         });
-        clock.start();
+        start.start(10);
+        const qint64 t0 = XwdTime::NowMs();
         procs.WaitMs(c.outer);
-        const qint64 outerTook = clock.elapsed();
-        EXPECT_GE(innerTook, c.inner) << c.outer << "/" << c.inner;
-        EXPECT_GE(outerTook, c.outer) << c.outer << "/" << c.inner;
-        EXPECT_LT(outerTook, std::max(c.outer, c.inner + 10) + 500) << "outer wait overran";
+        const qint64 outerTook = XwdTime::NowMs() - t0;
+        EXPECT_EQ(innerTook, c.inner) << c.outer << "/" << c.inner;
+        EXPECT_EQ(outerTook, std::max(c.outer, c.inner + 10)) << c.outer << "/" << c.inner;
     }
 }
 
 TEST(ProcsWaitMs, ZeroReturnsAtOnce) {
+    xwdtest::ManualClock manual;
     TXwdProcs procs;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 t0 = XwdTime::NowMs();
     procs.WaitMs(0);
     procs.WaitMs(-5);
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(XwdTime::NowMs(), t0);
+    procs.WaitMs(7);
+    EXPECT_EQ(XwdTime::NowMs(), t0 + 7);
 }
 
 class ProcsShowError : public ::testing::Test {
 protected:
-    TSoundFX sfx;
-    QStringList clips;
+    TSoundFX sfx_;
+    QStringList clips_;
     void SetUp() override {
-        SoundFX = &sfx;
-        SetClipObserver([this](const QString &name) { clips << name; });
+        SoundFX = &sfx_;
+        SetClipObserver([this](const QString &name) { clips_ << name; });
     }
     void TearDown() override {
         SetClipObserver({});
@@ -156,11 +164,11 @@ TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {
 TEST_F(ProcsShowError, PlaysTheErrorCueWhenSoundsAreOn) {
     TXwdProcs procs;
     for (int mode : {0, 1, 2}) {
-        clips.clear();
+        clips_.clear();
         procs.SoundMode = mode;
         xwdtest::AnswerNextModal([](QWidget *w) { w->close(); });
         procs.ShowError("x");
-        EXPECT_EQ(clips, mode > 0 ? QStringList{"WAVE_7"} : QStringList{}) << mode;
+        EXPECT_EQ(clips_, mode > 0 ? QStringList{"WAVE_7"} : QStringList{}) << mode;
     }
 }
 

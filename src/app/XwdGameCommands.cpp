@@ -1,0 +1,269 @@
+#include "XwdGameCommands.h"
+
+#include "XwdGameApplication.h"
+#include "XwdGameMainUnit.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include <cstring>
+
+namespace {
+
+using F = TXwdGameMainForm;
+
+template <void (F::*Handler)()> void Run(F &form) { (form.*Handler)(); }
+template <int Item> void History(F &form) { form.History1Click(Item); }
+
+constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
+
+// Name, text, shortcut, picture, left, shown and enabled before the first
+// opening, handler; menu items belong to the menu row above them. The recent
+// items plug in as History<1> to History<3>, which run History1Click with
+// their number.
+const TXwdCommand kCommands[] = {
+    {&F::Puzzle1, "Puzzle1", "&Puzzle", 0, nullptr, 0, true, true, nullptr},
+    {&F::Solve1, "Solve1", "&Solve...", 0, nullptr, 0, true, true, Run<&F::Solve1Click>},
+    {&F::N1, "N1", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::Save1, "Save1", "Sa&ve", Ctrl(Qt::Key_S), nullptr, 0, true, false, Run<&F::SaveBtnClick>},
+    {&F::N2, "N2", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::Print1, "Print1", "&Print...", Ctrl(Qt::Key_P), nullptr, 0, true, false, nullptr},
+    {&F::PrinterSetup1, "PrinterSetup1", "P&rinter Setup...", 0, nullptr, 0, true, true, nullptr},
+    {&F::N4, "N4", nullptr, 0, nullptr, 0, false, true, nullptr},
+    {&F::History1, "History1", "&1 PUZZLE1", 0, "recent", 0, false, true, nullptr},
+    {&F::History2, "History2", "&2 PUZZLE2", 0, "recent", 0, false, true, nullptr},
+    {&F::History3, "History3", "&3 PUZZLE3", 0, "recent", 0, false, true, nullptr},
+    {&F::N3, "N3", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::Exit1, "Exit1", "E&xit", Ctrl(Qt::Key_X), nullptr, 0, true, true, Run<&F::Exit1Click>},
+
+    {&F::Options1, "Options1", "&Options ", 0, nullptr, 0, true, true, nullptr},
+    {&F::ScorePuzzle1, "ScorePuzzle1", "&Score Puzzle", 0, nullptr, 0, true, false, nullptr},
+    {&F::Clock1, "Clock1", "Show &Clock...", 0, nullptr, 0, true, false, nullptr},
+    {&F::ReverttoSaved1, "ReverttoSaved1", "&Revert to Saved", 0, nullptr, 0, true, false, nullptr},
+    {&F::N7, "N7", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::SwapMouse1, "SwapMouse1", "Swap &Mouse", 0, nullptr, 0, true, true, nullptr},
+    {&F::N5, "N5", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::AutoArrange1, "AutoArrange1", "&Auto Arrange", Qt::Key_F9, nullptr, 0, true, false, nullptr},
+    {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true, nullptr},
+
+    {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
+    {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true, nullptr},
+    {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true, nullptr},
+
+    {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
+    {&F::Help2, "Help2", "&Contents", 0, nullptr, 0, true, true, nullptr},
+    {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true, nullptr},
+    {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, nullptr},
+    {&F::N6, "N6", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, nullptr},
+
+    {&F::OpenBtn, "OpenBtn", "Solve a puzzle", 0, "open", 2, true, true, Run<&F::OpenBtnClick>},
+    {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false, Run<&F::SaveBtnClick>},
+    {&F::Sep1, "Sep1", nullptr, 0, nullptr, 55, true, true, nullptr},
+    {&F::LetterBtn, "LetterBtn", "Solve letter", 0, "letter", 60, false, false, Run<&F::LetterBtnClick>},
+    {&F::WordBtn, "WordBtn", "Solve word", 0, "word", 85, false, false, Run<&F::WordBtnClick>},
+    {&F::CheatBtn, "CheatBtn", "Show puzzle answers", 0, "cheat", 110, false, false,
+     Run<&F::CheatBtnMouseDown>, Run<&F::CheatBtnMouseUp>},
+    {&F::ScoreBtn, "ScoreBtn", "Score puzzle solution", 0, "score", 135, false, false, nullptr},
+    {&F::Sep2, "Sep2", nullptr, 0, nullptr, 163, false, true, nullptr},
+    {&F::ClockBtn, "ClockBtn", "Show clock", 0, "clock", 168, false, true, nullptr},
+    {&F::PrintBtn, "PrintBtn", "Print crossword", 0, "print", 193, false, false, nullptr},
+    {&F::DictBtn, "DictBtn", "Open dictionary", 0, "dict", 218, true, false, nullptr},
+    {&F::Sep3, "Sep3", nullptr, 0, nullptr, 246, true, true, nullptr},
+    {&F::ExitBtn, "ExitBtn", "Exit Wordlatch", 0, "exit", 251, true, true, Run<&F::Exit1Click>},
+};
+
+const char *const kHintProperty = "xwdHint";
+const char *const kBuiltProperty = "xwdBuilt";
+constexpr int kToolBarHeight = 30;
+constexpr int kButtonTop = 2;
+constexpr QSize kButtonSize(25, 26);
+constexpr QSize kButtonPictureSize(20, 20);
+constexpr int kSeparatorTop = 5;
+constexpr QSize kSeparatorSize(4, 20);
+constexpr QRect kProgressBarPlace(0, 7, 100, 16);
+
+// A toolbar separator: an etched line along its left edge.
+class TToolSeparator : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, 0, height() - 1);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(1, 0, 1, height() - 1);
+    }
+};
+
+// Runs a held button's handlers on its press and its release, with any mouse button.
+class THeldButton : public QObject {
+public:
+    THeldButton(F &form, QToolButton *button, TXwdCommandHandler press, TXwdCommandHandler release)
+        : QObject(button), form_(form), button_(button), press_(press), release_(release) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const QEvent::Type t = event->type();
+        if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) &&
+            button_->isEnabled() && !down_) {
+            down_ = true;
+            RunCommand([this] { press_(form_); });
+        } else if (t == QEvent::MouseButtonRelease && down_) {
+            down_ = false;
+            RunCommand([this] { release_(form_); });
+        }
+        return false;
+    }
+
+private:
+    F &form_;
+    QToolButton *button_;
+    TXwdCommandHandler press_, release_;
+    bool down_ = false;
+};
+
+QIcon Picture(const char *name) {
+    return name ? QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))) : QIcon();
+}
+
+} // namespace
+
+std::span<const TXwdCommand> XwdCommandTable() { return kCommands; }
+
+bool XwdCommandBuilt(const char *name) {
+    for (const TXwdCommand &c : kCommands)
+        if (std::strcmp(c.Name, name) == 0)
+            return c.Handler != nullptr;
+    return false;
+}
+
+void TXwdGameMainForm::ConnectCommand(QObject *sender, const TXwdCommand &row) {
+    sender->setProperty(kBuiltProperty, row.Handler != nullptr);
+    if (!row.Handler)
+        return;
+    const TXwdCommandHandler handler = row.Handler;
+    const auto run = [this, handler] { RunCommand([this, handler] { handler(*this); }); };
+    if (auto *action = qobject_cast<QAction *>(sender))
+        connect(action, &QAction::triggered, this, run);
+    else if (auto *button = qobject_cast<QToolButton *>(sender); button && row.Release)
+        new THeldButton(*this, button, row.Handler, row.Release);
+    else if (button)
+        connect(button, &QToolButton::clicked, this, run);
+}
+
+void TXwdGameMainForm::CreateCommands() {
+    menuBar()->setNativeMenuBar(false); // the client area starts below the menu bar
+    // Actions of commands not built yet sit in a disabled group, which keeps
+    // them disabled whatever the window's states enable.
+    auto *unbuilt = new QActionGroup(this);
+    unbuilt->setObjectName(QStringLiteral("UnbuiltCommands"));
+    unbuilt->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    unbuilt->setEnabled(false);
+
+    ToolBar1 = new QFrame(client_);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    // A sunken box is the etched rim of a lowered outer and raised inner bevel.
+    ToolBar1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    ToolBar1->setLineWidth(1);
+    ToolBar1->setFixedHeight(kToolBarHeight);
+
+    QMenu *menu = nullptr;
+    for (const TXwdCommand &row : kCommands) {
+        const QString name = QLatin1String(row.Name);
+        const QString text = row.Text ? QString::fromUtf8(row.Text) : QString();
+        std::visit(
+            [&](auto slot) {
+                using T = std::remove_reference_t<decltype(this->*slot)>;
+                if constexpr (std::is_same_v<T, QMenu *>) {
+                    menu = menuBar()->addMenu(text);
+                    menu->setObjectName(name);
+                    this->*slot = menu;
+                } else if constexpr (std::is_same_v<T, QAction *>) {
+                    QAction *a = row.Text ? menu->addAction(text) : menu->addSeparator();
+                    a->setObjectName(name);
+                    if (row.Shortcut)
+                        a->setShortcut(QKeySequence(row.Shortcut));
+                    a->setIcon(Picture(row.Picture));
+                    a->setVisible(row.Shown);
+                    a->setEnabled(row.Enabled);
+                    if (row.Text && !row.Handler)
+                        a->setActionGroup(unbuilt);
+                    ConnectCommand(a, row);
+                    this->*slot = a;
+                } else if constexpr (std::is_same_v<T, QToolButton *>) {
+                    auto *b = new QToolButton(ToolBar1);
+                    b->setObjectName(name);
+                    b->setAutoRaise(true);
+                    b->setFocusPolicy(Qt::NoFocus);
+                    b->setIcon(Picture(row.Picture));
+                    b->setIconSize(kButtonPictureSize);
+                    b->setGeometry(QRect(QPoint(row.Left, kButtonTop), kButtonSize));
+                    b->setProperty(kHintProperty, text);
+                    ConnectCommand(b, row);
+                    SetButtonEnabled(b, row.Enabled);
+                    b->setVisible(row.Shown);
+                    this->*slot = b;
+                } else {
+                    auto *s = new TToolSeparator(ToolBar1);
+                    s->setObjectName(name);
+                    s->setGeometry(QRect(QPoint(row.Left, kSeparatorTop), kSeparatorSize));
+                    s->setVisible(row.Shown);
+                    this->*slot = s;
+                }
+            },
+            row.Slot);
+    }
+
+    ProgBar = new QProgressBar(ToolBar1);
+    ProgBar->setObjectName(QStringLiteral("ProgBar"));
+    ProgBar->setRange(0, 100);
+    ProgBar->setTextVisible(false);
+    ProgBar->setGeometry(kProgressBarPlace);
+    ProgBar->hide();
+}
+
+void TXwdGameMainForm::SetButtonEnabled(QToolButton *button, bool enabled) {
+    // A button whose command is not built yet stays disabled.
+    enabled = enabled && button->property(kBuiltProperty).toBool();
+    button->setEnabled(enabled);
+    button->setToolTip(enabled ? button->property(kHintProperty).toString() : QString());
+}
+
+void TXwdGameMainForm::SetButtonHint(QToolButton *button, const QString &hint) {
+    button->setProperty(kHintProperty, hint);
+    SetButtonEnabled(button, button->isEnabled());
+}
+
+void TXwdGameMainForm::LayOutToolBar(bool solving) {
+    if (solving) {
+        // Every button at its designed place, the dictionary button right after
+        // the print button.
+        for (const TXwdCommand &row : kCommands) {
+            if (auto *b = std::get_if<QToolButton *F::*>(&row.Slot))
+                (this->*(*b))->move(row.Left, kButtonTop);
+            else if (auto *s = std::get_if<QWidget *F::*>(&row.Slot))
+                (this->*(*s))->move(row.Left, kSeparatorTop);
+        }
+        for (QWidget *w : ToolBar1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != ProgBar)
+                w->show();
+        DictBtn->move(PrintBtn->x() + PrintBtn->width(), kButtonTop);
+    } else {
+        // The short toolbar of the logo window: Open, Dictionary, Exit.
+        Sep1->move(OpenBtn->x() + OpenBtn->width() + 3, kSeparatorTop);
+        DictBtn->move(Sep1->x() + Sep1->width() + 1, kButtonTop);
+    }
+    Sep3->move(DictBtn->x() + DictBtn->width() + 3, kSeparatorTop);
+    ExitBtn->move(Sep3->x() + Sep3->width() + 1, kButtonTop);
+}

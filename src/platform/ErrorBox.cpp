@@ -1,0 +1,15 @@
+#include "ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ShowErrorBox(const QString &title, const QString &text, const QString &objectName) {
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    if (!objectName.isEmpty())
+        box.setObjectName(objectName);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
