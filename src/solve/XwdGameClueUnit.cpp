@@ -92,6 +92,14 @@ protected:
         if ((event->buttons() & Qt::LeftButton) && currentRow() != before && currentRow() >= 0)
             form_->ClueListClick();
     }
+    // A scroll bar that comes or goes changes the viewport's width and with it
+    // every entry's wrapping: the list is laid out again at the new width.
+    bool viewportEvent(QEvent *event) override {
+        const bool done = QListWidget::viewportEvent(event);
+        if (event->type() == QEvent::Resize)
+            form_->ClueListViewportResize();
+        return done;
+    }
     void keyPressEvent(QKeyEvent *event) override {
         const QString text = event->text();
         if (text.size() == 1) {
@@ -219,10 +227,8 @@ void TXwdGameClueForm::ReadClueSettings() {
     measure_.setDotsPerMeterX(int(vp->logicalDpiX() / 0.0254 + 0.5));
     measure_.setDotsPerMeterY(int(vp->logicalDpiY() / 0.0254 + 0.5));
     measureCanvas_ = std::make_unique<TCanvas>(&measure_);
-    ForgetWraps();
     ClueList->setFont(ListFont.ToQFont(&measure_));
-    ClueList->doItemsLayout();
-    ClueList->viewport()->update();
+    LayOutEntries();
 }
 
 QString TXwdGameClueForm::ClueBarText(int row) const {
@@ -258,7 +264,20 @@ void TXwdGameClueForm::BuildClueList() {
             texts.append(QString::fromStdString(xwd::BytesToUtf8(t)));
         ClueList->addItems(texts);
     }
+    LayOutEntries();
     SelectEntry(-1);
+}
+
+void TXwdGameClueForm::LayOutEntries() {
+    layoutWidth_ = WrapWidth();
+    ForgetWraps();
+    ClueList->doItemsLayout();
+    ClueList->viewport()->update();
+}
+
+void TXwdGameClueForm::ClueListViewportResize() {
+    if (WrapWidth() != layoutWidth_)
+        LayOutEntries();
 }
 
 void TXwdGameClueForm::SelectEntry(int row) {
@@ -277,15 +296,18 @@ int TXwdGameClueForm::WrapWidth() const {
 void TXwdGameClueForm::ForgetWraps() {
     wraps_.clear();
     wrapped_.clear();
-    wrapWidth_ = -1;
 }
 
+// The entries are wrapped at the width the list was last laid out for, so
+// that the heights the layout used and the lines painted always agree; a new
+// width lays the list out again first (ClueListViewportResize).
 const TClueLines &TXwdGameClueForm::EntryLines(int row) const {
-    const int W = WrapWidth();
-    if (W != wrapWidth_ || int(wraps_.size()) != ClueList->count()) {
+    if (layoutWidth_ < 0)
+        layoutWidth_ = WrapWidth();
+    const int W = layoutWidth_;
+    if (int(wraps_.size()) != ClueList->count()) {
         wraps_.assign(size_t(ClueList->count()), TClueLines{});
         wrapped_.assign(size_t(ClueList->count()), false);
-        wrapWidth_ = W;
         measureCanvas_->Font = ListFont;
         lineHeight_ = measureCanvas_->TextHeight(QStringLiteral("H"));
     }
