@@ -250,6 +250,12 @@ void TXwdGameMainForm::MeasureMaximisedClient() {
         clueForm_->PlaceClueWindow();
 }
 
+// The client's width now; while a first opening still waits for the window
+// manager to maximise the window, the width it will have.
+int TXwdGameMainForm::SolvingClientWidth() const {
+    return measurePending_ ? MainClientWidth : client_->width();
+}
+
 void TXwdGameMainForm::ShowOpenedPuzzle() {
     measurePending_ = false;
     if (!isMaximized()) {

@@ -41,7 +41,7 @@ public:
     void SetClueBarText(const QString &text) override;
     TXwdGameGridForm *SolvingGrid() const override { return GridForm(); }
     TXwdGameClueForm *SolvingClues() const override { return ClueForm(); }
-    int SolvingClientWidth() const override { return MainClientWidth; }
+    int SolvingClientWidth() const override;
     int SolvingGridAreaHeight() const override { return GridAreaHeight; }
 
     // Runs after every successful load with CurrentPuzzlePath set.

@@ -249,8 +249,6 @@ void TXwdGameClueForm::PlaceClueWindow() {
     }
     const auto *grid = host_ ? host_->SolvingGrid() : nullptr;
     const QRect g = grid ? grid->Bounds() : QRect();
-    // The client width the main window took when it was maximised: the window
-    // itself may not have reached that size yet.
     const QRect r = DefaultClueBounds(g, host_ ? host_->SolvingClientWidth() : 0);
     SetBounds(r.x(), r.y(), r.width(), r.height());
 }
