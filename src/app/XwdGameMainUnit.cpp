@@ -143,6 +143,19 @@ void TXwdGameMainForm::FormCreate() {
 }
 
 void TXwdGameMainForm::FormShow() {
+    // A setting of the wrong kind does not stop the start-up half way: it is
+    // read as its default and reported once the start-up is done.
+    QStringList failures;
+    {
+        TSettingFailures collect;
+        StartUp();
+        failures = collect.Messages();
+    }
+    for (const QString &failure : std::as_const(failures))
+        ShowException(failure);
+}
+
+void TXwdGameMainForm::StartUp() {
     // Qt measures in device-independent pixels, so there is no font scaling to undo.
     // A failed unpacking is reported and the start-up goes on without the book.
     RunCommand([] {

@@ -92,6 +92,7 @@ public:
     // --- handlers ------------------------------------------------------------
     void FormCreate();
     void FormShow();
+    void StartUp(); // FormShow's steps
     void FormCloseQuery(bool &CanClose);
     void FormClose();
     void Solve1Click();

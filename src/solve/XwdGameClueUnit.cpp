@@ -219,7 +219,7 @@ void TXwdGameClueForm::ReadClueSettings() {
     ListFont.Color = ReadSetting(xwd::setting::SolveFontColor);
     ListFont.Name = ReadSetting(xwd::setting::SolveFontName);
     ListFont.Height = 0;
-    ListFont.Size = ReadSetting(xwd::setting::SolveFontSize);
+    ListFont.Size = ClampFontPoints(ReadSetting(xwd::setting::SolveFontSize));
     ListFont.StyleBits = ReadSetting(xwd::setting::SolveFontStyle);
     // Measure at the resolution the list draws at.
     const QWidget *vp = ClueList->viewport();

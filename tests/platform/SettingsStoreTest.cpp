@@ -6,11 +6,15 @@
 #include "XwdSettings.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
+#include <tuple>
 #include <sys/resource.h>
 
 namespace {
@@ -171,6 +175,46 @@ TEST_F(SettingsStore, AValueOfTheOtherKindFailsNamingSettingAndKinds) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+// While failures are collected, a wrong kind reads as the default and is
+// kept once; afterwards it is thrown again.
+TEST_F(SettingsStore, CollectedFailuresReadAsTheDefaultAndAreKeptOnce) {
+    WriteSetting("FontSize", "12");
+    WriteSetting("FontName", 5);
+    {
+        TSettingFailures failures;
+        EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+        EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+        EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
+        EXPECT_EQ(ReadSetting("FontSize", false), false);
+        EXPECT_EQ(failures.Messages(),
+                  (QStringList{"Setting \"FontSize\" holds text, not an integer.",
+                               "Setting \"FontName\" holds an integer, not text.",
+                               "Setting \"FontSize\" holds text, not a yes/no number."}));
+    }
+    EXPECT_THROW(ReadSetting("FontSize", 11), ESettingError);
+}
+
+TEST(Bounds, StoredBoundsAndFontSizesAreBroughtWithinReach) {
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const int w = area.width(), h = area.height();
+    const struct {
+        TBounds in, out;
+    } cases[] = {
+        {{8, 8, 70000, 500}, {8, 8, w, std::min(500, h)}},
+        {{-99999, 0, 99999999, 5}, {-w, 0, w, 5}},
+        {{INT_MAX, INT_MIN, INT_MAX, INT_MIN}, {w, -h, w, 0}},
+        {{10, 20, 300, 200}, {10, 20, 300, 200}},
+    };
+    for (const auto &c : cases) {
+        const TBounds b = ClampBoundsToScreen(c.in);
+        EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height),
+                  std::tie(c.out.Left, c.out.Top, c.out.Width, c.out.Height))
+            << c.in.Left << "," << c.in.Top << "," << c.in.Width << "," << c.in.Height;
+    }
+    for (const auto &[in, out] : {std::pair{INT_MAX, 400}, {INT_MIN, 1}, {0, 1}, {11, 11}, {400, 400}})
+        EXPECT_EQ(ClampFontPoints(in), out) << in;
 }
 
 TEST_F(SettingsStore, EachReadSeesTheFileAsItIsNow) {
