@@ -1,7 +1,7 @@
 // Loading and saving one puzzle file through TXwdProcs (the save goes through
 // a temporary file that is flushed to disk and renamed over the old one).
-#include "XwdGameProcsUnit.h"
 #include "PuzzleSource.h"
+#include "XwdGameProcsUnit.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -20,7 +20,9 @@ PuzzleRecord BlockedGrid() {
 }
 
 // Every square open: the most word starts a full grid can have is 46.
-PuzzleRecord OpenGrid() { return xwd::MakePuzzle(std::vector<std::string>(23, std::string(23, 'E'))); }
+PuzzleRecord OpenGrid() {
+    return xwd::MakePuzzle(std::vector<std::string>(23, std::string(23, 'E')));
+}
 
 void ClueListAndNumbers(benchmark::State &state, const PuzzleRecord &rec) {
     for (auto _ : state) {
@@ -34,7 +36,9 @@ void ClueListAndNumbers(benchmark::State &state, const PuzzleRecord &rec) {
 void BM_ClueListAndNumbers_Blocked23(benchmark::State &state) {
     ClueListAndNumbers(state, BlockedGrid());
 }
-void BM_ClueListAndNumbers_Open23(benchmark::State &state) { ClueListAndNumbers(state, OpenGrid()); }
+void BM_ClueListAndNumbers_Open23(benchmark::State &state) {
+    ClueListAndNumbers(state, OpenGrid());
+}
 
 void BM_FindEveryClue_Blocked23(benchmark::State &state) {
     const PuzzleRecord rec = BlockedGrid();

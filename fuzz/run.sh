@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Short, bounded fuzzing runs of the puzzle model and of the settings store.
-# $1: the fuzz build folder. Fails when a fuzzer finds a crash, a sanitizer
-# report or a broken check; the input that caused it is left in that folder
-# as crash-* or similar.
+# Short, bounded fuzzing runs of the puzzle model, the settings store and the
+# converter. $1: the fuzz build folder. Fails when a fuzzer finds a crash, a
+# sanitizer report or a broken check; the input that caused it is left in that
+# folder as crash-* or similar.
 set -euo pipefail
 build=${1:?usage: fuzz/run.sh BUILD_DIR}
 seconds=${XWD_FUZZ_SECONDS:-45}
@@ -41,3 +41,10 @@ printf '\357\273\277"up"="x"\n"z"=hex:01,02\n"Q7"="unclosed\n  "Bx"  =  "spaced"
 # The store replaces its file on every write: a memory file system keeps that quick.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
 run fuzz_settings "$work/settings" 4096
+
+# The converter's readers, seeded with the fixture files and the sample puzzles.
+if [ -x "$build/fuzz/fuzz_convert" ]; then
+  mkdir -p "$work/convert"
+  cp "$build"/fuzz/convert_seeds/* "$build"/fuzz/seeds/*.xwd "$work/convert"/ 2>/dev/null || true
+  run fuzz_convert "$work/convert" 16384
+fi

@@ -1,6 +1,8 @@
 # Fails when a file includes a header of a layer above its own:
 #   src/model (the pure model, without the module TXwdProcs): no Qt header,
 #     no header of another folder, no dialog;
+#   src/convert (the converter library): no Qt header, only the pure model's
+#     and its own;
 #   src/platform: only its own headers;
 #   src/widgets: the platform and its own headers, no form of the game;
 #   the module TXwdProcs (src/model/XwdGameProcsUnit): the model and the
@@ -63,6 +65,15 @@ foreach(f ${model_files})
   endif()
   check_includes(${f} platform widgets procs ${forms})
   check_no_dialog(${f})
+endforeach()
+
+file(GLOB convert_files ${src}/convert/*.h ${src}/convert/*.cpp)
+foreach(f ${convert_files})
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
+  if(lines)
+    list(APPEND bad "${f}: includes Qt: ${lines}")
+  endif()
+  check_includes(${f} platform widgets procs ${forms})
 endforeach()
 
 file(GLOB_RECURSE platform_files ${src}/platform/*.h ${src}/platform/*.cpp)

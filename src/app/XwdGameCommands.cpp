@@ -49,11 +49,13 @@ const TXwdCommand kCommands[] = {
     {&F::N7, "N7", nullptr, 0, nullptr, 0, true, true, nullptr},
     {&F::SwapMouse1, "SwapMouse1", "Swap &Mouse", 0, nullptr, 0, true, true, nullptr},
     {&F::N5, "N5", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::AutoArrange1, "AutoArrange1", "&Auto Arrange", Qt::Key_F9, nullptr, 0, true, false, nullptr},
+    {&F::AutoArrange1, "AutoArrange1", "&Auto Arrange", Qt::Key_F9, nullptr, 0, true, false,
+     nullptr},
     {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true, nullptr},
 
     {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
-    {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true, nullptr},
+    {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true,
+     nullptr},
     {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true, nullptr},
 
     {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
@@ -64,9 +66,11 @@ const TXwdCommand kCommands[] = {
     {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, nullptr},
 
     {&F::OpenBtn, "OpenBtn", "Solve a puzzle", 0, "open", 2, true, true, Run<&F::OpenBtnClick>},
-    {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false, Run<&F::SaveBtnClick>},
+    {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false,
+     Run<&F::SaveBtnClick>},
     {&F::Sep1, "Sep1", nullptr, 0, nullptr, 55, true, true, nullptr},
-    {&F::LetterBtn, "LetterBtn", "Solve letter", 0, "letter", 60, false, false, Run<&F::LetterBtnClick>},
+    {&F::LetterBtn, "LetterBtn", "Solve letter", 0, "letter", 60, false, false,
+     Run<&F::LetterBtnClick>},
     {&F::WordBtn, "WordBtn", "Solve word", 0, "word", 85, false, false, Run<&F::WordBtnClick>},
     {&F::CheatBtn, "CheatBtn", "Show puzzle answers", 0, "cheat", 110, false, false,
      Run<&F::CheatBtnMouseDown>, Run<&F::CheatBtnMouseUp>},
@@ -250,9 +254,9 @@ void TXwdGameMainForm::LayOutToolBar(bool solving) {
         // Every button at its designed place, the dictionary button right after
         // the print button.
         for (const TXwdCommand &row : kCommands) {
-            if (auto *b = std::get_if<QToolButton *F::*>(&row.Slot))
+            if (auto *b = std::get_if<QToolButton * F::*>(&row.Slot))
                 (this->*(*b))->move(row.Left, kButtonTop);
-            else if (auto *s = std::get_if<QWidget *F::*>(&row.Slot))
+            else if (auto *s = std::get_if<QWidget * F::*>(&row.Slot))
                 (this->*(*s))->move(row.Left, kSeparatorTop);
         }
         for (QWidget *w : ToolBar1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

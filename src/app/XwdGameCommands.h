@@ -23,18 +23,18 @@ using TXwdCommandHandler = void (*)(TXwdGameMainForm &);
 // menu, a menu item (a separator when the row has no text), a toolbar button
 // or a toolbar separator.
 using TXwdCommandSlot =
-    std::variant<QMenu *TXwdGameMainForm::*, QAction *TXwdGameMainForm::*,
-                 QToolButton *TXwdGameMainForm::*, QWidget *TXwdGameMainForm::*>;
+    std::variant<QMenu * TXwdGameMainForm::*, QAction * TXwdGameMainForm::*,
+                 QToolButton * TXwdGameMainForm::*, QWidget * TXwdGameMainForm::*>;
 
 struct TXwdCommand {
     TXwdCommandSlot Slot;
-    const char *Name;     // the Qt object name
-    const char *Text;     // caption of a menu or an item, hint of a button; null for a separator
-    int Shortcut;         // a key combination (Qt::CTRL | Qt::Key_S), 0 for none
-    const char *Picture;  // a picture of :/pictures, without ".png", or null
-    int Left;             // toolbar: the designed left edge
-    bool Shown;           // shown before the first opening
-    bool Enabled;         // enabled before the first opening (when built)
+    const char *Name;    // the Qt object name
+    const char *Text;    // caption of a menu or an item, hint of a button; null for a separator
+    int Shortcut;        // a key combination (Qt::CTRL | Qt::Key_S), 0 for none
+    const char *Picture; // a picture of :/pictures, without ".png", or null
+    int Left;            // toolbar: the designed left edge
+    bool Shown;          // shown before the first opening
+    bool Enabled;        // enabled before the first opening (when built)
     TXwdCommandHandler Handler;           // null: not built yet
     TXwdCommandHandler Release = nullptr; // a held button: the handler of its release
 };

@@ -16,8 +16,8 @@ namespace {
 // The file name part of a path less its last four characters, "a" to "z"
 // upper-cased.
 QString CaptionName(const QString &path) {
-    const qsizetype sep = std::max(path.lastIndexOf(QLatin1Char('/')),
-                                   path.lastIndexOf(QDir::separator()));
+    const qsizetype sep =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
     QString name = path.mid(sep + 1);
     name.chop(std::min<qsizetype>(4, name.size()));
     for (QChar &c : name)
@@ -46,16 +46,16 @@ void TXwdGameMainForm::ShowSolvingWindows() {
 
 void TXwdGameMainForm::LetterBtnClick() {
     if (gridForm_)
-        gridForm_->FormKeyPress('+');
+        gridForm_->FormKeyPress(kRevealChar);
 }
 
 void TXwdGameMainForm::WordBtnClick() {
     if (!gridForm_)
         return;
     // A refused "+" changes nothing, so repeating it could never end.
-    const bool accepted = AllowedLetters.test('+');
+    const bool accepted = AllowedLetters.test(kRevealChar);
     do
-        gridForm_->FormKeyPress('+');
+        gridForm_->FormKeyPress(kRevealChar);
     while (accepted && gridForm_ && gridForm_->CurrentDirection != 0);
 }
 

@@ -2,10 +2,10 @@
 
 #include "ScreenCursors.h"
 #include "TzLabel.h"
-#include "XwdGameClueUnit.h"
-#include "XwdGameGridUnit.h"
 #include "XwdErrors.h"
 #include "XwdGameApplication.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 

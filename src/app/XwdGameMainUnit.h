@@ -29,9 +29,9 @@ public:
     ~TXwdGameMainForm() override;
 
     // --- shared with the solving windows ---------------------------------
-    QMdiArea *MdiArea = nullptr;   // the child area
-    TTzLabel *ClueBar = nullptr;   // shows the current clue
-    int MainClientWidth = 0;       // taken at an opening that finds the window not maximised
+    QMdiArea *MdiArea = nullptr; // the child area
+    TTzLabel *ClueBar = nullptr; // shows the current clue
+    int MainClientWidth = 0;     // taken at an opening that finds the window not maximised
     int GridAreaHeight = 0;
 
     TXwdGameGridForm *GridForm() const; // the current grid window, or null
@@ -48,8 +48,9 @@ public:
     void ShowOpenedPuzzle();
 
     // --- solving windows and hints (XwdGameMainSolving.cpp) --------------
-    // ShowOpenedPuzzle steps 3 to 5: release the old child windows, create the
-    // grid window then the clue window, caption the grid window.
+    // The part of an opening that replaces the solving windows: releases the
+    // old child windows, creates the grid window then the clue window, and
+    // captions the grid window with the puzzle's name and author.
     void ShowSolvingWindows();
     void LetterBtnClick();
     void WordBtnClick();
@@ -58,13 +59,11 @@ public:
 
     // --- menus (object names as below) -----------------------------------
     QMenu *Puzzle1 = nullptr, *Options1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
-    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr,
-            *Print1 = nullptr, *PrinterSetup1 = nullptr, *N4 = nullptr,
-            *History1 = nullptr, *History2 = nullptr, *History3 = nullptr, *N3 = nullptr,
-            *Exit1 = nullptr;
-    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr,
-            *N7 = nullptr, *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr,
-            *Preferences1 = nullptr;
+    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr, *Print1 = nullptr,
+            *PrinterSetup1 = nullptr, *N4 = nullptr, *History1 = nullptr, *History2 = nullptr,
+            *History3 = nullptr, *N3 = nullptr, *Exit1 = nullptr;
+    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr, *N7 = nullptr,
+            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr;
     QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
     QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
             *About1 = nullptr;
@@ -73,10 +72,9 @@ public:
 
     // --- toolbar -----------------------------------------------------------
     QFrame *ToolBar1 = nullptr;
-    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr,
-                *WordBtn = nullptr, *CheatBtn = nullptr, *ScoreBtn = nullptr,
-                *ClockBtn = nullptr, *PrintBtn = nullptr, *DictBtn = nullptr,
-                *ExitBtn = nullptr;
+    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr, *WordBtn = nullptr,
+                *CheatBtn = nullptr, *ScoreBtn = nullptr, *ClockBtn = nullptr, *PrintBtn = nullptr,
+                *DictBtn = nullptr, *ExitBtn = nullptr;
     QWidget *Sep1 = nullptr, *Sep2 = nullptr, *Sep3 = nullptr;
     QProgressBar *ProgBar = nullptr;
     QFrame *LogoPanel = nullptr;

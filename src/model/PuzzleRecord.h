@@ -37,7 +37,7 @@ struct ShortString {
 };
 
 struct PuzzleRecord {
-    std::int16_t GridSize;                        // squares per side, 1..23 in a valid record
+    std::int16_t GridSize;                           // squares per side, 1..23 in a valid record
     std::uint8_t Solution[MaxGridSize][MaxGridSize]; // [x-1][y-1]: column-major
     std::uint8_t Entries[MaxGridSize][MaxGridSize];  // [x-1][y-1]; 0 = empty
     ClueRef ClueRefs[MaxGridSize][MaxGridSize];      // [x-1][y-1]

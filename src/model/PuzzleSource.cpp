@@ -99,8 +99,8 @@ int AssignClueRefs(PuzzleRecord &rec) {
     return k;
 }
 
-PuzzleRecord MakePuzzle(const std::vector<std::string> &rows,
-                        const std::vector<std::string> &clues, const std::string &byline) {
+PuzzleRecord MakePuzzle(const std::vector<std::string> &rows, const std::vector<std::string> &clues,
+                        const std::string &byline) {
     PuzzleRecord rec{};
     SetGrid(rec, rows);
     const int words = AssignClueRefs(rec);
@@ -245,8 +245,7 @@ PuzzleRecord ParsePuzzleSource(const std::string &text) {
         const ClueLine &c = clueLines[k];
         if (c.number != number || c.dir != (w.dir == Across ? 'A' : 'D')) {
             lineNo = c.line;
-            fail("expected the clue " + label + " here, found " + std::to_string(c.number) +
-                 c.dir);
+            fail("expected the clue " + label + " here, found " + std::to_string(c.number) + c.dir);
         }
         rec.Clues[k].SetText(Utf8ToBytes(c.text));
     }
@@ -316,8 +315,8 @@ std::vector<std::string> CheckPuzzle(const PuzzleRecord &rec) {
             for (int x = 1; x <= n; ++x)
                 if (IsOpen(rec, x, y) && !letters.test(rec.Sol(x, y)))
                     faults.push_back("square " + SquareName({x, y}) + " holds byte " +
-                                     std::to_string(rec.Sol(x, y)) +
-                                     ", not a letter of language " + std::to_string(language));
+                                     std::to_string(rec.Sol(x, y)) + ", not a letter of language " +
+                                     std::to_string(language));
     }
     return faults;
 }

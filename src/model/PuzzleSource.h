@@ -38,8 +38,7 @@ namespace xwd {
 // its word's index in that direction; Clues[k] = clues[k - 1], "Clue k" for
 // words without one; Byline = byline; Entries all 0; every other byte 0.
 PuzzleRecord MakePuzzle(const std::vector<std::string> &rows,
-                        const std::vector<std::string> &clues = {},
-                        const std::string &byline = "");
+                        const std::vector<std::string> &clues = {}, const std::string &byline = "");
 
 // Entries drawn the same way: a character is that entry, '.' or '#' is 0.
 // rows must match the record's GridSize (else std::invalid_argument).

@@ -32,8 +32,8 @@ const QString kListName = QStringLiteral("WordlatchPuzzles.list");
 // A file without any write permission counts as read-only even for a user
 // (root) whom the system would let write it.
 bool MarkedReadOnly(const QFile &f) {
-    return !(f.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup |
-                                QFileDevice::WriteOther));
+    return !(f.permissions() &
+             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 // Reads the first record of an existing, writable file.
@@ -116,7 +116,7 @@ void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
 
 // The file a list line names, once every check is passed.
 struct TBookTarget {
-    QString path; // where the record goes (a link inside the folder resolved)
+    QString path;        // where the record goes (a link inside the folder resolved)
     bool exists = false; // a file is there already: it is the player's, and kept
 };
 
@@ -156,8 +156,9 @@ std::optional<QString> CheckBookName(const QString &name, const QString &root,
     if (file.isSymLink()) {
         // Followed to where it points; a link to nothing is no file to keep.
         const QFileInfo pointed(file.symLinkTarget());
-        const QString real = pointed.exists() ? pointed.canonicalFilePath()
-                                              : QFileInfo(pointed.absolutePath()).canonicalFilePath();
+        const QString real = pointed.exists()
+                                 ? pointed.canonicalFilePath()
+                                 : QFileInfo(pointed.absolutePath()).canonicalFilePath();
         if (real.isEmpty() || !Inside(root, real))
             return QStringLiteral("leaves this folder through a symbolic link");
         if (!pointed.exists())
@@ -301,12 +302,12 @@ void TXwdProcs::UnpackPuzzleBook() {
             if (targets[static_cast<std::size_t>(j)].path == target.path)
                 refused = QStringLiteral("names the same file as line %1").arg(j + 1);
         if (refused)
-            throw EXwdError(QStringLiteral("%1 line %2, \"%3\", %4.")
-                                .arg(kListName)
-                                .arg(i + 1)
-                                .arg(QString(names[i]).replace(QChar(0), QLatin1String("\\0")),
-                                     *refused)
-                                .toStdString());
+            throw EXwdError(
+                QStringLiteral("%1 line %2, \"%3\", %4.")
+                    .arg(kListName)
+                    .arg(i + 1)
+                    .arg(QString(names[i]).replace(QChar(0), QLatin1String("\\0")), *refused)
+                    .toStdString());
     }
 
     // A puzzle file that exists already is never replaced: it may hold the

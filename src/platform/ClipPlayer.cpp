@@ -54,8 +54,7 @@ TSoundModule *LoadedModule() {
             continue;
         auto play = reinterpret_cast<XwdSoundPlayFn>(lib.resolve("xwd_sound_play"));
         auto release = reinterpret_cast<XwdSoundReleaseFn>(lib.resolve("xwd_sound_release"));
-        auto hasOutput =
-            reinterpret_cast<XwdSoundHasOutputFn>(lib.resolve("xwd_sound_has_output"));
+        auto hasOutput = reinterpret_cast<XwdSoundHasOutputFn>(lib.resolve("xwd_sound_has_output"));
         if (!play || !release || !hasOutput)
             continue; // left loaded: unloading a Qt library mid-run is not safe
         m.play = play;
@@ -63,8 +62,7 @@ TSoundModule *LoadedModule() {
         m.hasOutput = hasOutput;
         // A sound effect hands its audio stream to deleteLater when it goes;
         // released here, at the end of the event loop, those deletions still run.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
-                         [] { Module().release(); });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { Module().release(); });
         return &m;
     }
     return nullptr;

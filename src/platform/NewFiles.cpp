@@ -47,9 +47,8 @@ TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &e
 
     static std::atomic<unsigned> counter{0};
     const QString folder = QFileInfo(path).absolutePath();
-    const QByteArray temp = QFile::encodeName(folder) +
-                            QByteArray("/.wordlatch-new-") + QByteArray::number(::getpid()) + '-' +
-                            QByteArray::number(counter++);
+    const QByteArray temp = QFile::encodeName(folder) + QByteArray("/.wordlatch-new-") +
+                            QByteArray::number(::getpid()) + '-' + QByteArray::number(counter++);
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = SystemReason(errno);

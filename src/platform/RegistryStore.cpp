@@ -56,7 +56,10 @@ qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer
             case 'n': buffer += '\n'; break;
             case 'r': buffer += '\r'; break;
             // A backslash that escapes nothing is taken as written (hand edits).
-            default: buffer += '\\'; buffer += n; break;
+            default:
+                buffer += '\\';
+                buffer += n;
+                break;
             }
             continue;
         }
@@ -71,8 +74,8 @@ qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer
 QString FromUtf8(QByteArrayView s) {
     // Stateless: a sequence cut short at the end is a replacement character,
     // not held back for more input.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
     return decoder.decode(s);
 }
 
@@ -125,9 +128,9 @@ std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
         return TRegistryStore::Value(FromUtf8(text));
     }
     static constexpr QByteArrayView kDword("dword:");
-    if (v.size() > kDword.size() && v.first(kDword.size()).compare(kDword, Qt::CaseInsensitive) == 0) {
-        const std::optional<quint32> n =
-            ParseHex32(QString::fromLatin1(v.sliced(kDword.size())));
+    if (v.size() > kDword.size() &&
+        v.first(kDword.size()).compare(kDword, Qt::CaseInsensitive) == 0) {
+        const std::optional<quint32> n = ParseHex32(QString::fromLatin1(v.sliced(kDword.size())));
         if (!n)
             return std::nullopt;
         return TRegistryStore::Value(qint32(*n));

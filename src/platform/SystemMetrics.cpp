@@ -33,7 +33,8 @@ int FullScreenClientHeight() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 0;
-    return screen->availableGeometry().height() - AppStyle()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return screen->availableGeometry().height() -
+           AppStyle()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
 int ComputeScreenUnit() { return std::max(1, (FullScreenClientHeight() - MenuBarHeight()) / 23); }

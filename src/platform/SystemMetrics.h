@@ -4,11 +4,13 @@
 // title bar is 16 pixels high (a 4-pixel frame), so the small caption is 16.
 #include <QProxyStyle>
 
-int SmallCaptionHeight();      // SM_CYSMCAPTION: 16
-int MenuBarHeight();           // SM_CYMENU of the application style
-int VerticalScrollBarWidth();  // SM_CXVSCROLL of the application style
-int FullScreenClientHeight();  // client height of a maximised window on the primary screen
-// (full-screen client height - menu bar height) div 23; at least 1.
+int SmallCaptionHeight();     // the MDI children's caption height: 16
+int MenuBarHeight();          // a menu bar's height in the application style
+int VerticalScrollBarWidth(); // a vertical scroll bar's width in the application style
+int FullScreenClientHeight(); // client height of a maximised window on the primary screen
+// The unit the grid's letter sizes scale by: the height a maximised window
+// leaves below its menu bar, divided by 23 (the largest grid) rounding down;
+// at least 1.
 int ComputeScreenUnit();
 
 // The style of the MDI children: a 16-pixel title bar, everything else from

@@ -16,7 +16,6 @@ int Advance(const QFontMetrics &fm, const QString &text) {
 
 } // namespace
 
-
 QFont TFont::ToQFont(const QPaintDevice *device) const {
     QFont f(Name);
     ApplyFontStyleBits(f, StyleBits);
@@ -53,8 +52,7 @@ TFont TFontFromQFont(const QFont &f, TColor color) {
 
 TCanvas::TCanvas(QPainter *painter) : painter_(painter) {}
 
-TCanvas::TCanvas(QPaintDevice *device)
-    : own_(std::make_unique<QPainter>(device)) {
+TCanvas::TCanvas(QPaintDevice *device) : own_(std::make_unique<QPainter>(device)) {
     painter_ = own_.get();
 }
 
@@ -167,8 +165,14 @@ void TCanvas::fillLine(int x0, int y0, int x1, int y1, const QColor &c) {
     while (x != x1 || y != y1) {
         penSquare(x, y, c);
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 
@@ -280,7 +284,7 @@ void TCanvas::ExtTextOut(int x, int y, const TRect *clip, const QString &text) {
 namespace {
 
 struct TTextLine {
-    int Start = 0;   // in the prepared text
+    int Start = 0; // in the prepared text
     int Length = 0;
     int Width = 0;
 };
@@ -421,8 +425,8 @@ int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
         else if (flags & DT_RIGHT)
             x = rect.Right - l.Width;
         const QString piece = text.mid(l.Start, l.Length);
-        const int u = underline >= l.Start && underline < l.Start + l.Length ? underline - l.Start
-                                                                              : -1;
+        const int u =
+            underline >= l.Start && underline < l.Start + l.Length ? underline - l.Start : -1;
         int ox = x, oy = lineY;
         if (Font.Escapement != 0) {
             // A rotated line turns about its own top-left corner.
@@ -458,7 +462,8 @@ int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
 
 void TCanvas::Draw(int x, int y, const QImage &image) {
     const QSize size = image.deviceIndependentSize().toSize();
-    CopyRect({x, y, x + size.width(), y + size.height()}, image, {0, 0, size.width(), size.height()});
+    CopyRect({x, y, x + size.width(), y + size.height()}, image,
+             {0, 0, size.width(), size.height()});
 }
 
 void TCanvas::CopyRect(const TRect &dest, const QImage &source, const TRect &s) {
@@ -466,8 +471,8 @@ void TCanvas::CopyRect(const TRect &dest, const QImage &source, const TRect &s) 
         return;
     const QPainter::CompositionMode old = painter_->compositionMode();
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
-    const bool rasterOps = painter_->paintEngine() &&
-                           painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    const bool rasterOps =
+        painter_->paintEngine() && painter_->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     if (rasterOps && CopyMode == cmSrcAnd)
         mode = QPainter::RasterOp_SourceAndDestination;
     else if (rasterOps && CopyMode == cmSrcPaint)

@@ -48,7 +48,12 @@ struct TRect {
     static TRect FromQRect(const QRect &r) {
         return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
-    void Offset(int dx, int dy) { Left += dx; Right += dx; Top += dy; Bottom += dy; }
+    void Offset(int dx, int dy) {
+        Left += dx;
+        Right += dx;
+        Top += dy;
+        Bottom += dy;
+    }
     bool operator==(const TRect &) const = default;
 };
 
@@ -75,17 +80,17 @@ struct TFont {
     // Windows font height: negative = character (em) height in pixels,
     // positive = cell height in pixels. 0 = take Size.
     int Height = 0;
-    int Size = 8;            // points, used when Height is 0
-    int StyleBits = 0;       // 1 bold, 2 italic, 4 underline, 8 strike-out
+    int Size = 8;      // points, used when Height is 0
+    int StyleBits = 0; // 1 bold, 2 italic, 4 underline, 8 strike-out
     TColor Color = clBlack;
-    int Escapement = 0;      // tenths of a degree, counter-clockwise
-    int Orientation = 0;     // tenths of a degree, counter-clockwise (of each character)
+    int Escapement = 0;  // tenths of a degree, counter-clockwise
+    int Orientation = 0; // tenths of a degree, counter-clockwise (of each character)
     TFontQuality Quality = fqDefault;
     QFont ToQFont(const QPaintDevice *device) const; // pixel size for that device
     // Everything but the colour: the fields that make a different QFont.
     bool SameFace(const TFont &o) const {
-        return Name == o.Name && Height == o.Height && Size == o.Size &&
-               StyleBits == o.StyleBits && Quality == o.Quality;
+        return Name == o.Name && Height == o.Height && Size == o.Size && StyleBits == o.StyleBits &&
+               Quality == o.Quality;
     }
     bool operator==(const TFont &) const = default;
 };
@@ -94,13 +99,27 @@ TFont TFontFromQFont(const QFont &f, TColor color = clBlack);
 
 // DrawText flags (the Windows values).
 enum : unsigned {
-    DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-    DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100,
-    DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800, DT_RTLREADING = 0x20000
+    DT_LEFT = 0x0,
+    DT_CENTER = 0x1,
+    DT_RIGHT = 0x2,
+    DT_VCENTER = 0x4,
+    DT_BOTTOM = 0x8,
+    DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20,
+    DT_EXPANDTABS = 0x40,
+    DT_NOCLIP = 0x100,
+    DT_CALCRECT = 0x400,
+    DT_NOPREFIX = 0x800,
+    DT_RTLREADING = 0x20000
 };
 // Text reference-point alignment (the Windows values).
 enum : unsigned {
-    TA_LEFT = 0, TA_RIGHT = 2, TA_CENTER = 6, TA_TOP = 0, TA_BOTTOM = 8, TA_BASELINE = 24
+    TA_LEFT = 0,
+    TA_RIGHT = 2,
+    TA_CENTER = 6,
+    TA_TOP = 0,
+    TA_BOTTOM = 8,
+    TA_BASELINE = 24
 };
 enum TBkMode { TRANSPARENT = 1, OPAQUE = 2 };
 // How Draw and CopyRect combine the source with what is on the canvas. The
@@ -109,8 +128,8 @@ enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint };
 
 class TCanvas {
 public:
-    explicit TCanvas(QPainter *painter);       // paints on an open painter
-    explicit TCanvas(QPaintDevice *device);    // opens a painter for its lifetime
+    explicit TCanvas(QPainter *painter);    // paints on an open painter
+    explicit TCanvas(QPaintDevice *device); // opens a painter for its lifetime
     ~TCanvas();
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
@@ -118,18 +137,18 @@ public:
     TPen Pen;
     TBrush Brush;
     TFont Font;
-    TBkMode BkMode = OPAQUE;     // background of text: brush colour when OPAQUE
+    TBkMode BkMode = OPAQUE; // background of text: brush colour when OPAQUE
     unsigned TextAlign = TA_LEFT | TA_TOP;
     TCopyMode CopyMode = cmSrcCopy;
 
     QPainter *Painter() const { return painter_; }
     QPaintDevice *Device() const;
-    bool IsActive() const;       // false when the painter could not begin
+    bool IsActive() const;        // false when the painter could not begin
     bool IsPaletteDevice() const; // 8 bits a pixel or fewer
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(const TRect &r);
-    void FrameRect(const TRect &r);            // 1-pixel outline in the brush colour
+    void FrameRect(const TRect &r); // 1-pixel outline in the brush colour
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     QPoint PenPos() const { return penPos_; }
@@ -155,7 +174,7 @@ public:
     // Empty text is no line: it measures 0 high.
     int DrawText(const QString &text, TRect &rect, unsigned flags);
 
-    void Draw(int x, int y, const QImage &image);   // by CopyMode
+    void Draw(int x, int y, const QImage &image); // by CopyMode
     // Copies source's rectangle s onto dest (same size: no stretching) by CopyMode.
     void CopyRect(const TRect &dest, const QImage &source, const TRect &s);
 
@@ -167,7 +186,7 @@ public:
 
     // Fills a region with the brush colour (FillRgn), no outline.
     void FillRegion(const QRegion &region);
-    void FillPath(const QPainterPath &path);   // winding fill with the brush, no outline
+    void FillPath(const QPainterPath &path); // winding fill with the brush, no outline
 
 private:
     void applyFont() const;

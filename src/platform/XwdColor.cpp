@@ -14,10 +14,22 @@ struct NamedColor {
 
 // The names the program writes, in the order of the colour chooser.
 constexpr std::array<NamedColor, 16> kBasic = {{
-    {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clOlive", clOlive},
-    {"clNavy", clNavy}, {"clPurple", clPurple}, {"clTeal", clTeal}, {"clGray", clGray},
-    {"clSilver", clSilver}, {"clRed", clRed}, {"clLime", clLime}, {"clYellow", clYellow},
-    {"clBlue", clBlue}, {"clFuchsia", clFuchsia}, {"clAqua", clAqua}, {"clWhite", clWhite},
+    {"clBlack", clBlack},
+    {"clMaroon", clMaroon},
+    {"clGreen", clGreen},
+    {"clOlive", clOlive},
+    {"clNavy", clNavy},
+    {"clPurple", clPurple},
+    {"clTeal", clTeal},
+    {"clGray", clGray},
+    {"clSilver", clSilver},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clFuchsia", clFuchsia},
+    {"clAqua", clAqua},
+    {"clWhite", clWhite},
 }};
 
 // System colours, by their system index, as the classic standard scheme
@@ -59,8 +71,11 @@ constexpr std::array<NamedColor, 31> kSystem = {{
 
 // Further names of the platform's colour set.
 constexpr std::array<NamedColor, 6> kExtra = {{
-    {"clLtGray", clSilver}, {"clDkGray", clGray}, {"clMoneyGreen", RGBColor(192, 220, 192)},
-    {"clSkyBlue", RGBColor(166, 202, 240)}, {"clCream", RGBColor(255, 251, 240)},
+    {"clLtGray", clSilver},
+    {"clDkGray", clGray},
+    {"clMoneyGreen", RGBColor(192, 220, 192)},
+    {"clSkyBlue", RGBColor(166, 202, 240)},
+    {"clCream", RGBColor(255, 251, 240)},
     {"clMedGray", RGBColor(160, 160, 164)},
 }};
 

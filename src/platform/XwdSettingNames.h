@@ -52,7 +52,7 @@ inline constexpr TColorText FilledSqColor{"FilledSqColor", "clBlack"}; // blocks
 inline constexpr TColorText BlankSqColor{"BlankSqColor", "clWhite"};   // letter squares
 inline constexpr TColorText FontColor{"FontColor", "clBlack"};
 inline constexpr TText FontName{"FontName", "Arial"};
-inline constexpr TInteger FontSize{"FontSize", 11}; // points before scaling to the square
+inline constexpr TInteger FontSize{"FontSize", 11};  // points before scaling to the square
 inline constexpr TInteger FontStyle{"FontStyle", 0}; // 1 bold, 2 italic, 4 underline, 8 strike-out
 
 // The clue list's look.

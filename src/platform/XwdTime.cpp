@@ -155,7 +155,7 @@ void UseManualClock(bool on) {
 
 void Advance(qint64 ms) {
     ClockState &s = State();
-    if (!s.manual || ms <= 0)
+    if (!s.manual || ms < 0)
         return;
     const qint64 until = s.manualNow + ms;
     for (;;) {

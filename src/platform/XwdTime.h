@@ -44,8 +44,8 @@ private:
     bool singleShot_ = false;
     bool restoreInterval_ = false; // the real timer runs a shortened first period
     bool manualActive_ = false;
-    qint64 manualDue_ = 0;      // when it fires next on the manual clock
-    quint64 manualOrder_ = 0;   // start order, breaks ties between equal deadlines
+    qint64 manualDue_ = 0;    // when it fires next on the manual clock
+    quint64 manualOrder_ = 0; // start order, breaks ties between equal deadlines
 };
 
 namespace XwdTime {
@@ -57,7 +57,7 @@ void UseManualClock(bool on);
 // Moves the manual clock forward by ms, firing the timers that fall due in
 // the order of their deadlines, with posted events processed after each.
 // A timer's handler may advance the clock itself; the clock never goes back.
-// Does nothing on the real clock.
+// Advance(0) fires the timers already due. Does nothing on the real clock.
 void Advance(qint64 ms);
 bool IsManual();
 } // namespace XwdTime

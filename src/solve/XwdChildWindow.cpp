@@ -69,8 +69,8 @@ void TXwdChildWindow::PaintActiveCaption() {
     const int border = noBorder ? 0 : 4;
     const int height = style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, this);
     bar.rect = QRect(border, border, width() - 2 * border, height - border);
-    const QRect label = style()->subControlRect(QStyle::CC_TitleBar, &bar,
-                                                QStyle::SC_TitleBarLabel, this);
+    const QRect label =
+        style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, this);
     bar.text = fontMetrics().elidedText(windowTitle(), Qt::ElideRight, label.width());
 
     QStylePainter painter(this);

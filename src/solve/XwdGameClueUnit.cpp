@@ -59,8 +59,11 @@ TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W) {
 }
 
 QRect DefaultClueBounds(const QRect &grid, int mainClientWidth) {
-    return QRect(grid.x() + grid.width() + 8, grid.y(), mainClientWidth - grid.width() - 28,
-                 grid.height());
+    // 8 pixels right of the grid window; with the grid window at its default
+    // left of 8 the clue window ends 12 pixels short of the client's right edge.
+    constexpr int kGap = 8, kWidthLess = 28;
+    return QRect(grid.x() + grid.width() + kGap, grid.y(),
+                 mainClientWidth - grid.width() - kWidthLess, grid.height());
 }
 
 // The list: a click on an entry and a selection change made with the keys
@@ -145,13 +148,13 @@ private:
 
 TXwdGameClueForm *TXwdGameClueForm::Create(QMdiArea *area, ISolvingHost *host) {
     TXwdGameClueForm *form = nullptr;
-    TXwdChildWindow *f = TXwdChildWindow::Create(
-        area, QStringLiteral("XwdGameClueForm"), [&form, host](TXwdChildWindow *frame) {
-            form = new TXwdGameClueForm(frame);
-            form->frame_ = frame;
-            form->host_ = host;
-            return form;
-        });
+    TXwdChildWindow *f = TXwdChildWindow::Create(area, QStringLiteral("XwdGameClueForm"),
+                                                 [&form, host](TXwdChildWindow *frame) {
+                                                     form = new TXwdGameClueForm(frame);
+                                                     form->frame_ = frame;
+                                                     form->host_ = host;
+                                                     return form;
+                                                 });
     f->setWindowTitle(QStringLiteral("Clues"));
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameClueForm::FormDeactivate);
     f->show();

@@ -6,9 +6,9 @@
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdGridDrawing.h"
 #include "XwdNumbers.h"
-#include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdSolvingHost.h"
 
@@ -41,8 +41,19 @@ int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
 
 } // namespace
 
+namespace {
+
+// The grid window's frame around its n*S squares: 9 pixels across (the
+// frame's sides and the last outline), 12 down below the caption.
+constexpr int kGridExtraWidth = 9;
+constexpr int kGridExtraHeight = 12;
+// The default place of the grid window in the child area.
+constexpr QPoint kGridDefaultPlace(8, 8);
+
+} // namespace
+
 QSize GridWindowSize(int n, int squareSize, int caption) {
-    return QSize(n * squareSize + 9, caption + n * squareSize + 12);
+    return QSize(n * squareSize + kGridExtraWidth, caption + n * squareSize + kGridExtraHeight);
 }
 
 int DefaultSquareSize(int n, int areaHeight, int caption) {
@@ -50,11 +61,13 @@ int DefaultSquareSize(int n, int areaHeight, int caption) {
     int s = areaHeight / (n + 1);
     do
         --s;
-    while (s > 1 && caption + n * s + 12 >= areaHeight);
+    while (s > 1 && caption + n * s + kGridExtraHeight >= areaHeight);
     return std::max(s, 1);
 }
 
-int SquareSizeFromWidth(int n, int width) { return std::max((width - 9) / std::max(n, 1), 1); }
+int SquareSizeFromWidth(int n, int width) {
+    return std::max((width - kGridExtraWidth) / std::max(n, 1), 1);
+}
 
 int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
     if (screenUnit <= 0)
@@ -69,21 +82,21 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 
 TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
     TXwdGameGridForm *form = nullptr;
-    TXwdChildWindow *f = TXwdChildWindow::Create(
-        area, QStringLiteral("XwdGameGridForm"), [&form, host](TXwdChildWindow *frame) {
-            form = new TXwdGameGridForm(frame);
-            form->frame_ = frame;
-            form->host_ = host;
-            return form;
-        });
+    TXwdChildWindow *f = TXwdChildWindow::Create(area, QStringLiteral("XwdGameGridForm"),
+                                                 [&form, host](TXwdChildWindow *frame) {
+                                                     form = new TXwdGameGridForm(frame);
+                                                     form->frame_ = frame;
+                                                     form->host_ = host;
+                                                     return form;
+                                                 });
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
     f->show();
     return form;
 }
 
 TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
-    // FormCreate: the canvas is the double buffer; Qt's own background is
-    // never painted, the canvas covers the client area.
+    // The canvas is the double buffer; Qt's own background is never painted,
+    // the canvas covers the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(0, 0);
@@ -118,8 +131,9 @@ void TXwdGameGridForm::resizeEvent(QResizeEvent *) {
 
 void TXwdGameGridForm::paintEvent(QPaintEvent *event) {
     QPainter p(this);
-    p.drawImage(event->rect(), canvas_, QRectF(event->rect().topLeft() * canvas_.devicePixelRatio(),
-                                               event->rect().size() * canvas_.devicePixelRatio()));
+    p.drawImage(event->rect(), canvas_,
+                QRectF(event->rect().topLeft() * canvas_.devicePixelRatio(),
+                       event->rect().size() * canvas_.devicePixelRatio()));
 }
 
 void TXwdGameGridForm::mousePressEvent(QMouseEvent *event) {
@@ -129,11 +143,11 @@ void TXwdGameGridForm::mousePressEvent(QMouseEvent *event) {
 
 void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
-    case Qt::Key_Left: FormKeyDown(37); return;
-    case Qt::Key_Up: FormKeyDown(38); return;
-    case Qt::Key_Right: FormKeyDown(39); return;
-    case Qt::Key_Down: FormKeyDown(40); return;
-    case Qt::Key_Delete: FormKeyDown(46); return;
+    case Qt::Key_Left: FormKeyDown(GK_Left); return;
+    case Qt::Key_Up: FormKeyDown(GK_Up); return;
+    case Qt::Key_Right: FormKeyDown(GK_Right); return;
+    case Qt::Key_Down: FormKeyDown(GK_Down); return;
+    case Qt::Key_Delete: FormKeyDown(GK_Delete); return;
     default: break;
     }
     // With Alt held (and not Ctrl, which with Alt is AltGr) a key is a menu
@@ -142,9 +156,9 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
     if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier))
         return;
     switch (event->key()) {
-    case Qt::Key_Backspace: FormKeyPress(8); return;
+    case Qt::Key_Backspace: FormKeyPress(kBackspaceChar); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: FormKeyPress(13); return;
+    case Qt::Key_Enter: FormKeyPress(kReturnChar); return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Escape: return;
@@ -225,7 +239,7 @@ void TXwdGameGridForm::PlaceGridWindow() {
     const int n = GridN();
     const int c = SmallCaptionHeight();
     TBounds b;
-    int left = 8, top = 8;
+    int left = kGridDefaultPlace.x(), top = kGridDefaultPlace.y();
     if (ReadSetting(xwd::setting::ScreenBoundsGrid, b)) {
         SquareSize = SquareSizeFromWidth(n, b.Width);
         left = b.Left;
@@ -315,8 +329,8 @@ int TXwdGameGridForm::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
         return 0;
     // White takes the highlight away: the squares get the letter squares' colour.
     const TColor fill = Color == clWhite ? BlankColor : Color;
-    return DrawGridWord(canvas, Rec(), SquareSize, Look(), X, Y,
-                        xwd::Direction(CurrentDirection), fill);
+    return DrawGridWord(canvas, Rec(), SquareSize, Look(), X, Y, xwd::Direction(CurrentDirection),
+                        fill);
 }
 
 void TXwdGameGridForm::PaintWord(int X, int Y, TColor Color) {
@@ -415,31 +429,28 @@ void TXwdGameGridForm::FormKeyDown(int key) {
         }
     };
     switch (key) {
-    case 37:
+    case GK_Left:
         if (x > 1)
             move(-1, 0);
         SelectSquare(X, Y, Qt::LeftButton);
         break;
-    case 38:
+    case GK_Up:
         if (y > 1)
             move(0, -1);
         SelectSquare(X, Y, Qt::RightButton);
         break;
-    case 39:
+    case GK_Right:
         if (x < n)
             move(1, 0);
         SelectSquare(X, Y, Qt::LeftButton);
         break;
-    case 40:
+    case GK_Down:
         if (y < n)
             move(0, 1);
         SelectSquare(X, Y, Qt::RightButton);
         break;
-    case 46:
-        EnterChar(' ');
-        break;
-    default:
-        break;
+    case GK_Delete: EnterChar(' '); break;
+    default: break;
     }
     MouseSwapped = swapped;
 }
@@ -461,7 +472,7 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
     TColor fill = BlankColor;
     const std::uint8_t typed = ch;
     switch (typed) {
-    case 8:
+    case kBackspaceChar:
         if (const auto prev = xwd::PrevSquare(rec, sq, dir)) {
             X -= (sq.x - prev->x) * s;
             Y -= (sq.y - prev->y) * s;
@@ -471,15 +482,12 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
         ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
         fill = clYellow;
         break;
-    case 13:
-        ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
-        break;
-    case '+':
+    case kReturnChar: ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' '); break;
+    case kRevealChar:
         ch = rec.Sol(sq.x, sq.y);
         Cheated = true;
         break;
-    default:
-        break;
+    default: break;
     }
     rec.Entry(sq.x, sq.y) = ch == ' ' ? 0 : ch;
     PaintSquare((sq.x - 1) * s, (sq.y - 1) * s, fill);
@@ -487,7 +495,7 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
         XwdProcs->PuzzleModified = true;
 
     const auto next = xwd::NextSquare(rec, sq, dir);
-    if (typed == 8) {
+    if (typed == kBackspaceChar) {
         if (!next)
             EndWord();
         return;

@@ -29,13 +29,21 @@ extern bool GridResizeGuard;
 // The placing arithmetic (n squares a side, caption height c).
 // Outer size of the grid window: n*S + 9 by c + n*S + 12.
 QSize GridWindowSize(int n, int squareSize, int caption);
-// S for the default place: areaHeight div (n + 1), decremented at least once
-// and until c + n*S + 12 < areaHeight; never below 1.
+// S for the default place: areaHeight / (n + 1) rounded down, then made
+// smaller by one at least once and until c + n*S + 12 < areaHeight, so the
+// window fits the area with room below; never below 1.
 int DefaultSquareSize(int n, int areaHeight, int caption);
-// S from a stored outer width: (width - 9) div n, never below 1.
+// S from a stored outer width: (width - 9) / n rounded down, never below 1.
 int SquareSizeFromWidth(int n, int width);
 // fontSize * S / screenUnit rounded to nearest, halves to even.
 int ScaledFontSize(int fontSize, int squareSize, int screenUnit);
+
+// The key codes FormKeyDown takes (the arrows and Delete) and the characters
+// FormKeyPress and EnterChar treat apart from letters.
+enum TGridKey : int { GK_Left = 37, GK_Up = 38, GK_Right = 39, GK_Down = 40, GK_Delete = 46 };
+inline constexpr std::uint8_t kBackspaceChar = 8; // back to the previous square, clearing it
+inline constexpr std::uint8_t kReturnChar = 13;   // keeps the square's letter, moves on
+inline constexpr std::uint8_t kRevealChar = '+';  // puts the solution's letter in the square
 
 class TXwdGameGridForm : public QWidget {
     Q_OBJECT

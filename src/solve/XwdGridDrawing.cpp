@@ -28,8 +28,8 @@ const QString &GridCharText(std::uint8_t b) {
     return texts[b];
 }
 
-void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize,
-                    const TGridLook &look, int X, int Y, TColor fill, TGridLetters letters) {
+void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, const TGridLook &look,
+                    int X, int Y, TColor fill, TGridLetters letters) {
     const int s = squareSize;
     const int x = X / s + 1;
     const int y = Y / s + 1;

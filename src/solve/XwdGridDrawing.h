@@ -34,9 +34,8 @@ const QString &GridCharText(std::uint8_t b);
 // Draws the square that holds pixel (X, Y), outlined in the look's Filled
 // colour and filled with fill (blocks with Filled), its letter centred; the
 // square's outline starts at (X, Y). Nothing outside the grid.
-void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize,
-                    const TGridLook &look, int X, int Y, TColor fill,
-                    TGridLetters letters = TGridLetters::Entries);
+void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, const TGridLook &look,
+                    int X, int Y, TColor fill, TGridLetters letters = TGridLetters::Entries);
 // Draws the word of direction dir from the square holding pixel (X, Y) to
 // the word's end, every square filled with fill; returns the squares drawn.
 int DrawGridWord(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, const TGridLook &look,

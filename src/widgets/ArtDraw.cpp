@@ -12,7 +12,6 @@ namespace {
 
 double Radians(int tenths) { return tenths / 10.0 * std::numbers::pi / 180.0; }
 
-
 QRegion Band(std::initializer_list<QPoint> corners) {
     return QRegion(QPolygon(QList<QPoint>(corners)), Qt::WindingFill);
 }
@@ -141,10 +140,9 @@ QPoint RotatePoint(QPoint p, int angle) {
 
 void RotateRect(TRect &r, int angle, std::span<QPoint> points) {
     const QPoint origin(r.Left, r.Top);
-    const QPoint corners[4] = {RotatePoint({r.Left, r.Top}, angle),
-                               RotatePoint({r.Right, r.Top}, angle),
-                               RotatePoint({r.Right, r.Bottom}, angle),
-                               RotatePoint({r.Left, r.Bottom}, angle)};
+    const QPoint corners[4] = {
+        RotatePoint({r.Left, r.Top}, angle), RotatePoint({r.Right, r.Top}, angle),
+        RotatePoint({r.Right, r.Bottom}, angle), RotatePoint({r.Left, r.Bottom}, angle)};
     QPoint lo = corners[0], hi = corners[0];
     for (const QPoint &c : corners) {
         lo = QPoint(std::min(lo.x(), c.x()), std::min(lo.y(), c.y()));
@@ -207,14 +205,14 @@ std::vector<int> SplitTextLines(const QString &text, int length, int wrapWidth,
 void DrawTextLine(TCanvas &canvas, QPoint reference, const TRect *clip, const QString &text,
                   int start, int length) {
     int end = start + length;
-    while (end > start && (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' '))
+    while (end > start &&
+           (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' '))
         --end;
     if (end > start)
         canvas.ExtTextOut(reference.x(), reference.y(), clip, text.mid(start, end - start));
 }
 
-int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect,
-                    unsigned flags) {
+int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect, unsigned flags) {
     const int n = TextLength(text, length);
     const QString s = n == text.size() ? text : text.left(n);
     const int a = FontAngle(canvas);

@@ -14,7 +14,7 @@ struct TFixedColor {
     int R = 0, G = 0, B = 0;
     bool operator==(const TFixedColor &) const = default;
 };
-TFixedColor ColorToFixed(TColor c);   // system colours resolved to plain RGB first
+TFixedColor ColorToFixed(TColor c); // system colours resolved to plain RGB first
 TColor FixedToColor(const TFixedColor &c);
 
 // Paints rect with a gradient from from to to; angleTenths counter-clockwise
@@ -58,5 +58,4 @@ void DrawTextLine(TCanvas &canvas, QPoint reference, const TRect *clip, const QS
 // exactly canvas.DrawText. The turned block's bounding box has its top-left
 // at the top-left of the measured rectangle. Gives the block's height; with
 // DT_CALCRECT rect becomes the turned box and nothing is drawn.
-int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect,
-                    unsigned flags);
+int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect, unsigned flags);

@@ -16,8 +16,8 @@ QObject *CheckedControl(QObject *owner) {
 
 // The unit registers its classes when it starts, before any layout is read.
 const bool registered = [] {
-    RegisterStyles({StyleClassOf<TSolidFill>(), StyleClassOf<TGradientFill>(),
-                    StyleClassOf<TPictureFill>()});
+    RegisterStyles(
+        {StyleClassOf<TSolidFill>(), StyleClassOf<TGradientFill>(), StyleClassOf<TPictureFill>()});
     return true;
 }();
 

@@ -54,7 +54,8 @@ private:
 // The class reference of T (T needs a constructor taking owner and holder).
 template <class T> TStyleClass StyleClassOf() {
     static const TStyleClassInfo info{
-        &T::staticMetaObject, [](QObject *owner, TStyleHolder *holder) -> std::unique_ptr<TPersistentStyle> {
+        &T::staticMetaObject,
+        [](QObject *owner, TStyleHolder *holder) -> std::unique_ptr<TPersistentStyle> {
             return std::make_unique<T>(owner, holder);
         }};
     return &info;

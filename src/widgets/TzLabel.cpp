@@ -80,7 +80,9 @@ void TTzLabel::SetShadowDepthY(int depth) {
     StyleChanged();
 }
 
-TColor TTzLabel::Color() const { return FromQColor(palette().color(QPalette::Active, QPalette::Window)); }
+TColor TTzLabel::Color() const {
+    return FromQColor(palette().color(QPalette::Active, QPalette::Window));
+}
 
 void TTzLabel::SetColor(TColor c) {
     QPalette p = palette();

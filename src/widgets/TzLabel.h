@@ -28,7 +28,7 @@ public:
     explicit TTzLabel(QWidget *parent = nullptr);
     ~TTzLabel() override;
 
-    int Angle() const { return angle_; }               // degrees, clockwise
+    int Angle() const { return angle_; } // degrees, clockwise
     TColor ShadowColor() const { return shadowColor_; }
     int ShadowDepthX() const { return shadowDepthX_; } // > 0: shadow to the right
     int ShadowDepthY() const { return shadowDepthY_; } // > 0: shadow below

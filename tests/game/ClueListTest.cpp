@@ -16,7 +16,12 @@ TEST(ClueWrap, WrapsAtSpacesOntoThreeLinesAtMost) {
     const auto w = [&](const char *t) { return canvas.TextWidth(QString::fromLatin1(t)); };
     const char *longWord = "Supercalifragilistic";
 
-    struct Case { const char *text; int W; const char *l1, *l2, *l3; int lines; };
+    struct Case {
+        const char *text;
+        int W;
+        const char *l1, *l2, *l3;
+        int lines;
+    };
     const Case cases[] = {
         {"Feline pet", w("Feline pet"), "Feline pet", "", "", 1},
         {"Alpha Beta", w("Alpha Beta") - 1, "Alpha", "Beta", "", 2},
@@ -44,11 +49,7 @@ TEST(ClueWrap, WrapsAtSpacesOntoThreeLinesAtMost) {
 
 // (5, 3) starts a Down word: N S X.
 const std::vector<std::string> kGrid = {
-    "ABCDE",
-    "FGHI#",
-    "JKLMN",
-    "OPQRS",
-    "TUVWX",
+    "ABCDE", "FGHI#", "JKLMN", "OPQRS", "TUVWX",
 };
 
 std::vector<std::string> MakeClues(int n) {
@@ -196,7 +197,8 @@ TEST_F(ClueList, OtherButtonsAndModifiersLeaveTheListInStepWithTheGrid) {
         const QPoint at = List()->visualItemRect(List()->item(0)).center();
         QTest::mousePress(List()->viewport(), b, {}, at);
         QTest::mouseMove(List()->viewport(), List()->visualItemRect(List()->item(2)).center());
-        QTest::mouseRelease(List()->viewport(), b, {}, List()->visualItemRect(List()->item(2)).center());
+        QTest::mouseRelease(List()->viewport(), b, {},
+                            List()->visualItemRect(List()->item(2)).center());
         Flush();
         EXPECT_EQ(ListRow(), row) << b;
         EXPECT_TRUE(ListHasSelection()) << b;

@@ -71,15 +71,16 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
         const std::string label =
             std::string(d.name) + "=" +
             (std::holds_alternative<int>(d.value) ? std::to_string(std::get<int>(d.value))
-                                                   : std::string(std::get<const char *>(d.value)));
+                                                  : std::string(std::get<const char *>(d.value)));
         SCOPED_TRACE(label);
         xwdtest::TempEnv env;
         if (std::holds_alternative<int>(d.value))
             WriteSetting(QString::fromLatin1(d.name), std::get<int>(d.value));
         else
-            WriteSetting(QString::fromLatin1(d.name), QString::fromLatin1(std::get<const char *>(d.value)));
-        const PuzzleRecord rec = xwd::MakePuzzle(
-            {"CATS#", "O#E#A", "WET#L", "#AT##", "SPAT#"}, {}, "Ann|0");
+            WriteSetting(QString::fromLatin1(d.name),
+                         QString::fromLatin1(std::get<const char *>(d.value)));
+        const PuzzleRecord rec =
+            xwd::MakePuzzle({"CATS#", "O#E#A", "WET#L", "#AT##", "SPAT#"}, {}, "Ann|0");
         procstest::WriteFile(env.path("a.xwd"), procstest::Bytes(rec));
 
         QStringList boxes;

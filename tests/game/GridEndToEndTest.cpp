@@ -70,7 +70,9 @@ protected:
         Xdo({"mousemove", "--window", window_, QString::number(x), QString::number(y)});
         Xdo({"click", "1"});
     }
-    QPoint Centre(int x, int y) const { return {x0_ + (x - 1) * s_ + s_ / 2, y0_ + (y - 1) * s_ + s_ / 2}; }
+    QPoint Centre(int x, int y) const {
+        return {x0_ + (x - 1) * s_ + s_ / 2, y0_ + (y - 1) * s_ + s_ / 2};
+    }
     QColor Fill(const QImage &img, int x, int y) const {
         return img.pixelColor(x0_ + (x - 1) * s_ + 3, y0_ + (y - 1) * s_ + 3);
     }
@@ -168,7 +170,8 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     QImage img = ShotWhen([&](const QImage &shot) { return Maximised() && placed(shot); }, 20000);
     ASSERT_GT(s_, 4) << "no grid on the window";
     EXPECT_TRUE(Maximised());
-    EXPECT_TRUE(placed(img)) << "square " << s_ << ", child area rows " << area0_ << " to " << area1_;
+    EXPECT_TRUE(placed(img)) << "square " << s_ << ", child area rows " << area0_ << " to "
+                             << area1_;
     int below = y0_ + n * s_ + 1;
     while (below <= area1_ && img.pixelColor(x0_ + 2, below) != QColor(0, 192, 192))
         ++below;
@@ -177,7 +180,8 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     Keep(img, "step0");
 
     ClickAt(Centre(1, 1).x(), Centre(1, 1).y());
-    img = ShotWhen([&](const QImage &i) { return Fill(i, 1, 1) == yellow && Fill(i, 2, 1) == yellow; });
+    img = ShotWhen(
+        [&](const QImage &i) { return Fill(i, 1, 1) == yellow && Fill(i, 2, 1) == yellow; });
     Keep(img, "step1");
     EXPECT_EQ(Fill(img, 1, 1), yellow);
     EXPECT_EQ(Fill(img, 2, 1), yellow);

@@ -140,17 +140,30 @@ TEST_F(GridInput, BackspaceEnterAndDelete) {
 }
 
 TEST_F(GridInput, EveryAcceptedCharacterSetsPuzzleModified) {
-    struct Case { const char *what; std::function<void(GridInput &)> act; bool modified; };
+    struct Case {
+        const char *what;
+        std::function<void(GridInput &)> act;
+        bool modified;
+    };
     const Case cases[] = {
         {"Backspace", [](GridInput &t) { t.Key(Qt::Key_Backspace); }, true},
         {"Enter", [](GridInput &t) { t.Key(Qt::Key_Return); }, true},
         {"space", [](GridInput &t) { t.Type(" "); }, true},
         {"refused", [](GridInput &t) { t.Type("%"); }, false},
-        {"Tab and Escape", [](GridInput &t) { t.Key(Qt::Key_Tab); t.Key(Qt::Key_Escape); }, false},
+        {"Tab and Escape",
+         [](GridInput &t) {
+             t.Key(Qt::Key_Tab);
+             t.Key(Qt::Key_Escape);
+         },
+         false},
         // Alt with a key is a menu key, no character.
-        {"Alt and a letter", [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Q, Qt::AltModifier); }, false},
-        {"Alt and Backspace", [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Backspace, Qt::AltModifier); }, false},
-        {"Shift and a letter", [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Q, Qt::ShiftModifier); }, true},
+        {"Alt and a letter",
+         [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Q, Qt::AltModifier); }, false},
+        {"Alt and Backspace",
+         [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Backspace, Qt::AltModifier); },
+         false},
+        {"Shift and a letter",
+         [](GridInput &t) { QTest::keyClick(t.Grid(), Qt::Key_Q, Qt::ShiftModifier); }, true},
     };
     for (const Case &c : cases) {
         Click(1, 1);
@@ -162,7 +175,11 @@ TEST_F(GridInput, EveryAcceptedCharacterSetsPuzzleModified) {
 
 TEST_F(GridInput, ArrowsJumpBlocksAndStayAtTheEdge) {
     struct Case {
-        xwd::Square from; Qt::MouseButton button; Qt::Key key; xwd::Square to; int dir;
+        xwd::Square from;
+        Qt::MouseButton button;
+        Qt::Key key;
+        xwd::Square to;
+        int dir;
         Qt::KeyboardModifiers mods = {};
     };
     const Case cases[] = {
@@ -170,10 +187,10 @@ TEST_F(GridInput, ArrowsJumpBlocksAndStayAtTheEdge) {
         {{5, 5}, Qt::LeftButton, Qt::Key_Right, {5, 5}, 1},  // last column
         {{3, 3}, Qt::RightButton, Qt::Key_Right, {3, 3}, 1}, // only blocks to the right: Across
         {{4, 5}, Qt::LeftButton, Qt::Key_Left, {1, 5}, 1},
-        {{1, 3}, Qt::LeftButton, Qt::Key_Down, {1, 5}, 2},   // over the row of blocks
+        {{1, 3}, Qt::LeftButton, Qt::Key_Down, {1, 5}, 2}, // over the row of blocks
         {{5, 2}, Qt::LeftButton, Qt::Key_Up, {5, 1}, 2},
-        {{2, 1}, Qt::LeftButton, Qt::Key_Up, {2, 1}, 2},     // first row
-        {{2, 3}, Qt::LeftButton, Qt::Key_Down, {2, 3}, 2},   // only blocks below
+        {{2, 1}, Qt::LeftButton, Qt::Key_Up, {2, 1}, 2},   // first row
+        {{2, 3}, Qt::LeftButton, Qt::Key_Down, {2, 3}, 2}, // only blocks below
         // Shift, Ctrl and Alt leave an arrow a plain arrow.
         {{1, 5}, Qt::LeftButton, Qt::Key_Right, {4, 5}, 1, Qt::ShiftModifier},
         {{4, 5}, Qt::LeftButton, Qt::Key_Left, {1, 5}, 1, Qt::ControlModifier},
@@ -211,7 +228,8 @@ TEST_F(GridInput, SwappedMouseButtonsLeaveTheArrowsAlone) {
 }
 
 TEST_F(GridInput, ClickOnABlockOrBeyondTheGridEndsTheSelection) {
-    for (const QPoint at : {Centre(4, 1), QPoint(5 * SquareSize + 1, 3), QPoint(3, 5 * SquareSize + 3)}) {
+    for (const QPoint at :
+         {Centre(4, 1), QPoint(5 * SquareSize + 1, 3), QPoint(3, 5 * SquareSize + 3)}) {
         Click(1, 1);
         ASSERT_EQ(Direction(), 1);
         QTest::mouseClick(Grid(), Qt::LeftButton, {}, at);
@@ -225,7 +243,10 @@ TEST_F(GridInput, ClickOnABlockOrBeyondTheGridEndsTheSelection) {
 
 // Every input step leaves on the screen exactly what a full repaint draws.
 TEST_F(GridInput, EveryStepFlushesThePictureOfAFullRepaint) {
-    struct Step { const char *what; std::function<void(GridInput &)> act; };
+    struct Step {
+        const char *what;
+        std::function<void(GridInput &)> act;
+    };
     const Step steps[] = {
         {"click", [](GridInput &t) { t.Click(1, 1); }},
         {"letter", [](GridInput &t) { t.Type("c"); }},
@@ -237,9 +258,21 @@ TEST_F(GridInput, EveryStepFlushesThePictureOfAFullRepaint) {
         {"arrow left", [](GridInput &t) { t.Key(Qt::Key_Left); }},
         {"arrow down", [](GridInput &t) { t.Key(Qt::Key_Down); }},
         {"word end", [](GridInput &t) { t.Type("xyz"); }},
-        {"reveal", [](GridInput &t) { t.Click(5, 2, Qt::RightButton); t.Type("+"); }},
-        {"solve word", [](GridInput &t) { t.Click(2, 2); t.main_->WordBtnClick(); }},
-        {"arrow with shift", [](GridInput &t) { t.Click(1, 3); QTest::keyClick(t.Grid(), Qt::Key_Right, Qt::ShiftModifier); }},
+        {"reveal",
+         [](GridInput &t) {
+             t.Click(5, 2, Qt::RightButton);
+             t.Type("+");
+         }},
+        {"solve word",
+         [](GridInput &t) {
+             t.Click(2, 2);
+             t.main_->WordBtnClick();
+         }},
+        {"arrow with shift",
+         [](GridInput &t) {
+             t.Click(1, 3);
+             QTest::keyClick(t.Grid(), Qt::Key_Right, Qt::ShiftModifier);
+         }},
         {"block", [](GridInput &t) { t.Click(4, 3); }},
     };
     for (const Step &s : steps) {

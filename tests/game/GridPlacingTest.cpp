@@ -13,10 +13,10 @@ const std::vector<std::string> k15 = [] {
 }();
 
 TEST(GridPlacing, FiguresFromHeightWidthAndFontSize) {
-    // 500 div 16 = 31, one decrement: 16 + 450 + 12 = 478 < 500.
+    // 500 / 16 = 31, one less: 16 + 450 + 12 = 478 < 500.
     EXPECT_EQ(DefaultSquareSize(15, 500, 16), 30);
     EXPECT_EQ(GridWindowSize(15, 30, 16), QSize(459, 478));
-    // More than one decrement: 40 div 2 = 20, down to 11 (16 + 11 + 12 < 40).
+    // More than one step down: 40 / 2 = 20, down to 11 (16 + 11 + 12 < 40).
     EXPECT_EQ(DefaultSquareSize(1, 40, 16), 11);
     // A tiny area keeps a usable square.
     EXPECT_EQ(DefaultSquareSize(15, 20, 16), 1);
@@ -24,9 +24,12 @@ TEST(GridPlacing, FiguresFromHeightWidthAndFontSize) {
     EXPECT_EQ(SquareSizeFromWidth(15, 300), 19);
     EXPECT_EQ(SquareSizeFromWidth(15, 5), 1);
 
-    struct Case { int font, s, unit, want; };
-    for (const Case c : {Case{11, 20, 30, 7}, Case{11, 30, 30, 11}, Case{5, 3, 2, 8},
-                         Case{5, 1, 2, 2}, Case{3, 1, 2, 2}, Case{11, 0, 30, 0}, Case{11, 5, 0, 55}})
+    struct Case {
+        int font, s, unit, want;
+    };
+    for (const Case c :
+         {Case{11, 20, 30, 7}, Case{11, 30, 30, 11}, Case{5, 3, 2, 8}, Case{5, 1, 2, 2},
+          Case{3, 1, 2, 2}, Case{11, 0, 30, 0}, Case{11, 5, 0, 55}})
         EXPECT_EQ(ScaledFontSize(c.font, c.s, c.unit), c.want)
             << c.font << " x " << c.s << " / " << c.unit;
 }
@@ -67,7 +70,11 @@ TEST(CluePlacing, BesideTheGrid) {
 }
 
 TEST_F(SolvingTest, CaptionIsTheShortenedUpperCasedNameAndAuthor) {
-    struct Case { QString name; std::string byline; QString want; };
+    struct Case {
+        QString name;
+        std::string byline;
+        QString want;
+    };
     const Case cases[] = {
         {"sunday.xwd", "Dud Iva|0", "SUNDAY - by Dud Iva"},
         {"abc", "Dud Iva", " - by Dud Iva"},
@@ -109,8 +116,8 @@ TEST_F(SolvingTest, ResizingSnapsRescalesAndEndsTheSelection) {
 }
 
 // Squares share their outline pixels, and a letter sits at
-// ((S - w) div 2, (S - h) div 2) inside its square, div rounding towards zero
-// when the letter is wider or taller than the square.
+// ((S - w) / 2, (S - h) / 2) inside its square, the division rounding towards
+// zero when the letter is wider or taller than the square.
 TEST_F(SolvingTest, SquaresShareOutlinesAndCentreTheirLetters) {
     WriteSetting(QStringLiteral("ScreenBoundsGrid"), "8,8,69,300");
     WriteSetting(QStringLiteral("FontColor"), "clRed");

@@ -26,11 +26,7 @@
 // row 1, the A of row 5) carry no clue; the solution of (2, 2) is unknown (a
 // space).
 inline const std::vector<std::string> kSmallGrid = {
-    "CAT#S",
-    "O.E.T",
-    "..N##",
-    "#####",
-    "A##BC",
+    "CAT#S", "O.E.T", "..N##", "#####", "A##BC",
 };
 
 class SolvingTest : public ::testing::Test {
@@ -95,7 +91,8 @@ public:
         for (const QChar c : text) {
             int key = int(Qt::Key_unknown);
             if (c.unicode() < 128)
-                key = c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A') : int(c.unicode());
+                key = c.isLetter() ? int(Qt::Key_A) + (c.toUpper().unicode() - 'A')
+                                   : int(c.unicode());
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
             QApplication::sendEvent(to ? to : Grid(), &press);
             QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));

@@ -102,7 +102,8 @@ TEST_F(Hints, MarkErrorsCrossesWrongAndEmptySquaresUntilARepaint) {
     const QImage crossed = Screen();
     const QColor red(255, 0, 0);
     // Square (2, 1): (36, 6) to (55, 25) and (55, 6) to (36, 25).
-    for (const QPoint p : {QPoint(37, 7), QPoint(45, 15), QPoint(53, 23), QPoint(53, 8), QPoint(38, 23)})
+    for (const QPoint p :
+         {QPoint(37, 7), QPoint(45, 15), QPoint(53, 23), QPoint(53, 8), QPoint(38, 23)})
         EXPECT_EQ(crossed.pixelColor(p), red) << p.x() << "," << p.y();
     EXPECT_NE(crossed.pixelColor(33, 3), red);
     EXPECT_NE(crossed.pixelColor(58, 28), red);
@@ -160,7 +161,8 @@ TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
                 continue;
             ++coloured;
             EXPECT_TRUE(table.contains(c)) << x << "," << y;
-            EXPECT_TRUE(xwd::IsOpen(Rec(), x / SquareSize + 1, y / SquareSize + 1)) << x << "," << y;
+            EXPECT_TRUE(xwd::IsOpen(Rec(), x / SquareSize + 1, y / SquareSize + 1))
+                << x << "," << y;
         }
     EXPECT_GT(coloured, 0);
 }

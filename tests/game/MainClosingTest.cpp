@@ -2,8 +2,8 @@
 // commands run.
 #include "MainSupport.h"
 
-#include <QProgressBar>
 #include "XwdTime.h"
+#include <QProgressBar>
 
 namespace {
 

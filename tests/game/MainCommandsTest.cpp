@@ -18,7 +18,7 @@ QObject *Built(const TXwdGameMainForm &form, const TXwdCommand &row) {
 
 bool IsSeparator(const TXwdCommand &row) { return row.Text == nullptr; }
 bool IsMenu(const TXwdCommand &row) {
-    return std::holds_alternative<QMenu *TXwdGameMainForm::*>(row.Slot);
+    return std::holds_alternative<QMenu * TXwdGameMainForm::*>(row.Slot);
 }
 
 // Each command that is not built, with whether it reads as enabled now.

@@ -161,8 +161,12 @@ TEST_F(MainWindowTest, ErrorBoxIsPrecededByTheErrorCueWhenSoundsAreOn) {
     const struct {
         std::optional<int> playSounds;
         QStringList clips;
-    } cases[] = {{std::nullopt, {"WAVE_7"}}, {0, {}}, {1, {"WAVE_7"}},
-                 {2, {"WAVE_7"}},          {-1, {}}, {5, {"WAVE_7"}}};
+    } cases[] = {{std::nullopt, {"WAVE_7"}},
+                 {0, {}},
+                 {1, {"WAVE_7"}},
+                 {2, {"WAVE_7"}},
+                 {-1, {}},
+                 {5, {"WAVE_7"}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.playSounds.value_or(999));
         xwdtest::TempEnv env;

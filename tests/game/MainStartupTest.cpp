@@ -165,9 +165,8 @@ TEST_F(MainWindowTest, StartupReadsMenuSettings) {
         EXPECT_EQ(form_->Dictionary1->isEnabled(), dictOn);
         EXPECT_EQ(form_->Thesaurus1->isEnabled(), c.thesOn && XwdCommandBuilt("Thesaurus1"));
         EXPECT_EQ(form_->DictBtn->isEnabled(), dictOn && XwdCommandBuilt("DictBtn"));
-        EXPECT_EQ(form_->DictBtn->toolTip(), form_->DictBtn->isEnabled()
-                                                 ? QStringLiteral("Open dictionary")
-                                                 : QString());
+        EXPECT_EQ(form_->DictBtn->toolTip(),
+                  form_->DictBtn->isEnabled() ? QStringLiteral("Open dictionary") : QString());
         EXPECT_EQ(form_->SwapMouse1->icon().cacheKey(), form_->ImageList1[c.picture].cacheKey());
         EXPECT_EQ(XwdProcs->SoundMode, c.soundMode);
         TearDown();
@@ -204,9 +203,8 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     ASSERT_NE(form_->ClueForm(), nullptr);
 
     // The sizes taken at the opening are those of the maximised window's client.
-    ASSERT_TRUE(FiguresMatchClient())
-        << Client().width() << "x" << Client().height() << " vs " << form_->MainClientWidth
-        << "," << form_->GridAreaHeight;
+    ASSERT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "
+                                      << form_->MainClientWidth << "," << form_->GridAreaHeight;
     EXPECT_EQ(form_->ClueBar->geometry(), QRect(0, Client().height() - 20, Client().width(), 20));
     EXPECT_EQ(form_->MdiArea->background().color(), QColor(0, 192, 192));
 }

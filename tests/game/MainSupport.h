@@ -2,19 +2,19 @@
 // The real main window with the program's modules, in a private folder, and
 // puzzle files to open in it.
 #include "ClipPlayer.h"
+#include "ProcsSupport.h"
 #include "PuzzleSource.h"
 #include "SFXUnit.h"
 #include "TestSupport.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
-#include "ProcsSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -48,8 +48,8 @@ protected:
 
     // A 5 by 5 puzzle file; returns its full path.
     QString WritePuzzle(const QString &name, const std::string &byline = "Dud Iva|0") {
-        const PuzzleRecord rec = xwd::MakePuzzle(
-            {"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, byline);
+        const PuzzleRecord rec =
+            xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, byline);
         const QString path = env_.path(name);
         procstest::WriteFile(path, procstest::Bytes(rec));
         return path;
@@ -93,12 +93,14 @@ protected:
         bool seen = false;
     };
     static void AnswerBox(Box &box, int timeoutMs = 2000) {
-        xwdtest::AnswerNextModal([&box](QWidget *w) {
-            auto *mb = qobject_cast<QMessageBox *>(w);
-            ASSERT_NE(mb, nullptr);
-            box = {mb->icon(), mb->text(), true};
-            mb->button(QMessageBox::Ok)->click();
-        }, timeoutMs);
+        xwdtest::AnswerNextModal(
+            [&box](QWidget *w) {
+                auto *mb = qobject_cast<QMessageBox *>(w);
+                ASSERT_NE(mb, nullptr);
+                box = {mb->icon(), mb->text(), true};
+                mb->button(QMessageBox::Ok)->click();
+            },
+            timeoutMs);
     }
 
     xwdtest::TempEnv env_;

@@ -1,7 +1,7 @@
-#include "XwdGameProcsUnit.h"
-#include "XwdErrors.h"
-#include "XwdSettings.h"
 #include "ProcsSupport.h"
+#include "XwdErrors.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettings.h"
 
 #include "TestSupport.h"
 
@@ -23,7 +23,8 @@ class ProcsBook : public ::testing::Test {
 protected:
     xwdtest::TempEnv env_;
     TXwdProcs procs_;
-    QByteArray records[3] = {Bytes(NoisyRecord(21)), Bytes(NoisyRecord(22)), Bytes(NoisyRecord(23))};
+    QByteArray records[3] = {Bytes(NoisyRecord(21)), Bytes(NoisyRecord(22)),
+                             Bytes(NoisyRecord(23))};
 
     void WriteBook(const QByteArray &list, int count = 3) {
         QByteArray book;
@@ -104,8 +105,10 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
                 << c.why << ": " << e.what();
         }
         EXPECT_TRUE(BookKept()) << c.why;
-        EXPECT_FALSE(QFileInfo::exists("a.xwd")) << c.why << ": unpacked before the list was checked";
-        EXPECT_FALSE(QFileInfo::exists("/tmp/x.xwd") && ReadFile("/tmp/x.xwd") == records[1]) << c.why;
+        EXPECT_FALSE(QFileInfo::exists("a.xwd"))
+            << c.why << ": unpacked before the list was checked";
+        EXPECT_FALSE(QFileInfo::exists("/tmp/x.xwd") && ReadFile("/tmp/x.xwd") == records[1])
+            << c.why;
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"linked.xwd"}) << c.why;
         EXPECT_EQ(ReadFile(outside.filePath("linked.xwd")), "theirs") << c.why;
         EXPECT_EQ(Bytes(procs_.Puzzle), record) << c.why;
@@ -146,7 +149,8 @@ TEST_F(ProcsBook, AFailedWriteStopsItAndTheNextStartFinishesWithoutReplacing) {
             procs_.UnpackPuzzleBook();
             ADD_FAILURE() << "unpacked into a folder that takes no files";
         } catch (const EInOutError &e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(env_.path("locked/b.xwd"))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(env_.path("locked/b.xwd")))
+                << e.what();
         }
         QFile::setPermissions("locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

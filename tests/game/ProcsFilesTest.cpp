@@ -1,6 +1,6 @@
-#include "XwdGameProcsUnit.h"
-#include "XwdErrors.h"
 #include "ProcsSupport.h"
+#include "XwdErrors.h"
+#include "XwdGameProcsUnit.h"
 
 #include "TestSupport.h"
 
@@ -209,7 +209,8 @@ TEST_F(ProcsFiles, AFolderThatTakesNoNewFilesGetsTheFileWrittenInPlace) {
     const QString path = folder + "/puzzle.xwd";
     WriteFile(path, Bytes(NoisyRecord(11)));
     ASSERT_EQ(::link(QFile::encodeName(path).constData(),
-                     QFile::encodeName(env_.path("link.xwd")).constData()), 0);
+                     QFile::encodeName(env_.path("link.xwd")).constData()),
+              0);
     const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
                      QFile::ReadOther | QFile::WriteOther;
     const auto enter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
@@ -236,7 +237,8 @@ TEST_F(ProcsFiles, AnAtomicSaveLeavesAHardLinkWithTheOldContent) {
     const QByteArray before = Bytes(NoisyRecord(11));
     WriteFile(file, before);
     ASSERT_EQ(::link(QFile::encodeName(file).constData(),
-                     QFile::encodeName(env_.path("link.xwd")).constData()), 0);
+                     QFile::encodeName(env_.path("link.xwd")).constData()),
+              0);
     procs_.Puzzle = NoisyRecord(12);
     procs_.SavePuzzle(file);
     EXPECT_EQ(ReadFile(file), Bytes(procs_.Puzzle));

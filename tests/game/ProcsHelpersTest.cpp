@@ -1,7 +1,7 @@
-#include "XwdGameProcsUnit.h"
 #include "ClipPlayer.h"
 #include "SFXUnit.h"
 #include "SystemMetrics.h"
+#include "XwdGameProcsUnit.h"
 
 #include "TestSupport.h"
 
@@ -22,15 +22,9 @@ TEST(ProcsByline, AuthorAndLanguage) {
         const char *author;
         int language;
     } cases[] = {
-        {"", "Wordlatch", 0},
-        {"Jones", "Jones", 0},
-        {"Jones|3", "Jones", 3},
-        {"|4", "Wordlatch", 4},
-        {"A|B|7", "A", 7},
-        {"Smith|12", "Smith", 2},
-        {"Jones|x", "Jones", 0},
-        {"Jones|", "Jones", 0},
-        {"M\xFCller|4", "Müller", 4},
+        {"", "Wordlatch", 0},    {"Jones", "Jones", 0},  {"Jones|3", "Jones", 3},
+        {"|4", "Wordlatch", 4},  {"A|B|7", "A", 7},      {"Smith|12", "Smith", 2},
+        {"Jones|x", "Jones", 0}, {"Jones|", "Jones", 0}, {"M\xFCller|4", "Müller", 4},
     };
     TXwdProcs procs;
     for (const auto &c : cases) {
@@ -83,8 +77,8 @@ TEST(ProcsWaitMs, SleepsInsteadOfSpinning) {
     int blocks = 0;
     auto *dispatcher = QAbstractEventDispatcher::instance();
     ASSERT_TRUE(dispatcher);
-    const auto c = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                    [&] { ++blocks; });
+    const auto c =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocks; });
     procs.WaitMs(100);
     QObject::disconnect(c);
     EXPECT_GE(blocks, 1) << "busy waiting";
@@ -94,9 +88,7 @@ TEST(ProcsWaitMs, SleepsInsteadOfSpinning) {
 TEST(ProcsWaitMs, NestedWaitsEachWaitTheirOwnTime) {
     xwdtest::ManualClock manual;
     TXwdProcs procs;
-    const struct {
-        int outer, inner;
-    } cases[] = {{250, 60}, {60, 250}};
+    const struct { int outer, inner; } cases[] = {{250, 60}, {60, 250}};
     for (const auto &c : cases) {
         qint64 innerTook = -1;
         TXwdTimer start;

@@ -10,11 +10,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/resource.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace procstest {
@@ -26,8 +26,8 @@ inline QByteArray Bytes(const PuzzleRecord &rec) {
 // A record whose every byte, used or not, is set: a 5 by 5 grid inside
 // arrays full of noise, clues with bytes after their texts.
 inline PuzzleRecord NoisyRecord(unsigned seed = 1) {
-    PuzzleRecord rec = xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {},
-                                       "Ann Setter|0");
+    PuzzleRecord rec =
+        xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, "Ann Setter|0");
     auto *bytes = reinterpret_cast<unsigned char *>(&rec);
     unsigned v = seed;
     for (int x = 1; x <= MaxGridSize; ++x)
@@ -132,8 +132,7 @@ private:
 // to mount; ok() tells).
 class SmallFileSystem {
 public:
-    SmallFileSystem(const QString &dir, const char *size)
-        : dir_(QFile::encodeName(dir)) {
+    SmallFileSystem(const QString &dir, const char *size) : dir_(QFile::encodeName(dir)) {
         const std::string options = std::string("size=") + size;
         ok_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, options.c_str()) == 0;
     }

@@ -69,7 +69,8 @@ TEST(SoundFX, EachCueAsksForItsOwnClipAndReturnsAtOnce) {
     // A cue while another plays cuts it short: both are asked for, nothing waits.
     fx.PlayErrorSound();
     fx.PlaySolvedSound();
-    expected << "WAVE_7" << "WAVE_2";
+    expected << "WAVE_7"
+             << "WAVE_2";
     QObject::disconnect(watch);
     EXPECT_EQ(wakeups, 0);
     SetClipObserver({});

@@ -19,7 +19,7 @@ namespace {
 
 const char kPlayVar[] = "XWD_TEST_PLAY_CLIP";
 const char kStopVar[] = "XWD_TEST_PLAY_UNTIL"; // the file whose appearance ends the player
-const char kNextVar[] = "XWD_TEST_PLAY_NEXT"; // the file whose appearance plays the error cue
+const char kNextVar[] = "XWD_TEST_PLAY_NEXT";  // the file whose appearance plays the error cue
 
 // Where a raw recording (16-bit mono 44100 Hz) is loud (above -30 dBFS): the
 // seconds from its start to the first and to the last such sample, and its
@@ -172,7 +172,7 @@ TEST(SoundPlayback, ASecondCueCutsTheFirstShort) {
     ASSERT_LT(asked, span.first + 0.8) << "the second cue came too late to tell";
     // Played to its end, the fanfare would be loud until first + 1.84 > asked + 1.04.
     EXPECT_LT(span.last, asked + 1.0) << "the fanfare played on: heard from " << span.first
-                                       << " s to " << span.last << " s, cue asked at " << asked;
+                                      << " s to " << span.last << " s, cue asked at " << asked;
 }
 
 } // namespace

@@ -6,10 +6,9 @@ namespace {
 
 TEST(CodePage1252, HighControlRangeIsTheCodePagesOwn) {
     const char32_t expected[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
     };
     for (int b = 128; b <= 159; ++b)
         EXPECT_EQ(xwd::ByteToUnicode(static_cast<std::uint8_t>(b)), expected[b - 128]) << b;
@@ -42,11 +41,11 @@ TEST(CodePage1252, MalformedUtf8BecomesQuestionMarks) {
         std::string in;
         std::string out;
     } cases[] = {
-        {"\xC3", "?"},              // truncated
-        {"\xC3(", "?("},            // bad continuation
-        {"\xC0\x81", "??"},         // overlong
-        {"\xED\xA0\x80", "???"},    // surrogate
-        {"\x80Z", "?Z"},            // stray continuation
+        {"\xC3", "?"},           // truncated
+        {"\xC3(", "?("},         // bad continuation
+        {"\xC0\x81", "??"},      // overlong
+        {"\xED\xA0\x80", "???"}, // surrogate
+        {"\x80Z", "?Z"},         // stray continuation
     };
     for (const auto &c : cases) {
         EXPECT_EQ(xwd::Utf8ToBytes(c.in), c.out);

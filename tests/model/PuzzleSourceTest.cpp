@@ -14,11 +14,13 @@ namespace {
 using xwd::MakePuzzle;
 
 TEST(MakePuzzle, GivesEverySquareOfAWordItsIndex) {
-    const PuzzleRecord rec = MakePuzzle({
-        "CAT",
-        "O#O",
-        "WET",
-    }, {"Pet", "Dairy animal"}, "Ann|0");
+    const PuzzleRecord rec = MakePuzzle(
+        {
+            "CAT",
+            "O#O",
+            "WET",
+        },
+        {"Pet", "Dairy animal"}, "Ann|0");
     EXPECT_EQ(rec.GridSize, 3);
     EXPECT_EQ(rec.Sol(2, 2), BlockChar);
     // 1 CAT, 2 COW, 3 TOT, 4 WET
@@ -39,7 +41,10 @@ TEST(MakePuzzle, GivesEverySquareOfAWordItsIndex) {
 }
 
 TEST(MakePuzzle, AcceptsCodePageBytesAndUtf8) {
-    const PuzzleRecord a = MakePuzzle({"\xC4\xDF", ".#"}, {"Stra\xDF" "e"}, "M\xFCller|4");
+    const PuzzleRecord a = MakePuzzle({"\xC4\xDF", ".#"},
+                                      {"Stra\xDF"
+                                       "e"},
+                                      "M\xFCller|4");
     const PuzzleRecord b = MakePuzzle({"Äß", ".#"}, {"Straße"}, "Müller|4");
     EXPECT_EQ(a.Sol(1, 1), 196);
     EXPECT_EQ(a.Sol(2, 1), 223);
@@ -85,9 +90,9 @@ clues:
 
 TEST(PuzzleSource, ParsesGridCluesAndByline) {
     const PuzzleRecord rec = xwd::ParsePuzzleSource(kMini);
-    const PuzzleRecord drawn = MakePuzzle({"CAT", "O#O", "WET"},
-                                          {"Purring pet", "Grazing animal", "Small child", "Not dry"},
-                                          "Ann Setter|0");
+    const PuzzleRecord drawn =
+        MakePuzzle({"CAT", "O#O", "WET"},
+                   {"Purring pet", "Grazing animal", "Small child", "Not dry"}, "Ann Setter|0");
     EXPECT_EQ(0, std::memcmp(&rec, &drawn, sizeof rec));
 }
 
@@ -117,7 +122,8 @@ TEST(PuzzleSource, ErrorsNameTheirLine) {
         {"grid:\nAB\nC#\nclues:\n1A x\n1D y\n2A z\n", "line 7: the grid has only 2 words"},
         {"grid:\nAB\nC#\nclues:\nA x\n", "line 5: a clue line starts with its number"},
         {"grid:\nAB\nC#\nclues:\n1A\n", "line 5: the clue text is missing"},
-        {"grid:\nAB\nC#\nclues:\n1A " + std::string(61, 'x') + "\n", "line 5: the clue text has 61 bytes"},
+        {"grid:\nAB\nC#\nclues:\n1A " + std::string(61, 'x') + "\n",
+         "line 5: the clue text has 61 bytes"},
         {"grid:\nAŪ\nC#\nclues:\n", "line 2: a character of this row has no byte"},
         {"grid:\nAÛ\nC#\nclues:\n", "line 2: byte 219 marks a block square"},
     };
@@ -142,7 +148,11 @@ TEST(CheckPuzzle, FindsTheFaultsOfAHandMadeFile) {
         {"has Across index 0", [](PuzzleRecord &r) { r.Ref(2, 1).Across = 0; }},
         {"has Down index 5", [](PuzzleRecord &r) { r.Ref(2, 2).Down = 5; }},
         {"word 3 has no clue text", [](PuzzleRecord &r) { r.Clues[2].SetText(""); }},
-        {"is in no word", [](PuzzleRecord &r) { r.Sol(3, 1) = BlockChar; r.Sol(3, 3) = BlockChar; }},
+        {"is in no word",
+         [](PuzzleRecord &r) {
+             r.Sol(3, 1) = BlockChar;
+             r.Sol(3, 3) = BlockChar;
+         }},
         {"not a letter of language 0", [](PuzzleRecord &r) { r.Sol(1, 1) = 201; }},
         {"not a letter of language 0", [](PuzzleRecord &r) { r.Sol(1, 1) = '+'; }},
         {"language code 9 has no letter set", [](PuzzleRecord &r) { r.Byline.SetText("x|9"); }},

@@ -1,5 +1,5 @@
-#include "PuzzleSource.h"
 #include "XwdRules.h"
+#include "PuzzleSource.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +81,8 @@ TEST(Walks, AlongARun) {
 
     const std::vector<Square> tail = xwd::RunToEnd(rec, {3, 1}, Across);
     EXPECT_EQ(tail, (std::vector<Square>{{3, 1}, {4, 1}, {5, 1}})) << "earlier squares left out";
-    EXPECT_EQ(xwd::RunToEnd(rec, {3, 3}, Down),
-              (std::vector<Square>{{3, 3}, {3, 4}})) << "stops before the block";
+    EXPECT_EQ(xwd::RunToEnd(rec, {3, 3}, Down), (std::vector<Square>{{3, 3}, {3, 4}}))
+        << "stops before the block";
 
     EXPECT_EQ(xwd::NextSquare(rec, {2, 3}, Across), (Square{3, 3}));
     EXPECT_FALSE(xwd::NextSquare(rec, {5, 3}, Across)) << "edge of the grid";
@@ -133,11 +133,13 @@ TEST(Clues, SearchByIndexTakesTheFirstSquareInReadingOrder) {
 
 TEST(Clues, ListOrderAndNumbersOfASmallGrid) {
     // The first square starts both words, the second only a Down word.
-    const PuzzleRecord rec = MakePuzzle({
-        "ABC",
-        "DE#",
-        "F##",
-    }, {"one", "two", "three", "four"});
+    const PuzzleRecord rec = MakePuzzle(
+        {
+            "ABC",
+            "DE#",
+            "F##",
+        },
+        {"one", "two", "three", "four"});
     EXPECT_EQ(xwd::ClueListIndexes(rec), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(xwd::ClueListTexts(rec), (std::vector<std::string>{"one", "two", "three", "four"}));
     EXPECT_EQ(xwd::SquareNumber(rec, 1, 1), 1) << "one number for both words";

@@ -43,9 +43,12 @@ TEST(Canvas, RectangleFillsWithBrushAndOutlinesTheEdgePixels) {
         c.Pen.Color = clBlue;
         c.Rectangle(2, 3, 8, 9);
     }
-    struct { int x, y; QRgb want; } cases[] = {
-        {2, 3, kBlue}, {7, 3, kBlue}, {2, 8, kBlue}, {7, 8, kBlue}, {4, 3, kBlue}, {7, 5, kBlue},
-        {3, 4, kRed},  {6, 7, kRed},
+    struct {
+        int x, y;
+        QRgb want;
+    } cases[] = {
+        {2, 3, kBlue},  {7, 3, kBlue},  {2, 8, kBlue},  {7, 8, kBlue},
+        {4, 3, kBlue},  {7, 5, kBlue},  {3, 4, kRed},   {6, 7, kRed},
         {8, 3, kWhite}, {2, 9, kWhite}, {1, 3, kWhite}, {2, 2, kWhite},
     };
     for (auto &k : cases)
@@ -68,7 +71,11 @@ TEST(Canvas, FillRectAndClearStyles) {
 }
 
 TEST(Canvas, LineToStopsBeforeItsEndPoint) {
-    struct { QPoint from, to; std::vector<QPoint> on; std::vector<QPoint> off; } cases[] = {
+    struct {
+        QPoint from, to;
+        std::vector<QPoint> on;
+        std::vector<QPoint> off;
+    } cases[] = {
         {{2, 5}, {8, 5}, {{2, 5}, {7, 5}}, {{8, 5}, {1, 5}}},
         {{8, 5}, {2, 5}, {{8, 5}, {3, 5}}, {{2, 5}, {9, 5}}},
         {{4, 1}, {4, 6}, {{4, 1}, {4, 5}}, {{4, 6}, {4, 0}}},
@@ -100,7 +107,7 @@ TEST(Canvas, TwoPixelPenCoversThePointAndTheOneBefore) {
         c.Rectangle(10, 10, 16, 16);
     }
     EXPECT_EQ(Ink(img.copy(0, 0, 9, 20)), QRect(4, 1, 2, 9)); // x 4..5, y 1..9
-    EXPECT_EQ(At(img, 9, 12), kBlack);  // left edge x1-1 and x1
+    EXPECT_EQ(At(img, 9, 12), kBlack);                        // left edge x1-1 and x1
     EXPECT_EQ(At(img, 10, 12), kBlack);
     EXPECT_EQ(At(img, 11, 12), kWhite);
     EXPECT_EQ(At(img, 14, 12), kBlack); // right edge x2-2 and x2-1
@@ -222,7 +229,13 @@ TEST(Canvas, DrawTextCalcRectMeasuresWithoutDrawing) {
     TCanvas c(&img);
     c.Font = Sans();
     const int h = c.FontHeight();
-    struct { QString text; unsigned flags; int width; QString widest; int lines; } cases[] = {
+    struct {
+        QString text;
+        unsigned flags;
+        int width;
+        QString widest;
+        int lines;
+    } cases[] = {
         {"one line", DT_LEFT, 10, "one line", 1},
         {"ab\r\ncd", DT_LEFT, 10, "ab", 2},
         {"ab\rcdef\ngh", DT_LEFT, 10, "cdef", 3},
@@ -323,7 +336,7 @@ TEST(Canvas, ClipIsSavedAndRestored) {
         c.FillRect({0, 0, 20, 20}); // only 5..9
         c.RestoreClip();
         c.Brush.Color = clBlue;
-        c.FillRect({0, 0, 4, 4});    // back to 0..9
+        c.FillRect({0, 0, 4, 4});     // back to 0..9
         c.FillRect({12, 12, 20, 20}); // outside the outer clip
     }
     EXPECT_EQ(At(img, 5, 5), kRed);
@@ -337,7 +350,10 @@ TEST(Canvas, CopyModesCombineTheBits) {
     QImage source(2, 1, QImage::Format_RGB32);
     source.setPixel(0, 0, 0xFF00FF00);
     source.setPixel(1, 0, 0xFF000000);
-    struct { TCopyMode mode; QRgb left, right; } cases[] = {
+    struct {
+        TCopyMode mode;
+        QRgb left, right;
+    } cases[] = {
         {cmSrcCopy, 0x00FF00, 0x000000},
         {cmSrcAnd, 0x00FF00 & 0x3366CC, 0x000000},
         {cmSrcPaint, 0x00FF00 | 0x3366CC, 0x3366CC},

@@ -80,8 +80,8 @@ std::atomic<int> &SeenMessages() {
 TEST(ClipPlayer, QuietChild) {
     if (!qEnvironmentVariableIsSet(kQuietChildVar))
         GTEST_SKIP() << "started only by ClipPlayer.WithoutASoundServerCuesSayNothing";
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &text) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
             ++SeenMessages();
             std::fprintf(stderr, "message: %s\n", qPrintable(text));
         });

@@ -11,10 +11,12 @@ TEST(Color, TheSixteenNamesRoundTripAndOtherColoursUseHex) {
         const char *name;
         TColor value;
     } named[] = {
-        {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
-        {"clNavy", 0x800000},  {"clPurple", 0x800080}, {"clTeal", 0x808000},  {"clGray", 0x808080},
-        {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},   {"clLime", 0x00FF00},  {"clYellow", 0x00FFFF},
-        {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
+        {"clBlack", 0x000000}, {"clMaroon", 0x000080},  {"clGreen", 0x008000},
+        {"clOlive", 0x008080}, {"clNavy", 0x800000},    {"clPurple", 0x800080},
+        {"clTeal", 0x808000},  {"clGray", 0x808080},    {"clSilver", 0xC0C0C0},
+        {"clRed", 0x0000FF},   {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
+        {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
+        {"clWhite", 0xFFFFFF},
     };
     for (const auto &n : named) {
         SCOPED_TRACE(n.name);
@@ -50,9 +52,9 @@ TEST(Color, ReadingAcceptsNamesAndIntegerTexts) {
         {"clHighlightText", clWhite},
         {"clGrayText", clGray},
         {"clInfoBk", RGBColor(255, 255, 225)},
-        {"$FF000005", clWhite},     // clWindow by its system value
-        {"-16777201", clSilver},    // clBtnFace by its system value, in decimal
-        {"clNone", std::nullopt},   // names no colour
+        {"$FF000005", clWhite},   // clWindow by its system value
+        {"-16777201", clSilver},  // clBtnFace by its system value, in decimal
+        {"clNone", std::nullopt}, // names no colour
         {"clDefault", std::nullopt},
         {"$1FFFFFFF", std::nullopt},
         {"", std::nullopt},

@@ -6,16 +6,16 @@
 #include "XwdSettings.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <csignal>
-#include <tuple>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
         {"Plain", QString("Times New Roman"), R"("Plain"="Times New Roman")"},
         {"Empty", QString(), R"("Empty"="")"},
         {"Quoted", QString(R"(C:\Dict "new"\)"), R"("Quoted"="C:\\Dict \"new\"\\")"},
-        {"Unicode", QString::fromUtf8("/home/zoë/Œuvre.xwd"), "\"Unicode\"=\"/home/zoë/Œuvre.xwd\""},
+        {"Unicode", QString::fromUtf8("/home/zoë/Œuvre.xwd"),
+         "\"Unicode\"=\"/home/zoë/Œuvre.xwd\""},
         {"Lines", QString("a\nb\r\nc"), R"("Lines"="a\nb\r\nc")"},
         {"Mark", QChar(0xFEFF) + QString("lead"), "\"Mark\"=\"\xEF\xBB\xBFlead\""},
         {R"(Odd"Name\)", QString("x"), R"("Odd\"Name\\"="x")"},
@@ -162,9 +163,12 @@ TEST_F(SettingsStore, AValueOfTheOtherKindFailsNamingSettingAndKinds) {
         const char *message;
     } cases[] = {
         {[] { ReadSetting("FontSize", 11); }, "Setting \"FontSize\" holds text, not an integer."},
-        {[] { ReadSetting("FontSize", true); }, "Setting \"FontSize\" holds text, not a yes/no number."},
-        {[] { ReadSetting("FontName", "Arial"); }, "Setting \"FontName\" holds an integer, not text."},
-        {[] { ReadColorSetting("FontName", "clBlack"); }, "Setting \"FontName\" holds an integer, not text."},
+        {[] { ReadSetting("FontSize", true); },
+         "Setting \"FontSize\" holds text, not a yes/no number."},
+        {[] { ReadSetting("FontName", "Arial"); },
+         "Setting \"FontName\" holds an integer, not text."},
+        {[] { ReadColorSetting("FontName", "clBlack"); },
+         "Setting \"FontName\" holds an integer, not text."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
@@ -213,7 +217,8 @@ TEST(Bounds, StoredBoundsAndFontSizesAreBroughtWithinReach) {
                   std::tie(c.out.Left, c.out.Top, c.out.Width, c.out.Height))
             << c.in.Left << "," << c.in.Top << "," << c.in.Width << "," << c.in.Height;
     }
-    for (const auto &[in, out] : {std::pair{INT_MAX, 400}, {INT_MIN, 1}, {0, 1}, {11, 11}, {400, 400}})
+    for (const auto &[in, out] :
+         {std::pair{INT_MAX, 400}, {INT_MIN, 1}, {0, 1}, {11, 11}, {400, 400}})
         EXPECT_EQ(ClampFontPoints(in), out) << in;
 }
 
@@ -227,19 +232,18 @@ TEST_F(SettingsStore, EachReadSeesTheFileAsItIsNow) {
 }
 
 TEST_F(SettingsStore, MalformedLinesReadAsMissingAndSurviveRewrites) {
-    const QByteArray original =
-        "Windows Registry Editor Version 5.00\r\n"
-        "\r\n" +
-        QByteArray(kKey) +
-        "\r\n"
-        "\"FontName\"=\"Arial\r\n"         // unterminated text
-        "\"FontSize\"=dword:1234567890\r\n" // too many digits
-        "\"Binary\"=hex:01,02\r\n"
-        "garbage \xff\xfe line\r\n"
-        "\"Good\"=dword:0000002A\r\n"
-        "\"Spaced\" = \"ok\"   \r\n"
-        "\"Short\"=dword:b\r\n"
-        "; a comment";
+    const QByteArray original = "Windows Registry Editor Version 5.00\r\n"
+                                "\r\n" +
+                                QByteArray(kKey) +
+                                "\r\n"
+                                "\"FontName\"=\"Arial\r\n"          // unterminated text
+                                "\"FontSize\"=dword:1234567890\r\n" // too many digits
+                                "\"Binary\"=hex:01,02\r\n"
+                                "garbage \xff\xfe line\r\n"
+                                "\"Good\"=dword:0000002A\r\n"
+                                "\"Spaced\" = \"ok\"   \r\n"
+                                "\"Short\"=dword:b\r\n"
+                                "; a comment";
     WriteAll(env_.settingsFile(), original);
 
     EXPECT_EQ(ReadSetting("FontName", "Times"), "Times");
@@ -277,18 +281,19 @@ TEST_F(SettingsStore, ValuesOfOtherKeysAreNeitherReadNorReplaced) {
     const QByteArray other = "[HKEY_CURRENT_USER\\Software\\Wordlatch32\\Wordlatch5Game\\Old]\n"
                              "\"FontName\"=\"Courier\"\n"
                              "\"FontSize\"=dword:00000063\n";
-    WriteAll(env_.settingsFile(),
-             QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n\n" + other);
+    WriteAll(env_.settingsFile(), QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n\n" + other);
     EXPECT_EQ(ReadSetting("FontSize", 11), 12);
     EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
     WriteSetting("FontName", "Times");
     WriteSetting("FontSize", 14);
     EXPECT_EQ(ReadAll(env_.settingsFile()),
-              QByteArray(kKey) + "\n\"FontSize\"=dword:0000000e\n\"FontName\"=\"Times\"\n\n" + other);
+              QByteArray(kKey) + "\n\"FontSize\"=dword:0000000e\n\"FontName\"=\"Times\"\n\n" +
+                  other);
     EXPECT_EQ(ReadSetting("FontName", "Arial"), "Times");
 
     // A file of another key only: ours is added as a section of its own.
-    const QByteArray foreign = "[HKEY_CURRENT_USER\\Software\\Other]\n\"FontSize\"=dword:0000000c\n";
+    const QByteArray foreign =
+        "[HKEY_CURRENT_USER\\Software\\Other]\n\"FontSize\"=dword:0000000c\n";
     WriteAll(env_.settingsFile(), foreign);
     EXPECT_EQ(ReadSetting("FontSize", 11), 11);
     WriteSetting("FontSize", 13);
@@ -298,7 +303,8 @@ TEST_F(SettingsStore, ValuesOfOtherKeysAreNeitherReadNorReplaced) {
 }
 
 TEST_F(SettingsStore, DuplicateLinesReadAsTheLastAndCollapseOnWrite) {
-    WriteAll(env_.settingsFile(), QByteArray(kKey) + "\n\"A\"=dword:00000001\n\"B\"=\"x\"\n\"a\"=dword:00000002\n");
+    WriteAll(env_.settingsFile(),
+             QByteArray(kKey) + "\n\"A\"=dword:00000001\n\"B\"=\"x\"\n\"a\"=dword:00000002\n");
     EXPECT_EQ(ReadSetting("A", 0), 2);
     WriteSetting("A", 3);
     EXPECT_EQ(ReadAll(env_.settingsFile()),
@@ -349,7 +355,7 @@ TEST(Bounds, ParseBoundsTakesFourIntegersOrNothing) {
         {"0,0,0,0", true, {0, 0, 0, 0}},
         {"", false, {}},
         {"1,2,3", false, {}},
-        {"1,2,3,4,5", false, {}},   // the rest after the third comma is "4,5"
+        {"1,2,3,4,5", false, {}}, // the rest after the third comma is "4,5"
         {"1,2,,4", false, {}},
         {"1, 2,3,4", false, {}},
         {"1,2,3,4 ", false, {}},

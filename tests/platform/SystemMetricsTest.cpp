@@ -14,7 +14,8 @@ namespace {
 
 TEST(SystemMetrics, FiguresComeFromTheStyleAndTheScreen) {
     EXPECT_EQ(SmallCaptionHeight(), 16);
-    EXPECT_EQ(VerticalScrollBarWidth(), QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    EXPECT_EQ(VerticalScrollBarWidth(),
+              QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QMenuBar bar;
     bar.addMenu("&Puzzle");
     EXPECT_EQ(MenuBarHeight(), bar.sizeHint().height());
@@ -25,9 +26,7 @@ TEST(SystemMetrics, FiguresComeFromTheStyleAndTheScreen) {
     EXPECT_EQ(ComputeScreenUnit(), (FullScreenClientHeight() - MenuBarHeight()) / 23);
 }
 
-TEST(SystemMetrics, PhysicalMemoryIsKnown) {
-    EXPECT_GT(PhysicalMemoryBytes(), quint64(64) << 20);
-}
+TEST(SystemMetrics, PhysicalMemoryIsKnown) { EXPECT_GT(PhysicalMemoryBytes(), quint64(64) << 20); }
 
 TEST(SmallCaptionStyle, OneSharedStyleWithASixteenPixelTitleBar) {
     TSmallCaptionStyle *style = SmallCaptionStyle();
@@ -45,7 +44,7 @@ TEST(SmallCaptionStyle, AnMdiChildIsEightWiderAndTwentyHigherThanItsWidget) {
     auto *sub = new QMdiSubWindow; // owned by the area once added
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setStyle(SmallCaptionStyle());
-    auto *content = new QWidget;   // owned by the sub-window
+    auto *content = new QWidget; // owned by the sub-window
     sub->setWidget(content);
     area.addSubWindow(sub);
     area.show();

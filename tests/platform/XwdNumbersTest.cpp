@@ -10,7 +10,8 @@ TEST(Numbers, RoundHalfEvenInEveryRoundingMode) {
     const struct {
         double v;
         int want;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {0.5, 0}, {-0.5, 0}, {7.0, 7}};
+    } cases[] = {{2.5, 2},    {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2},
+                 {2.5001, 3}, {0.5, 0}, {-0.5, 0},  {7.0, 7}};
     const int saved = std::fegetround();
     for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         std::fesetround(mode);

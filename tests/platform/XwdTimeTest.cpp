@@ -45,8 +45,8 @@ TEST(ManualClock, FiresDueTimersInDeadlineOrderThenStartOrder) {
 
     EXPECT_EQ(XwdTime::NowMs(), t0) << "the manual clock stands still";
     XwdTime::Advance(60);
-    const std::vector<Shot> want = {{2, t0 + 10}, {5, t0 + 25}, {1, t0 + 30},
-                                    {3, t0 + 30}, {5, t0 + 50}};
+    const std::vector<Shot> want = {
+        {2, t0 + 10}, {5, t0 + 25}, {1, t0 + 30}, {3, t0 + 30}, {5, t0 + 50}};
     EXPECT_EQ(r.shots, want);
     EXPECT_EQ(XwdTime::NowMs(), t0 + 60);
     EXPECT_FALSE(r.timers[0]->isActive()) << "a single shot is over once fired";
@@ -54,11 +54,16 @@ TEST(ManualClock, FiresDueTimersInDeadlineOrderThenStartOrder) {
     EXPECT_EQ(r.timers[3]->remainingTime(), 20);
     EXPECT_EQ(r.timers[4]->remainingTime(), 15);
 
+    TXwdTimer *now = r.Add(6, 0);
+    now->start();
+    XwdTime::Advance(0);
+    EXPECT_EQ(r.shots.back(), (Shot{6, t0 + 60})) << "Advance(0) fires what is due";
+
     r.timers[3]->stop();
     r.timers[4]->stop();
     EXPECT_EQ(r.timers[3]->remainingTime(), -1);
     XwdTime::Advance(100);
-    EXPECT_EQ(r.shots.size(), want.size()) << "a stopped timer fired";
+    EXPECT_EQ(r.shots.size(), want.size() + 1) << "a stopped timer fired";
 }
 
 TEST(ManualClock, HandlerThatAdvancesNeverMovesTheClockBack) {

@@ -48,9 +48,7 @@ TempEnv::~TempEnv() {
 QString TempEnv::root() const { return dir_->path(); }
 QString TempEnv::configHome() const { return dir_->path() + "/config"; }
 QString TempEnv::dataHome() const { return dir_->path() + "/data"; }
-QString TempEnv::settingsFile() const {
-    return configHome() + "/Wordlatch32/Wordlatch5Game.reg";
-}
+QString TempEnv::settingsFile() const { return configHome() + "/Wordlatch32/Wordlatch5Game.reg"; }
 QString TempEnv::path(const QString &name) const { return dir_->path() + "/" + name; }
 
 void AnswerNextModal(std::function<void(QWidget *)> act, int timeoutMs) {

@@ -20,16 +20,20 @@ public:
     TempEnv(const TempEnv &) = delete;
     TempEnv &operator=(const TempEnv &) = delete;
 
-    QString root() const;          // the temporary folder (also the current directory)
-    QString configHome() const;    // $XDG_CONFIG_HOME
-    QString dataHome() const;      // $XDG_DATA_HOME
-    QString settingsFile() const;  // $XDG_CONFIG_HOME/Wordlatch32/Wordlatch5Game.reg
+    QString root() const;                    // the temporary folder (also the current directory)
+    QString configHome() const;              // $XDG_CONFIG_HOME
+    QString dataHome() const;                // $XDG_DATA_HOME
+    QString settingsFile() const;            // $XDG_CONFIG_HOME/Wordlatch32/Wordlatch5Game.reg
     QString path(const QString &name) const; // root() + "/" + name
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString oldCwd_;
-    struct Saved { QByteArray name; QByteArray value; bool set; };
+    struct Saved {
+        QByteArray name;
+        QByteArray value;
+        bool set;
+    };
     std::vector<Saved> saved_;
 };
 
@@ -46,8 +50,7 @@ bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
 // no report of its own) and the variables of `extra` added to the
 // environment, its output forwarded. Returns its exit code, or -1 when it
 // crashed or did not end within timeoutMs.
-int RunTestInChild(const QString &test, const QProcessEnvironment &extra,
-                   int timeoutMs = 30000);
+int RunTestInChild(const QString &test, const QProcessEnvironment &extra, int timeoutMs = 30000);
 
 // Puts the program's clock on manual for the life of the object: time moves
 // only by XwdTime::Advance and by the program's own waits.

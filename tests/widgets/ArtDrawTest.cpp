@@ -31,17 +31,26 @@ TFont Font(const char *name = "Arial") {
 } // namespace
 
 TEST(RotatePoint, TurnsClockwiseOnTheScreen) {
-    struct { QPoint p; int angle; QPoint want; } cases[] = {
-        {{10, 0}, 900, {0, 10}},    {{10, 0}, -900, {0, -10}}, {{10, 0}, 3600, {10, 0}},
-        {{10, 0}, 1800, {-10, 0}},  {{10, 0}, 2700, {0, -10}}, {{3, 4}, 7200 + 900, {-4, 3}},
-        {{10, 0}, 450, {7, 7}},     {{0, 10}, 300, {-5, 9}},   {{0, 0}, 123, {0, 0}},
+    struct {
+        QPoint p;
+        int angle;
+        QPoint want;
+    } cases[] = {
+        {{10, 0}, 900, {0, 10}},   {{10, 0}, -900, {0, -10}}, {{10, 0}, 3600, {10, 0}},
+        {{10, 0}, 1800, {-10, 0}}, {{10, 0}, 2700, {0, -10}}, {{3, 4}, 7200 + 900, {-4, 3}},
+        {{10, 0}, 450, {7, 7}},    {{0, 10}, 300, {-5, 9}},   {{0, 0}, 123, {0, 0}},
     };
     for (auto &k : cases)
         EXPECT_EQ(RotatePoint(k.p, k.angle), k.want) << k.angle;
 }
 
 TEST(RotateRect, KeepsTheTopLeftCornerOfTheTurnedBox) {
-    struct { TRect r; int angle; TRect want; QPoint point, pointWant; } cases[] = {
+    struct {
+        TRect r;
+        int angle;
+        TRect want;
+        QPoint point, pointWant;
+    } cases[] = {
         {{0, 0, 100, 20}, 900, {0, 0, 20, 100}, {0, 0}, {20, 0}},
         {{5, 7, 105, 27}, 900, {5, 7, 25, 107}, {5, 7}, {25, 7}},
         {{0, 0, 100, 20}, 1800, {0, 0, 100, 20}, {0, 0}, {100, 20}},
@@ -61,12 +70,17 @@ TEST(SplitTextLines, BreaksAtReturnsAndWhereTheLineGrowsTooWide) {
     TCanvas c(&img);
     c.Font = Font("Liberation Mono"); // every character the same width
     const int cw = c.TextWidth("x");
-    struct { QString text; int length; int wrap; std::vector<int> want; } cases[] = {
+    struct {
+        QString text;
+        int length;
+        int wrap;
+        std::vector<int> want;
+    } cases[] = {
         {"ab\r\n\ncd", -1, 0, {0, 5, 7}},
-        {"ab\ncd", -1, 0, {0, 5}},               // a lone line feed ends no line
+        {"ab\ncd", -1, 0, {0, 5}}, // a lone line feed ends no line
         {"ab\r", -1, 0, {0, 3}},
         {"", -1, 0, {0}},
-        {QString::fromLatin1("ab\0cd", 5), -1, 0, {0, 2}},   // up to the terminating zero
+        {QString::fromLatin1("ab\0cd", 5), -1, 0, {0, 2}}, // up to the terminating zero
         {"abcdef", 4, 0, {0, 4}},
         {"one two six", -1, 7 * cw, {0, 8, 11}},  // at the blank before the third word
         {"one two  six", -1, 7 * cw, {0, 9, 12}}, // blanks at the break are skipped
@@ -93,17 +107,20 @@ TEST(DrawTextLine, DrawsTheLineWithoutItsBreakAndTrailingBlanks) {
     const QImage line = draw([&](TCanvas &c) { DrawTextLine(c, {4, 5}, nullptr, text, 0, 12); });
     EXPECT_EQ(line, draw([](TCanvas &c) { c.TextOut(4, 5, "one two"); }));
     const TRect clip{0, 0, 20, 30};
-    EXPECT_EQ(draw([&](TCanvas &c) { DrawTextLine(c, {4, 5}, &clip, text, 0, 12); }),
+    EXPECT_EQ(draw([&](TCanvas &c) {
+                  DrawTextLine(c, {4, 5}, &clip, text, 0, 12);
+              }),
               draw([&](TCanvas &c) { c.ExtTextOut(4, 5, &clip, "one two"); }));
-    EXPECT_TRUE(Ink(draw([&](TCanvas &c) { DrawTextLine(c, {4, 5}, nullptr, text, 7, 5); }))
-                    .isEmpty());
+    EXPECT_TRUE(Ink(draw([&](TCanvas &c) {
+                    DrawTextLine(c, {4, 5}, nullptr, text, 7, 5);
+                })).isEmpty());
 }
 
 TEST(DrawRotatedText, WithAnUnturnedFontIsTheOrdinaryTextDrawing) {
     const QString text = "Across the board\r\nand down";
-    for (unsigned flags : {0u, unsigned(DT_CENTER | DT_WORDBREAK), unsigned(DT_RIGHT),
-                           unsigned(DT_SINGLELINE | DT_VCENTER | DT_CENTER),
-                           unsigned(DT_CALCRECT | DT_WORDBREAK)}) {
+    for (unsigned flags :
+         {0u, unsigned(DT_CENTER | DT_WORDBREAK), unsigned(DT_RIGHT),
+          unsigned(DT_SINGLELINE | DT_VCENTER | DT_CENTER), unsigned(DT_CALCRECT | DT_WORDBREAK)}) {
         QImage a = White(160, 80), b = White(160, 80);
         TRect ra{5, 5, 100, 75}, rb = ra;
         int ha = 0, hb = 0;
@@ -154,7 +171,7 @@ TEST(DrawRotatedText, TurnsTheMeasuredBlockAboutItsTopLeftCorner) {
     c.Font = before;
     const QRect ink = Ink(img);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_TRUE(QRect(10, 20, 2 * h, w).contains(ink)) << ink.x() << "," << ink.y() << " "
-                                                       << ink.width() << "x" << ink.height();
+    EXPECT_TRUE(QRect(10, 20, 2 * h, w).contains(ink))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     EXPECT_GT(ink.height(), ink.width());
 }

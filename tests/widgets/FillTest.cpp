@@ -159,15 +159,16 @@ TEST(GradientFill, PaletteDevicesTakeFourPixelBands) {
 }
 
 TEST(GradientFill, AnglesThatNameTheSameDirectionPaintTheSame) {
-    struct { int angle; TColor from, to; int sameAs; TColor sameFrom, sameTo; } cases[] = {
-        {360, clRed, clBlue, 0, clRed, clBlue},
-        {180, clRed, clBlue, 0, clBlue, clRed},
-        {-90, clRed, clBlue, 270, clRed, clBlue},
-        {90, clRed, clBlue, -90, clBlue, clRed},
-        {-315, clRed, clBlue, 45, clRed, clBlue},
-        {225, clRed, clBlue, 45, clBlue, clRed},
-        {240, clRed, clBlue, 60, clBlue, clRed},
-        {-60, clRed, clBlue, 120, clBlue, clRed},
+    struct {
+        int angle;
+        TColor from, to;
+        int sameAs;
+        TColor sameFrom, sameTo;
+    } cases[] = {
+        {360, clRed, clBlue, 0, clRed, clBlue},   {180, clRed, clBlue, 0, clBlue, clRed},
+        {-90, clRed, clBlue, 270, clRed, clBlue}, {90, clRed, clBlue, -90, clBlue, clRed},
+        {-315, clRed, clBlue, 45, clRed, clBlue}, {225, clRed, clBlue, 45, clBlue, clRed},
+        {240, clRed, clBlue, 60, clBlue, clRed},  {-60, clRed, clBlue, 120, clBlue, clRed},
     };
     for (auto &k : cases)
         EXPECT_EQ(Gradient(k.from, k.to, k.angle, 37, 23),
@@ -178,11 +179,15 @@ TEST(GradientFill, AnglesThatNameTheSameDirectionPaintTheSame) {
 TEST(GradientFill, RunsInTheDirectionOfTheAngle) {
     // FromColor (red) at one point, ToColor (blue) at the other, each within
     // one band's step (the band at the far end falls short).
-    struct { int angle; QPoint from; QPoint to; } cases[] = {
-        {0, {0, 20}, {39, 20}},  {90, {20, 39}, {20, 0}},   {180, {39, 20}, {0, 20}},
-        {270, {20, 0}, {20, 39}}, {45, {0, 39}, {39, 0}},   {-45, {0, 0}, {39, 39}},
-        {135, {39, 39}, {0, 0}},  {30, {0, 39}, {39, 0}},   {60, {0, 39}, {39, 0}},
-        {80, {0, 39}, {39, 0}},  {-60, {0, 0}, {39, 39}},  {120, {39, 39}, {0, 0}},
+    struct {
+        int angle;
+        QPoint from;
+        QPoint to;
+    } cases[] = {
+        {0, {0, 20}, {39, 20}},   {90, {20, 39}, {20, 0}}, {180, {39, 20}, {0, 20}},
+        {270, {20, 0}, {20, 39}}, {45, {0, 39}, {39, 0}},  {-45, {0, 0}, {39, 39}},
+        {135, {39, 39}, {0, 0}},  {30, {0, 39}, {39, 0}},  {60, {0, 39}, {39, 0}},
+        {80, {0, 39}, {39, 0}},   {-60, {0, 0}, {39, 39}}, {120, {39, 39}, {0, 0}},
     };
     for (auto &k : cases) {
         const QImage img = Gradient(clRed, clBlue, k.angle, 40, 40);
@@ -220,8 +225,8 @@ TEST(PictureFill, TilesFromTheAreasTopLeftCorner) {
             picture.setPixel(x, y, qRgb(40 * x, 100 * y, 7));
     fill->SetPicture(picture);
     const QImage img = Paint(fill, 20, 20, {5, 4, 12, 9});
-    for (int y = 4; y < 10; ++y)      // the last row of tiles is drawn whole: to y 9
-        for (int x = 5; x < 14; ++x)  // and the last column: to x 13
+    for (int y = 4; y < 10; ++y)     // the last row of tiles is drawn whole: to y 9
+        for (int x = 5; x < 14; ++x) // and the last column: to x 13
             EXPECT_EQ(At(img, x, y), picture.pixel((x - 5) % 3, (y - 4) % 2) & 0xFFFFFF)
                 << x << "," << y;
     EXPECT_EQ(At(img, 4, 4), 0xFFFFFFu);
@@ -233,8 +238,8 @@ TEST(PictureFill, EmptyOrZeroSizedPicturePaintsAsSolid) {
     TOwner o;
     o.fill->SetStyle("TPictureFill");
     auto *fill = qobject_cast<TPictureFill *>(o.fill.get());
-    for (QImage picture : {QImage(), QImage(0, 5, QImage::Format_RGB32),
-                           QImage(5, 0, QImage::Format_RGB32)}) {
+    for (QImage picture :
+         {QImage(), QImage(0, 5, QImage::Format_RGB32), QImage(5, 0, QImage::Format_RGB32)}) {
         fill->SetPicture(picture);
         const QImage img = Paint(fill, 6, 6);
         EXPECT_EQ(At(img, 0, 0), 0x123456u);

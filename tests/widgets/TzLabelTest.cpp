@@ -1,7 +1,7 @@
 // The shadowed label, read back from the pixels of the label painted offscreen.
+#include "TzLabel.h"
 #include "ArtDraw.h"
 #include "TestSupport.h"
-#include "TzLabel.h"
 
 #include <QImage>
 #include <QScreen>
@@ -81,7 +81,10 @@ void ExpectTwoCopies(const QImage &img, const std::vector<std::vector<bool>> &in
 } // namespace
 
 TEST(TzLabel, ShadowAndTextAreTheDepthsApart) {
-    struct { int dx, dy; QPoint shadow, text; } cases[] = {
+    struct {
+        int dx, dy;
+        QPoint shadow, text;
+    } cases[] = {
         {1, 1, {1, 1}, {0, 0}},
         {-1, -1, {0, 0}, {1, 1}},
         {3, 0, {3, 0}, {0, 0}},
@@ -115,7 +118,10 @@ TEST(TzLabel, AutoSizeMakesRoomForTheShadow) {
     label->SetAutoSize(true);
     const QSize plain = label->size();
     ASSERT_GT(plain.width(), 10);
-    struct { int dx, dy; QSize grow; } cases[] = {
+    struct {
+        int dx, dy;
+        QSize grow;
+    } cases[] = {
         {3, 0, {3, 0}}, {-3, 0, {3, 0}}, {0, 2, {0, 2}}, {-1, -4, {1, 4}}, {0, 0, {0, 0}},
     };
     for (auto &k : cases) {
@@ -235,8 +241,10 @@ TEST(TzLabel, ClueBarShowsItsTextWithAGreyShadow) {
     // The grid sets the text through QLabel; what reaches the screen follows.
     static_cast<QLabel &>(bar).setText("Capital of France (5)");
     auto flushed = [&] {
-        return bar.screen()->grabWindow(bar.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return bar.screen()
+            ->grabWindow(bar.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     const QRgb navy = 0x000080, grey = 0x808080;
     auto hasNavy = [&](const QImage &img) {

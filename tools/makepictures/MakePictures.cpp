@@ -67,8 +67,11 @@ QImage Logo() {
         const double left = (417 - 9 * s) / 2, top = 22;
         const QString across = QStringLiteral("WORDLATCH");
         // Two down words cross the title word: EDIT through D and GAME through A.
-        const struct { int col; const char *word; int number; } downs[] = {{3, "EDIT", 1},
-                                                                            {5, "GAME", 2}};
+        const struct {
+            int col;
+            const char *word;
+            int number;
+        } downs[] = {{3, "EDIT", 1}, {5, "GAME", 2}};
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 40));
         for (int c = 0; c < 9; ++c)
@@ -82,8 +85,8 @@ QImage Logo() {
         for (const auto &d : downs)
             for (int r = 0; r < 4; ++r)
                 if (r != 1)
-                    LetterSquare(p, QRectF(left + d.col * s, top + r * s, s, s),
-                                 QChar(d.word[r]), Qt::white, r == 0 ? d.number : 0);
+                    LetterSquare(p, QRectF(left + d.col * s, top + r * s, s, s), QChar(d.word[r]),
+                                 Qt::white, r == 0 ? d.number : 0);
         p.setPen(kNavy);
         p.setFont(Font("Liberation Serif", 46, true));
         p.drawText(QRectF(0, 172, 417, 60), Qt::AlignCenter, QStringLiteral("Wordlatch 5"));
@@ -163,7 +166,8 @@ QImage WordGlyph() {
         p.setFont(Font("Liberation Sans", 6, true));
         const char *abc = "ABC";
         for (int i = 0; i < 3; ++i)
-            p.drawText(QRectF(0.5 + i * 6.3, 4.0, 6.3, 6.3), Qt::AlignCenter, QString(QChar(abc[i])));
+            p.drawText(QRectF(0.5 + i * 6.3, 4.0, 6.3, 6.3), Qt::AlignCenter,
+                       QString(QChar(abc[i])));
         p.setPen(QPen(QColor(0, 128, 0), 2));
         p.drawLine(QPointF(2, 15), QPointF(16, 15));
         p.setBrush(QColor(0, 128, 0));
@@ -367,13 +371,26 @@ int main(int argc, char **argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    const struct { const char *name; QImage image; } pictures[] = {
-        {"logo", Logo()},          {"open", OpenGlyph()},         {"save", SaveGlyph()},
-        {"letter", LetterGlyph()}, {"word", WordGlyph()},         {"cheat", CheatGlyph()},
-        {"score", ScoreGlyph()},   {"clock", ClockGlyph()},       {"print", PrintGlyph()},
-        {"dict", DictGlyph()},     {"exit", ExitGlyph()},         {"recent", RecentPicture()},
-        {"mouse1", MousePicture(true)}, {"mouse2", MousePicture(false)},
-        {"pencil", PencilCursor()}, {"handpnt", HandCursor()},
+    const struct {
+        const char *name;
+        QImage image;
+    } pictures[] = {
+        {"logo", Logo()},
+        {"open", OpenGlyph()},
+        {"save", SaveGlyph()},
+        {"letter", LetterGlyph()},
+        {"word", WordGlyph()},
+        {"cheat", CheatGlyph()},
+        {"score", ScoreGlyph()},
+        {"clock", ClockGlyph()},
+        {"print", PrintGlyph()},
+        {"dict", DictGlyph()},
+        {"exit", ExitGlyph()},
+        {"recent", RecentPicture()},
+        {"mouse1", MousePicture(true)},
+        {"mouse2", MousePicture(false)},
+        {"pencil", PencilCursor()},
+        {"handpnt", HandCursor()},
     };
     bool ok = true;
     for (const auto &pic : pictures)

@@ -22,9 +22,7 @@ std::unique_ptr<TTzLabel> Caption(const QString &text, int pixels, TColor color)
     return label;
 }
 
-void Place(QImage &sheet, QWidget &widget, int x, int y) {
-    widget.render(&sheet, QPoint(x, y));
-}
+void Place(QImage &sheet, QWidget &widget, int x, int y) { widget.render(&sheet, QPoint(x, y)); }
 
 } // namespace
 

@@ -23,7 +23,6 @@ XWD_SOUND_API void xwd_sound_release();
 // Non-zero when an audio output is there to play on; asked of the system
 // once, quietly, and remembered.
 XWD_SOUND_API int xwd_sound_has_output();
-
 }
 
 using XwdSoundPlayFn = void (*)(const char *);

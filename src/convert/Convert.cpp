@@ -1,0 +1,78 @@
+#include "Convert.h"
+
+#include "IpuzReader.h"
+#include "IpuzWriter.h"
+#include "PuzReader.h"
+#include "XwdConvert.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace xwd::convert {
+
+FileKind KindOfName(const std::string &name) {
+    const std::size_t dot = name.rfind('.');
+    const std::size_t slash = name.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return FileKind::Unknown;
+    std::string ext;
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        ext += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    if (ext == "puz")
+        return FileKind::Puz;
+    if (ext == "ipuz")
+        return FileKind::Ipuz;
+    if (ext == "xwd")
+        return FileKind::Xwd;
+    return FileKind::Unknown;
+}
+
+const char *KindName(FileKind kind) {
+    switch (kind) {
+    case FileKind::Puz: return ".puz";
+    case FileKind::Ipuz: return ".ipuz";
+    case FileKind::Xwd: return ".xwd";
+    default: return "unknown";
+    }
+}
+
+bool CanConvert(FileKind from, FileKind to) {
+    return ((from == FileKind::Puz || from == FileKind::Ipuz) && to == FileKind::Xwd) ||
+           (from == FileKind::Xwd && to == FileKind::Ipuz);
+}
+
+PuzzleRecord RecordFromBytes(const std::string &bytes) {
+    if (bytes.size() < PuzzleRecordSize)
+        throw ConvertError("the puzzle file has " + std::to_string(bytes.size()) +
+                           " bytes; a puzzle file has " + std::to_string(PuzzleRecordSize));
+    PuzzleRecord rec;
+    std::memcpy(&rec, bytes.data(), sizeof rec);
+    if (rec.Size() == 0)
+        throw ConvertError("the puzzle file gives a grid size of " + std::to_string(rec.GridSize) +
+                           "; it must be 1 to 23");
+    return rec;
+}
+
+std::string BytesOfRecord(const PuzzleRecord &rec) {
+    return std::string(reinterpret_cast<const char *>(&rec), sizeof rec);
+}
+
+Crossword ReadCrossword(const std::string &bytes, FileKind kind, Report &report) {
+    if (kind == FileKind::Puz)
+        return ReadPuz(bytes, report);
+    if (kind == FileKind::Ipuz)
+        return ReadIpuz(bytes, report);
+    throw ConvertError(std::string("cannot read a file of kind ") + KindName(kind));
+}
+
+std::string ConvertBytes(const std::string &input, FileKind from, FileKind to,
+                         const std::string &title, Report &report) {
+    if (!CanConvert(from, to))
+        throw ConvertError(std::string("cannot convert ") + KindName(from) + " into " +
+                           KindName(to) + "; .puz and .ipuz go into .xwd, .xwd into .ipuz");
+    if (to == FileKind::Xwd)
+        return BytesOfRecord(RecordFromCrossword(ReadCrossword(input, from, report), report));
+    return WriteIpuz(CrosswordFromRecord(RecordFromBytes(input), title));
+}
+
+} // namespace xwd::convert

@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file conversions between .puz, .ipuz and puzzle files (.xwd).
+#include "Crossword.h"
+#include "PuzzleRecord.h"
+
+#include <string>
+
+namespace xwd::convert {
+
+enum class FileKind { Unknown, Puz, Ipuz, Xwd };
+
+// The kind of a file from the extension of its name, any case.
+FileKind KindOfName(const std::string &name);
+const char *KindName(FileKind kind); // ".puz", ".ipuz", ".xwd", "unknown"
+
+// True for the conversions offered: .puz or .ipuz into .xwd, .xwd into .ipuz.
+bool CanConvert(FileKind from, FileKind to);
+
+// A puzzle file's content: at least 14156 bytes (the rest is ignored) with a
+// GridSize of 1 to 23; else ConvertError.
+PuzzleRecord RecordFromBytes(const std::string &bytes);
+std::string BytesOfRecord(const PuzzleRecord &rec);
+
+// Reads a .puz or .ipuz file's content.
+Crossword ReadCrossword(const std::string &bytes, FileKind kind, Report &report);
+
+// Converts the content of a file of kind `from` into that of kind `to`;
+// title names the puzzle in an .ipuz output (the input's file name).
+// Throws ConvertError; report gets one line per change or omission.
+std::string ConvertBytes(const std::string &input, FileKind from, FileKind to,
+                         const std::string &title, Report &report);
+
+} // namespace xwd::convert

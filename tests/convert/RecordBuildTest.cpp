@@ -1,0 +1,133 @@
+// Building a puzzle record from a crossword of another format: the square
+// grid, the letter set, the Byline and the entries, each change reported.
+#include "CodePage1252.h"
+#include "Text.h"
+#include "XwdConvert.h"
+#include "XwdRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace xwd::convert;
+
+// A crossword drawn as UTF-8 rows ('#' a block); clues "n Across/Down" for
+// every word as the usual numbering gives them.
+Crossword Drawn(const std::vector<std::string> &rows, const std::string &author = "Ann Onym") {
+    Crossword cw;
+    cw.height = static_cast<int>(rows.size());
+    std::vector<std::vector<char32_t>> chars;
+    for (const std::string &r : rows)
+        chars.push_back(Chars(r));
+    cw.width = static_cast<int>(chars[0].size());
+    cw.cells.resize(static_cast<std::size_t>(cw.width * cw.height));
+    auto open = [&](int c, int r) {
+        return c >= 1 && r >= 1 && c <= cw.width && r <= cw.height &&
+               chars[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] != '#';
+    };
+    int number = 0;
+    for (int r = 1; r <= cw.height; ++r)
+        for (int c = 1; c <= cw.width; ++c) {
+            Cell &cell = cw.At(c, r);
+            if (!open(c, r)) {
+                cell.block = true;
+                continue;
+            }
+            AppendUtf8(cell.solution,
+                       chars[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            const bool across = !open(c - 1, r) && open(c + 1, r);
+            const bool down = !open(c, r - 1) && open(c, r + 1);
+            if (across || down)
+                cell.number = ++number;
+            if (across)
+                cw.clues.push_back({number, xwd::Across, ClueName(number, xwd::Across)});
+            if (down)
+                cw.clues.push_back({number, xwd::Down, ClueName(number, xwd::Down)});
+        }
+    cw.author = author;
+    return cw;
+}
+
+bool Reported(const Report &report, const std::string &part) {
+    for (const std::string &line : report)
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(ConvertRecordBuild, TheSmallestLetterSetHoldingEverySolutionLetterIsChosen) {
+    const std::pair<const char *, int> cases[] = {
+        {"CATS", 0}, {"CAFÉ", 1}, {"AÑOS", 2}, {"ÖRAT", 4}, {"SÅÄÖ", 5},
+        {"BLÅØ", 6}, {"ŠKÓD", 8}, {"ÆÉ#A", 8}, {"ßUßE", 4}, {"café", 1},
+    };
+    for (const auto &[row, code] : cases) {
+        Report report;
+        const PuzzleRecord rec = RecordFromCrossword(Drawn({row, "ABCD", "EFGH", "IJKL"}), report);
+        EXPECT_EQ(xwd::BylineLanguage(rec), code) << row;
+        EXPECT_EQ(rec.Byline.Text(), "Ann Onym|" + std::to_string(code)) << row;
+        // Every solution letter can be typed in the chosen set.
+        xwd::LetterSet set;
+        xwd::SelectLetterSet(code, set);
+        for (int x = 1; x <= 4; ++x)
+            EXPECT_TRUE(rec.Sol(x, 1) == BlockChar || set.test(rec.Sol(x, 1))) << row;
+    }
+    Report report;
+    RecordFromCrossword(Drawn({"café", "ABCD", "EFGH", "IJKL"}), report);
+    EXPECT_TRUE(Reported(report, "lower-case solution letters are written in upper case"));
+}
+
+TEST(ConvertRecordBuild, ATallGridGetsBlockColumnsAndKeepsItsNumbers) {
+    Report report;
+    const PuzzleRecord rec = RecordFromCrossword(Drawn({"AB", "CD", "EF"}), report);
+    ASSERT_EQ(rec.GridSize, 3);
+    for (int y = 1; y <= 3; ++y)
+        EXPECT_EQ(rec.Sol(3, y), BlockChar);
+    EXPECT_TRUE(Reported(report, "the grid is 2 wide and 3 high: column 3 added as blocks"));
+    EXPECT_EQ(xwd::ClueListTexts(rec),
+              (std::vector<std::string>{"1 Across", "1 Down", "2 Down", "3 Across", "4 Across"}));
+}
+
+TEST(ConvertRecordBuild, TheAuthorFitsTheByline) {
+    const struct {
+        std::string author;
+        std::string byline;
+        const char *reported;
+    } cases[] = {
+        {"Zoë Quill", "Zoë Quill|0", nullptr},
+        {"", "|0", nullptr},
+        {"Smith|Jones", "Smith/Jones|0", "the author: \"|\" written as \"/\""},
+        {"Ann ☃ Onym", "Ann ? Onym|0", "the author: \"☃\" replaced by \"?\""},
+        {std::string(40, 'a') + " " + std::string(30, 'b'), std::string(40, 'a') + "...|0",
+         "the author is shortened"},
+    };
+    for (const auto &c : cases) {
+        Report report;
+        const PuzzleRecord rec = RecordFromCrossword(Drawn({"AB", "CD"}, c.author), report);
+        EXPECT_EQ(xwd::BytesToUtf8(rec.Byline.Text()), c.byline);
+        if (c.reported) {
+            EXPECT_TRUE(Reported(report, c.reported)) << c.author;
+        }
+        EXPECT_EQ(xwd::BylineAuthor(rec),
+                  xwd::Utf8ToBytes(c.byline.substr(0, c.byline.rfind('|'))));
+    }
+}
+
+TEST(ConvertRecordBuild, OnlyEntriesThePlayerCouldTypeAreKept) {
+    Crossword cw = Drawn({"ABC", "DEF", "GHI"});
+    const std::pair<const char *, std::uint8_t> entries[] = {
+        {"A", 'A'}, {"b", 'B'}, {"", 0},  {" ", 0},    {"0", 0},
+        {"#", 0},   {"+", 0},   {"É", 0}, {"HI", 'H'},
+    };
+    for (std::size_t i = 0; i < 9; ++i)
+        cw.cells[i].entry = entries[i].first;
+    Report report;
+    const PuzzleRecord rec = RecordFromCrossword(cw, report);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(rec.Entry(i % 3 + 1, i / 3 + 1), entries[i].second) << entries[i].first;
+    EXPECT_TRUE(Reported(report, "the player's entry \"0\" at row 2 column 2 is not a letter"));
+    EXPECT_TRUE(Reported(report, "the player's entry \"É\" at row 3 column 2 is not a letter"));
+    EXPECT_TRUE(Reported(
+        report, "the player's entry \"HI\" at row 3 column 3 is kept as its first letter"));
+}
+
+} // namespace

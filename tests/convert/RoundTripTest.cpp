@@ -1,0 +1,112 @@
+// Round trips: every bundled sample puzzle into .ipuz and back gives the same
+// record in every field the two formats share; a .puz into a puzzle file into
+// .ipuz keeps the grid, the numbers, the entries and the clues.
+#include "ConvertSupport.h"
+
+#include "CodePage1252.h"
+#include "Convert.h"
+#include "IpuzReader.h"
+#include "PuzzleSource.h"
+#include "Text.h"
+#include "XwdRules.h"
+
+namespace {
+
+using namespace converttest;
+using namespace xwd::convert;
+
+PuzzleRecord ThroughIpuz(const PuzzleRecord &rec, const std::string &title,
+                         std::string *ipuz = nullptr) {
+    Report report;
+    const std::string text =
+        ConvertBytes(BytesOfRecord(rec), FileKind::Xwd, FileKind::Ipuz, title, report);
+    if (ipuz)
+        *ipuz = text;
+    return RecordFromBytes(ConvertBytes(text, FileKind::Ipuz, FileKind::Xwd, "", report));
+}
+
+void ExpectSameShared(const PuzzleRecord &a, const PuzzleRecord &b) {
+    ASSERT_EQ(a.GridSize, b.GridSize);
+    for (int x = 1; x <= a.Size(); ++x)
+        for (int y = 1; y <= a.Size(); ++y) {
+            EXPECT_EQ(a.Sol(x, y), b.Sol(x, y)) << x << "," << y;
+            EXPECT_EQ(a.Entry(x, y), b.Entry(x, y)) << x << "," << y;
+            EXPECT_EQ(a.Ref(x, y).Across, b.Ref(x, y).Across) << x << "," << y;
+            EXPECT_EQ(a.Ref(x, y).Down, b.Ref(x, y).Down) << x << "," << y;
+        }
+    EXPECT_EQ(xwd::ClueListTexts(a), xwd::ClueListTexts(b));
+    EXPECT_EQ(a.Byline.Text(), b.Byline.Text());
+}
+
+TEST(ConvertRoundTrip, EverySamplePuzzleThroughIpuzAndBack) {
+    std::vector<fs::path> samples;
+    for (const auto &e : fs::directory_iterator(XWD_TEST_DATA_DIR))
+        if (e.path().extension() == ".xwd")
+            samples.push_back(e.path());
+    ASSERT_GE(samples.size(), 4u) << "the sample puzzles are built into " << XWD_TEST_DATA_DIR;
+    for (const fs::path &path : samples) {
+        SCOPED_TRACE(path.filename().string());
+        PuzzleRecord rec = RecordFromBytes(ReadFile(path));
+        // Some progress to carry: right letters, one wrong one.
+        int k = 0;
+        for (int y = 1; y <= rec.Size(); ++y)
+            for (int x = 1; x <= rec.Size(); ++x)
+                if (rec.Sol(x, y) != BlockChar && ++k % 3 == 0)
+                    rec.Entry(x, y) = k == 3 ? 'Q' : rec.Sol(x, y);
+        std::string ipuz;
+        ExpectSameShared(rec, ThroughIpuz(rec, path.stem().string(), &ipuz));
+        EXPECT_NE(ipuz.find("\"title\": \"" + path.stem().string() + "\""), std::string::npos);
+    }
+}
+
+TEST(ConvertRoundTrip, MarkupCharactersAndTheCodePageSurvive) {
+    const PuzzleRecord rec =
+        xwd::MakePuzzle({"ÄB", "CÉ"},
+                        {"Cunning & <i>crafty</i>", "Say \"hi\" \\ there &amp; back",
+                         "Café — “quoted” €5 …", "Œuvre, Šárka, ÿ"},
+                        "O'Brien & <Sons>|8");
+    ExpectSameShared(rec, ThroughIpuz(rec, "Accents"));
+}
+
+TEST(ConvertRoundTrip, PuzThroughAPuzzleFileIntoIpuzKeepsGridAndClues) {
+    XWD_NEED_FIXTURES();
+    for (const char *file : {"mini5.puz", "rect15x13.puz", "longclue.puz"}) {
+        SCOPED_TRACE(file);
+        Report report;
+        const std::string puz = ReadFile(FixturesDir() / file);
+        const Crossword before = ReadCrossword(puz, FileKind::Puz, report);
+        const std::string xwd = ConvertBytes(puz, FileKind::Puz, FileKind::Xwd, "", report);
+        const Crossword after =
+            ReadIpuz(ConvertBytes(xwd, FileKind::Xwd, FileKind::Ipuz, "x", report), report);
+
+        const int n = std::max(before.width, before.height);
+        ASSERT_EQ(after.width, n);
+        ASSERT_EQ(after.height, n);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c) {
+                const Cell &b = after.At(c, r);
+                if (c > before.width || r > before.height) {
+                    EXPECT_TRUE(b.block) << r << "," << c;
+                    continue;
+                }
+                const Cell &a = before.At(c, r);
+                EXPECT_EQ(a.block, b.block) << r << "," << c;
+                EXPECT_EQ(a.solution, b.solution) << r << "," << c;
+                EXPECT_EQ(a.entry, b.entry) << r << "," << c;
+                EXPECT_EQ(a.number, b.number) << r << "," << c;
+            }
+        auto sorted = [](std::vector<Clue> clues, bool shorten) {
+            std::vector<std::tuple<int, int, std::string>> out;
+            for (const Clue &c : clues)
+                out.emplace_back(
+                    c.dir, c.number,
+                    shorten ? xwd::BytesToUtf8(ShortenText(xwd::Utf8ToBytes(c.text), 60)) : c.text);
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        EXPECT_EQ(sorted(after.clues, false), sorted(before.clues, true));
+        EXPECT_EQ(after.author, before.author);
+    }
+}
+
+} // namespace
