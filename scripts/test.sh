@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the address and undefined-behaviour
 # sanitizers and warnings as errors, starts the services the tests need (a
-# virtual X server, a sound server with a null sink) and runs every test,
+# virtual X server, a sound server with a null sink, a private print
+# spooler) and runs every test,
 # then a short fuzzing run of the puzzle model.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,7 @@ pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
+  [ -n "${SPOOLER_DIR:-}" ] && bash "$top/scripts/print_spooler.sh" stop "$SPOOLER_DIR" || true
   rm -rf "$svc"
 }
 trap cleanup EXIT
@@ -42,6 +44,16 @@ HOME="$svc/pulse-home" XDG_RUNTIME_DIR="$svc/pulse-run" \
   >"$svc/pulse.log" 2>&1 &
 PULSE_PID=$!
 for _ in $(seq 100); do [ -S "$svc/pulse-run/pulse/native" ] && break; sleep 0.05; done
+
+# A private print spooler whose default printer writes PDF files (its own
+# configuration and socket under $svc; stopped at the end).
+if [ -x /usr/sbin/cupsd ] && [ -x /usr/lib/cups/backend/cups-pdf ] && [ -w /etc/cups ]; then
+  chmod 711 "$svc" # its filters run as the user lp and pass through this folder
+  eval "$(bash "$top/scripts/print_spooler.sh" start "$svc/spooler")"
+  SPOOLER_DIR="$svc/spooler"
+else
+  echo "test.sh: no print spooler (cups and printer-driver-cups-pdf as root); the printer tests skip" >&2
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"

@@ -1,7 +1,12 @@
 // Program entry.
+#include "LaunchUnit.h"
 #include "SFXUnit.h"
+#include "ScoreUnit.h"
+#include "XwdGameAboutUnit.h"
 #include "XwdGameApplication.h"
+#include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
+#include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
@@ -59,8 +64,19 @@ int main(int argc, char **argv) {
     XwdProcs = procs.get();
     auto soundFx = std::make_unique<TSoundFX>();
     SoundFX = soundFx.get();
-    // Further modules (About box, clock, tool launcher, printing, score card,
-    // preferences) are created here, in that order.
+    auto aboutForm = std::make_unique<TXwdGameAboutForm>();
+    XwdGameAboutForm = aboutForm.get();
+    // The windows below belong to the main window: none keeps the program
+    // running once it has closed.
+    auto gameClock = std::make_unique<TGameClockForm>(mainForm.get());
+    GameClockForm = gameClock.get();
+    auto launchModule = std::make_unique<TLaunchModule>();
+    LaunchModule = launchModule.get();
+    // The printing module needs no object of its own: it is loaded with the
+    // first Print.
+    auto scoreForm = std::make_unique<TScoreForm>(mainForm.get());
+    ScoreForm = scoreForm.get();
+    auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
 
     QApplication::setApplicationName(ApplicationTitle);
     // Paths as the file system names them: the file-name decoding, not the
@@ -76,7 +92,14 @@ int main(int argc, char **argv) {
     const int code = QApplication::exec();
     // The windows go first: closing them may still reach the modules.
     probe.reset();
+    prefForm.reset();
+    ScoreForm = nullptr;
+    scoreForm.reset();
+    GameClockForm = nullptr;
+    gameClock.reset();
     mainForm.reset();
+    aboutForm.reset();
+    launchModule.reset();
     SoundFX = nullptr;
     soundFx.reset();
     XwdProcs = nullptr;

@@ -17,7 +17,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
     // The help file; the help commands make it a full path when they run.
-    QString HelpFile = QStringLiteral("Wordlatch5Game.hlp");
+    QString HelpFile = QStringLiteral("Wordlatch5Game.qhc");
 };
 
 // The default error box: modal, error icon, OK, the failure's own text.

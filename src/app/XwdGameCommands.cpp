@@ -20,6 +20,7 @@ using F = TXwdGameMainForm;
 
 template <void (F::*Handler)()> void Run(F &form) { (form.*Handler)(); }
 template <int Item> void History(F &form) { form.History1Click(Item); }
+template <QAction *F::*Item> void Tool(F &form) { form.ToolsMenuItem(form.*Item); }
 
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
@@ -33,37 +34,45 @@ const TXwdCommand kCommands[] = {
     {&F::N1, "N1", nullptr, 0, nullptr, 0, true, true, nullptr},
     {&F::Save1, "Save1", "Sa&ve", Ctrl(Qt::Key_S), nullptr, 0, true, false, Run<&F::SaveBtnClick>},
     {&F::N2, "N2", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::Print1, "Print1", "&Print...", Ctrl(Qt::Key_P), nullptr, 0, true, false, nullptr},
-    {&F::PrinterSetup1, "PrinterSetup1", "P&rinter Setup...", 0, nullptr, 0, true, true, nullptr},
+    {&F::Print1, "Print1", "&Print...", Ctrl(Qt::Key_P), nullptr, 0, true, false,
+     Run<&F::PrintBtnClick>},
+    {&F::PrinterSetup1, "PrinterSetup1", "P&rinter Setup...", 0, nullptr, 0, true, true,
+     Run<&F::PrinterSetup1Click>},
     {&F::N4, "N4", nullptr, 0, nullptr, 0, false, true, nullptr},
-    {&F::History1, "History1", "&1 PUZZLE1", 0, "recent", 0, false, true, nullptr},
-    {&F::History2, "History2", "&2 PUZZLE2", 0, "recent", 0, false, true, nullptr},
-    {&F::History3, "History3", "&3 PUZZLE3", 0, "recent", 0, false, true, nullptr},
+    {&F::History1, "History1", "&1 PUZZLE1", 0, "recent", 0, false, true, History<1>},
+    {&F::History2, "History2", "&2 PUZZLE2", 0, "recent", 0, false, true, History<2>},
+    {&F::History3, "History3", "&3 PUZZLE3", 0, "recent", 0, false, true, History<3>},
     {&F::N3, "N3", nullptr, 0, nullptr, 0, true, true, nullptr},
     {&F::Exit1, "Exit1", "E&xit", Ctrl(Qt::Key_X), nullptr, 0, true, true, Run<&F::Exit1Click>},
 
     {&F::Options1, "Options1", "&Options ", 0, nullptr, 0, true, true, nullptr},
-    {&F::ScorePuzzle1, "ScorePuzzle1", "&Score Puzzle", 0, nullptr, 0, true, false, nullptr},
-    {&F::Clock1, "Clock1", "Show &Clock...", 0, nullptr, 0, true, false, nullptr},
-    {&F::ReverttoSaved1, "ReverttoSaved1", "&Revert to Saved", 0, nullptr, 0, true, false, nullptr},
+    {&F::ScorePuzzle1, "ScorePuzzle1", "&Score Puzzle", 0, nullptr, 0, true, false,
+     Run<&F::ScoreBtnClick>},
+    {&F::Clock1, "Clock1", "Show &Clock...", 0, nullptr, 0, true, false, Run<&F::Clock1Click>},
+    {&F::ReverttoSaved1, "ReverttoSaved1", "&Revert to Saved", 0, nullptr, 0, true, false,
+     Run<&F::ReverttoSaved1Click>},
     {&F::N7, "N7", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::SwapMouse1, "SwapMouse1", "Swap &Mouse", 0, nullptr, 0, true, true, nullptr},
+    {&F::SwapMouse1, "SwapMouse1", "Swap &Mouse", 0, nullptr, 0, true, true,
+     Run<&F::SwapMouse1Click>},
     {&F::N5, "N5", nullptr, 0, nullptr, 0, true, true, nullptr},
     {&F::AutoArrange1, "AutoArrange1", "&Auto Arrange", Qt::Key_F9, nullptr, 0, true, false,
-     nullptr},
-    {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true, nullptr},
+     Run<&F::AutoArrange1Click>},
+    {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true,
+     Run<&F::Preferences1Click>},
 
     {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
     {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true,
-     nullptr},
-    {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true, nullptr},
+     Tool<&F::Dictionary1>},
+    {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true,
+     Tool<&F::Thesaurus1>},
 
     {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
-    {&F::Help2, "Help2", "&Contents", 0, nullptr, 0, true, true, nullptr},
-    {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true, nullptr},
-    {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, nullptr},
+    {&F::Help2, "Help2", "&Contents", 0, nullptr, 0, true, true, Run<&F::Contents1Click>},
+    {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true,
+     Run<&F::HelpTopics1Click>},
+    {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, Run<&F::WantMore1Click>},
     {&F::N6, "N6", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, nullptr},
+    {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, Run<&F::About1Click>},
 
     {&F::OpenBtn, "OpenBtn", "Solve a puzzle", 0, "open", 2, true, true, Run<&F::OpenBtnClick>},
     {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false,
@@ -74,11 +83,13 @@ const TXwdCommand kCommands[] = {
     {&F::WordBtn, "WordBtn", "Solve word", 0, "word", 85, false, false, Run<&F::WordBtnClick>},
     {&F::CheatBtn, "CheatBtn", "Show puzzle answers", 0, "cheat", 110, false, false,
      Run<&F::CheatBtnMouseDown>, Run<&F::CheatBtnMouseUp>},
-    {&F::ScoreBtn, "ScoreBtn", "Score puzzle solution", 0, "score", 135, false, false, nullptr},
+    {&F::ScoreBtn, "ScoreBtn", "Score puzzle solution", 0, "score", 135, false, false,
+     Run<&F::ScoreBtnClick>},
     {&F::Sep2, "Sep2", nullptr, 0, nullptr, 163, false, true, nullptr},
-    {&F::ClockBtn, "ClockBtn", "Show clock", 0, "clock", 168, false, true, nullptr},
-    {&F::PrintBtn, "PrintBtn", "Print crossword", 0, "print", 193, false, false, nullptr},
-    {&F::DictBtn, "DictBtn", "Open dictionary", 0, "dict", 218, true, false, nullptr},
+    {&F::ClockBtn, "ClockBtn", "Show clock", 0, "clock", 168, false, true, Run<&F::ClockBtnClick>},
+    {&F::PrintBtn, "PrintBtn", "Print crossword", 0, "print", 193, false, false,
+     Run<&F::PrintBtnClick>},
+    {&F::DictBtn, "DictBtn", "Open dictionary", 0, "dict", 218, true, false, Run<&F::BookBtnClick>},
     {&F::Sep3, "Sep3", nullptr, 0, nullptr, 246, true, true, nullptr},
     {&F::ExitBtn, "ExitBtn", "Exit Wordlatch", 0, "exit", 251, true, true, Run<&F::Exit1Click>},
 };
@@ -259,9 +270,14 @@ void TXwdGameMainForm::LayOutToolBar(bool solving) {
             else if (auto *s = std::get_if<QWidget * F::*>(&row.Slot))
                 (this->*(*s))->move(row.Left, kSeparatorTop);
         }
-        for (QWidget *w : ToolBar1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w != ProgBar)
-                w->show();
+        // The table's buttons and separators only: the clock window, a child
+        // of the toolbar once shown, keeps its own state.
+        for (const TXwdCommand &row : kCommands) {
+            if (auto *b = std::get_if<QToolButton * F::*>(&row.Slot))
+                (this->*(*b))->show();
+            else if (auto *s = std::get_if<QWidget * F::*>(&row.Slot))
+                (this->*(*s))->show();
+        }
         DictBtn->move(PrintBtn->x() + PrintBtn->width(), kButtonTop);
     } else {
         // The short toolbar of the logo window: Open, Dictionary, Exit.

@@ -1,7 +1,148 @@
-// The main window's recent-puzzle items and the Revert command. The items
-// stay hidden and Revert does nothing until they are filled in here.
+// The main window's recent-puzzle items, saving before another puzzle is
+// opened, and the Revert command.
 #include "XwdGameMainUnit.h"
 
-void TXwdGameMainForm::RebuildRecentPuzzles() {}
-void TXwdGameMainForm::History1Click(int) {}
-void TXwdGameMainForm::ReverttoSaved1Click() {}
+#include "SFXUnit.h"
+#include "TzLabel.h"
+#include "XwdErrors.h"
+#include "XwdGameApplication.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdRules.h"
+#include "XwdSettingNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// Every recent entry ends in this mark after its path.
+const QString RecentSuffix = QStringLiteral(" /s");
+
+const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryPuzzles[n - 1]; }
+
+// The file name part of a path: the text after its last separator.
+QString FileNamePart(const QString &path) {
+    const qsizetype sep =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
+    return path.mid(sep + 1);
+}
+
+QString UpperAZ(QString text) {
+    for (QChar &c : text)
+        if (c.unicode() < 128)
+            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
+    return text;
+}
+
+} // namespace
+
+void TXwdGameMainForm::RebuildRecentPuzzles() {
+    // Paths are compared exactly: on this system a path in other letter case
+    // names another file.
+    QStringList entries;
+    const QString current = ReadSetting(xwd::setting::CurrentPuzzle);
+    if (!current.isEmpty() && Save1->isEnabled())
+        entries << current + RecentSuffix;
+    for (int n = 1; n <= 3; ++n) {
+        const QString entry = ReadSetting(HistorySetting(n));
+        if (!entries.contains(entry))
+            entries << entry;
+    }
+    for (QAction *item : {History1, History2, History3})
+        item->setVisible(false);
+    int count = 0;
+    for (const QString &entry : std::as_const(entries)) {
+        if (entry.isEmpty() || count >= 3)
+            continue;
+        AddRecentItem(entry, count);
+        WriteSetting(HistorySetting(count), entry);
+    }
+}
+
+void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
+    ++count;
+    // The suffix goes first: its "/" is not the path's last separator.
+    QString name = FileNamePart(entry.chopped(std::min(RecentSuffix.size(), entry.size())));
+    name.chop(std::min<qsizetype>(4, name.size())); // the extension with its dot
+    // An "&" of the name is shown, not taken as the item's accelerator.
+    name = UpperAZ(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
+    item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
+    item->setIcon(ImageList1[0]);
+    item->setVisible(true);
+    N4->setVisible(true);
+}
+
+void TXwdGameMainForm::History1Click(int item) {
+    if (Busy()) {
+        // A save or progress display is under way: the opening follows it.
+        QTimer::singleShot(50, this,
+                           [this, item] { RunCommand([this, item] { History1Click(item); }); });
+        return;
+    }
+    QString path = ReadSetting(HistorySetting(item));
+    path.chop(std::min<qsizetype>(RecentSuffix.size(), path.size()));
+    if (path == XwdProcs->CurrentPuzzlePath)
+        return;
+    if (!SaveBeforeOpening())
+        return;
+    // The load is all or nothing: when it fails, the puzzle on screen keeps
+    // its record and its file, so CurrentPuzzlePath keeps naming it.
+    try {
+        XwdProcs->LoadPuzzle(path);
+        XwdProcs->CurrentPuzzlePath = path;
+        QDir::setCurrent(QFileInfo(path).absolutePath());
+        ShowOpenedPuzzle();
+    } catch (const EInOutError &) {
+        XwdProcs->ShowError(
+            QFileInfo::exists(path)
+                ? QStringLiteral("Puzzle not in Wordlatch format or is corrupt.")
+                : QStringLiteral("Unable to locate this puzzle from path in history list."));
+    }
+}
+
+bool TXwdGameMainForm::SaveBeforeOpening() {
+    if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() || !Save1->isEnabled())
+        return true;
+    try {
+        SaveBtnClick();
+    } catch (const std::exception &failure) {
+        ShowException(failure);
+        return false;
+    }
+    return true;
+}
+
+void TXwdGameMainForm::ReverttoSaved1Click() {
+    if (XwdProcs->SoundMode == 1 && SoundFX)
+        SoundFX->PlayRevertSound();
+    else if (XwdProcs->SoundMode > 1 && SoundFX)
+        SoundFX->PlayRevertSpeech();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Discard all recent changes and return to last saved puzzle?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("RevertBox"));
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // A failed load throws before anything changed: the letters stay.
+    XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
+    if (gridForm_) {
+        gridForm_->CurrentDirection = 0;
+        gridForm_->Repaint();
+    }
+    ClueBar->setText(QString());
+    if (clueForm_ && !clueForm_->ClueList->selectedItems().isEmpty())
+        clueForm_->SelectEntry(-1);
+    if (gridForm_) {
+        MdiArea->setActiveSubWindow(gridForm_->Window());
+        gridForm_->setFocus(Qt::OtherFocusReason);
+    }
+    XwdProcs->PuzzleModified = false;
+}

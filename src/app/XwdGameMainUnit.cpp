@@ -30,11 +30,21 @@ TXwdGameMainForm *XwdGameMainForm = nullptr;
 namespace {
 
 const QString kNotWordlatch = QStringLiteral("Puzzle not in Wordlatch format or is corrupt.");
-// The logo window: the logo sits 2 pixels in from the client's left edge, 3
-// below the toolbar, with a 4-pixel border in all.
+// The logo window: the logo sits 2 pixels in from the client's left edge and
+// 3 below the toolbar; the client is 4 pixels wider and taller than toolbar
+// and logo together.
 constexpr int kLogoMargin = 2;
+constexpr int kLogoGapBelowToolBar = 3;
+constexpr int kLogoClientExtra = 4;
 constexpr QSize kLogoSize(417, 304);
 constexpr QSize kDesignedWindowSize(559, 486);
+constexpr int kClueBarHeight = 20;
+// The grid window's area: the child area's height less this.
+constexpr int kGridAreaLess = 4;
+// The save's progress display: a bar 100 wide, 7 from the toolbar's top,
+// centred in the client; ten steps of 10 every 50 ms, then 100 ms full.
+constexpr int kProgressWidth = 100, kProgressTop = 7;
+constexpr int kProgressSteps = 10, kProgressStepMs = 50, kProgressEndMs = 100;
 
 // A cursor picture with its hot spot stored in the picture's "HotSpot" text ("x,y").
 QCursor CursorFromResource(const QString &path) {
@@ -93,7 +103,7 @@ void TXwdGameMainForm::CreateClientArea() {
     ClueBar = new TTzLabel(client_);
     ClueBar->setObjectName(QStringLiteral("ClueBar"));
     ApplyClueBarLook(ClueBar);
-    ClueBar->setFixedHeight(20);
+    ClueBar->setFixedHeight(kClueBarHeight);
     ClueBar->hide();
     layout->addWidget(ClueBar);
 
@@ -110,7 +120,8 @@ void TXwdGameMainForm::CreateClientArea() {
     LogoImage->setPixmap(logo);
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
     LogoImage->setGeometry(QRect(QPoint(0, 0), logoSize));
-    LogoPanel->setGeometry(QRect(QPoint(kLogoMargin, ToolBar1->height() + 3), logoSize));
+    LogoPanel->setGeometry(
+        QRect(QPoint(kLogoMargin, ToolBar1->height() + kLogoGapBelowToolBar), logoSize));
     LogoPanel->raise();
 
     setCentralWidget(client_);
@@ -138,8 +149,8 @@ void TXwdGameMainForm::closeEvent(QCloseEvent *event) {
 }
 
 void TXwdGameMainForm::FormCreate() {
-    SetScreenCursor(2, CursorFromResource(QStringLiteral(":/pictures/pencil.png")));
-    SetScreenCursor(3, CursorFromResource(QStringLiteral(":/pictures/handpnt.png")));
+    SetScreenCursor(kPencilCursor, CursorFromResource(QStringLiteral(":/pictures/pencil.png")));
+    SetScreenCursor(kHandCursor, CursorFromResource(QStringLiteral(":/pictures/handpnt.png")));
 }
 
 void TXwdGameMainForm::FormShow() {
@@ -163,8 +174,9 @@ void TXwdGameMainForm::StartUp() {
             XwdProcs->UnpackPuzzleBook();
     });
 
-    LogoPanel->move(LogoPanel->x(), ToolBar1->height() + 3);
-    const QSize client(LogoPanel->width() + 4, ToolBar1->height() + LogoPanel->height() + 4);
+    LogoPanel->move(LogoPanel->x(), ToolBar1->height() + kLogoGapBelowToolBar);
+    const QSize client(LogoPanel->width() + kLogoClientExtra,
+                       ToolBar1->height() + LogoPanel->height() + kLogoClientExtra);
     resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     setFixedSize(size());
 
@@ -207,6 +219,8 @@ void TXwdGameMainForm::Solve1Click() {
         return;
     const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());
     QDir::setCurrent(QFileInfo(file).absolutePath());
+    if (!SaveBeforeOpening())
+        return;
     // The load replaces the record only when it succeeds, so a failed opening
     // leaves the puzzle that was open, its unsaved changes and its windows alone.
     try {
@@ -250,7 +264,7 @@ void TXwdGameMainForm::MeasureMaximisedClient() {
         return;
     measurePending_ = false;
     const int width = client_->width();
-    const int height = client_->height() - ToolBar1->height() - ClueBar->height() - 4;
+    const int height = client_->height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
     if (width == MainClientWidth && height == GridAreaHeight)
         return;
     MainClientWidth = width;
@@ -285,7 +299,7 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         AutoArrange1->setEnabled(true);
         ClueBar->show();
         MainClientWidth = client.width();
-        GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - 4;
+        GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
         measurePending_ = true;
     }
     for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
@@ -306,9 +320,6 @@ void TXwdGameMainForm::PlaceClueBar(bool onBottom) {
     layout->insertWidget(onBottom ? 2 : 1, ClueBar);
 }
 
-// The clock window resets here once the program has one.
-void TXwdGameMainForm::ResetShownClock() {}
-
 void TXwdGameMainForm::SetMainBackground(TColor color) {
     MdiArea->setBackground(QBrush(ToQColor(color)));
 }
@@ -317,17 +328,17 @@ void TXwdGameMainForm::ShowProgress() {
     // A nested display (a command started during the waits) only waits.
     const bool owner = ++progressDepth_ == 1;
     if (owner) {
-        ProgBar->move((MainClientWidth - 100) / 2, 7);
+        ProgBar->move((MainClientWidth - kProgressWidth) / 2, kProgressTop);
         ProgBar->setValue(0);
         ProgBar->show();
         ProgBar->raise();
     }
-    for (int step = 0; step < 10; ++step) {
-        XwdProcs->WaitMs(50);
+    for (int step = 0; step < kProgressSteps; ++step) {
+        XwdProcs->WaitMs(kProgressStepMs);
         if (owner)
-            ProgBar->setValue(ProgBar->value() + 10);
+            ProgBar->setValue(ProgBar->value() + ProgBar->maximum() / kProgressSteps);
     }
-    XwdProcs->WaitMs(100);
+    XwdProcs->WaitMs(kProgressEndMs);
     if (owner)
         ProgBar->hide();
     --progressDepth_;
@@ -384,7 +395,7 @@ void TXwdGameMainForm::FormCloseQuery(bool &CanClose) {
         closePending_ = false;
 }
 
-// The help viewer is closed here once the program has one.
-void TXwdGameMainForm::FormClose() {}
+// No help window outlives the game.
+void TXwdGameMainForm::FormClose() { CloseHelpViewer(); }
 
 void TXwdGameMainForm::Exit1Click() { close(); }

@@ -21,6 +21,7 @@ class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
 struct TXwdCommand;
+enum class THelpRequest;
 
 class TXwdGameMainForm : public QMainWindow, public ISolvingHost {
     Q_OBJECT
@@ -102,12 +103,40 @@ public:
     // About 0.6 s of progress bar, processing events; run before saving and printing.
     void ShowProgress();
     void SaveBtnClick();
+    void PrintBtnClick(); // XwdGameMainPrint.cpp, with PrinterSetup1Click
+    void PrinterSetup1Click();
     void Exit1Click();
 
     // --- recent puzzles and revert (XwdGameMainRecent.cpp) ---------------
     void RebuildRecentPuzzles();
-    void History1Click(int item); // item 1..3
+    void AddRecentItem(const QString &entry, int &count); // adds 1 to count
+    void History1Click(int item);                         // item 1..3
     void ReverttoSaved1Click();
+    // Before another puzzle is loaded: saves a modified puzzle that has a file,
+    // as closing does. False, with the failure shown, when that save failed.
+    bool SaveBeforeOpening();
+
+    // --- score card and clock (XwdGameMainCheck.cpp) ---------------------
+    void ScoreBtnClick();
+    void ClockBtnClick();
+    void Clock1Click();
+
+    // --- window arrangement and preferences (XwdGameMainArrange.cpp) -----
+    void ArrangeWindows(int LayoutCode); // 1 to 4 a preset layout, 99 the present places
+    void AutoArrange1Click();
+    void SwapMouse1Click();
+    void Preferences1Click();
+    bool ClueBarOnBottom() const;
+
+    // --- tools, help and About box (XwdGameMainTools.cpp) ----------------
+    void ToolsMenuItem(QAction *item);
+    void BookBtnClick();
+    void Contents1Click();
+    void HelpTopics1Click();
+    void WantMore1Click();
+    void About1Click();
+    void SendHelpRequest(THelpRequest request, const QString &keyword = {}, int context = 0);
+    void CloseHelpViewer();
 
     // True while a save or a progress display runs: commands that would close
     // the window or replace the record wait until it has finished.
@@ -133,6 +162,8 @@ private:
     QSize MaximisedClientSize() const;
     void MeasureMaximisedClient();
     void ResetShownClock();
+    void RecycleShownPuzzle();
+    void StartOverShownPuzzle();
     void FinishBusy();
 
     bool formShown_ = false;

@@ -209,7 +209,10 @@ void TXwdProcs::SavePuzzle(const QString &path) {
 }
 
 void TXwdProcs::RecyclePuzzleFile(const QString &path) {
-    RecycleFile(path);
+    QString why;
+    if (!RecycleFile(path, &why))
+        Fail(QStringLiteral("Cannot move %1 to the trash: %2")
+                 .arg(QDir::toNativeSeparators(path), why));
     PuzzleModified = false;
 }
 

@@ -35,7 +35,9 @@ public:
     // renamed over it; clears PuzzleModified. Throws EInOutError; the old file
     // and PuzzleModified are then unchanged.
     void SavePuzzle(const QString &path);
-    // Moves the file to the trash; clears PuzzleModified. Reports nothing.
+    // Moves the file to the trash with its restore information; clears
+    // PuzzleModified. Throws EInOutError (the reason, the system's where it
+    // gave one) when the file could not be moved; nothing is changed then.
     void RecyclePuzzleFile(const QString &path);
 
     QString PuzzleAuthor() const; // text before the first "|", "Wordlatch" when empty

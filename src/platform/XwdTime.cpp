@@ -32,11 +32,14 @@ struct ClockState {
     std::vector<TXwdTimer *> timers; // every timer alive, in creation order
 };
 
+// Never destroyed: a timer that outlives the others at exit still finds it.
 ClockState &State() {
-    static ClockState state;
-    if (!state.real.isValid())
-        state.real.start();
-    return state;
+    static ClockState *const state = [] {
+        auto *s = new ClockState;
+        s->real.start();
+        return s;
+    }();
+    return *state;
 }
 
 qint64 RealNow() { return State().realOffset + State().real.elapsed(); }

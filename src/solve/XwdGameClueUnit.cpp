@@ -216,7 +216,7 @@ void TXwdGameClueForm::FormDeactivate() {
 
 void TXwdGameClueForm::ReadClueSettings() {
     if (ReadSetting(xwd::setting::UseCursors) == 1)
-        ClueList->viewport()->setCursor(ScreenCursor(3));
+        ClueList->viewport()->setCursor(ScreenCursor(kHandCursor));
     else
         ClueList->viewport()->unsetCursor();
     ListFont.Color = ReadSetting(xwd::setting::SolveFontColor);

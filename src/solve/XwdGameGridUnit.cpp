@@ -222,7 +222,7 @@ void TXwdGameGridForm::FormShow() {
 void TXwdGameGridForm::ReadGridSettings() {
     MouseSwapped = ReadSetting(xwd::setting::MouseDir) != 1;
     if (ReadSetting(xwd::setting::UseCursors) == 1)
-        setCursor(ScreenCursor(2));
+        setCursor(ScreenCursor(kPencilCursor));
     else
         unsetCursor();
     FilledColor = ReadSetting(xwd::setting::FilledSqColor);

@@ -65,12 +65,10 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     const int width = form_->MainClientWidth;
     form_->MainClientWidth = -1; // would be taken anew by first-opening steps
     form_->GridAreaHeight = -1;
-    XwdProcs->PuzzleModified = true; // an opening leaves the flag alone
 
     ChooseInSolveDialog(b);
     form_->Solve1->trigger();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
     EXPECT_EQ(form_->MainClientWidth, -1);
     EXPECT_EQ(form_->GridAreaHeight, -1);
 
@@ -130,7 +128,7 @@ TEST_F(MainWindowTest, MaximisingWithoutAnOpeningKeepsTheFigures) {
 }
 
 // A failed opening leaves the open puzzle as it was: no reload from its file
-// throws away the player's unsaved letters.
+// throws away the player's letters (saved before the other puzzle was tried).
 TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     const QString a = WritePuzzle("a.xwd");
     const QString broken = env_.path("broken.xwd");
@@ -148,7 +146,8 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     EXPECT_EQ(box.text, QStringLiteral("Puzzle not in Wordlatch format or is corrupt."));
     EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(before));
+    EXPECT_FALSE(XwdProcs->PuzzleModified);
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
     EXPECT_EQ(form_->GridForm(), grid);
     EXPECT_EQ(form_->MdiArea->subWindowList(), children);

@@ -254,10 +254,24 @@ TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {
     EXPECT_TRUE(QFileInfo::exists(env_.dataHome() + "/Trash/files/puzzle.xwd"));
 }
 
-TEST_F(ProcsFiles, RecyclingAMissingFileReportsNothing) {
+// A failed move is reported with its reason and changes nothing.
+TEST_F(ProcsFiles, RecyclingThatFailsThrowsTheReasonAndKeepsFileAndFlag) {
     procs_.PuzzleModified = true;
-    EXPECT_NO_THROW(procs_.RecyclePuzzleFile(env_.path("gone.xwd")));
-    EXPECT_FALSE(procs_.PuzzleModified);
+    try {
+        procs_.RecyclePuzzleFile(env_.path("gone.xwd"));
+        ADD_FAILURE() << "recycling a missing file succeeded";
+    } catch (const EInOutError &e) {
+        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(procs_.PuzzleModified);
+
+    WriteFile(file, Bytes(NoisyRecord(1)));
+    procstest::Immutable frozen(env_.root()); // the file cannot leave its folder
+    if (!frozen.ok())
+        GTEST_SKIP() << "cannot mark a folder immutable here";
+    EXPECT_THROW(procs_.RecyclePuzzleFile(file), EInOutError);
+    EXPECT_TRUE(procs_.PuzzleModified);
+    EXPECT_TRUE(QFileInfo::exists(file));
 }
 
 } // namespace

@@ -67,4 +67,26 @@ TEST(RecycleBin, FailsWithoutAUsableDataFolderAndLeavesTheFile) {
     EXPECT_FALSE(QFileInfo::exists(env.root() + "/Trash"));
 }
 
+TEST(RecycleBin, ATrashFolderThatCannotBeMadeFailsWithItsReasonAndLeavesNoFolders) {
+    xwdtest::TempEnv env;
+    QDir().mkpath(env.path("p"));
+    const QString puzzle = env.path("p/sunday.xwd");
+    Touch(puzzle, "record");
+    QDir::setCurrent(env.path("p"));
+    Touch(env.dataHome() + "/Trash", "not a folder");
+    QString why;
+    EXPECT_FALSE(RecycleFile(puzzle, &why));
+    EXPECT_TRUE(why.contains("trash folder")) << why.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(puzzle));
+    EXPECT_EQ(QDir(env.path("p")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"sunday.xwd"});
+}
+
+TEST(RecycleBin, AMissingFileFailsWithTheSystemsReason) {
+    xwdtest::TempEnv env;
+    QString why;
+    EXPECT_FALSE(RecycleFile(env.path("missing.xwd"), &why));
+    EXPECT_EQ(why, "No such file or directory");
+}
+
 } // namespace

@@ -1,4 +1,8 @@
 // Draws every picture of the game into a folder as PNG files.
+#include "AboutPictures.h"
+#include "CheckPictures.h"
+#include "LayoutPictures.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -391,9 +395,14 @@ int main(int argc, char **argv) {
         {"mouse2", MousePicture(false)},
         {"pencil", PencilCursor()},
         {"handpnt", HandCursor()},
+        {"scorecard", ScoreCardPicture()},
+        {"clockface", ClockFacePicture()},
+        {"pause", PauseGlyph()},
     };
     bool ok = true;
     for (const auto &pic : pictures)
         ok = Save(folder, QString::fromLatin1(pic.name), pic.image) && ok;
+    ok = SaveLayoutPictures(folder) && ok;
+    ok = SaveAboutPictures(folder) && ok;
     return ok ? 0 : 1;
 }

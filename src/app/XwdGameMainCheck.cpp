@@ -1,0 +1,87 @@
+// The main window's Score command with the score card's outcomes, and the
+// game clock in the toolbar.
+#include "XwdGameMainUnit.h"
+
+#include "ScoreUnit.h"
+#include "TzLabel.h"
+#include "XwdGameClockUnit.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettingNames.h"
+
+#include <QListWidget>
+#include <QToolButton>
+
+void TXwdGameMainForm::ScoreBtnClick() {
+    // During a save the file is about to be written: recycling or starting
+    // over then would be undone by it.
+    if (!ScoreForm || !gridForm_ || Busy() || ScoreForm->isVisible())
+        return;
+    ScoreForm->Grid = gridForm_;
+    const int choice = ScoreForm->exec();
+    switch (choice) {
+    case TScoreForm::Recycle: RecycleShownPuzzle(); break;
+    case TScoreForm::StartOver: StartOverShownPuzzle(); break;
+    case TScoreForm::ShowErrors:
+        if (gridForm_)
+            gridForm_->MarkErrors();
+        break;
+    default: break;
+    }
+}
+
+void TXwdGameMainForm::RecycleShownPuzzle() {
+    // The file goes first: a move that fails is reported (it throws) and
+    // leaves the menus, the settings and the recent items as they were.
+    XwdProcs->RecyclePuzzleFile(XwdProcs->CurrentPuzzlePath);
+    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+        a->setEnabled(false);
+    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
+        SetButtonEnabled(b, false);
+    ClueBar->setText(QString());
+    WriteSetting(xwd::setting::CurrentPuzzle, QString());
+    WriteSetting(xwd::setting::HistoryPuzzle1, QString());
+    RebuildRecentPuzzles();
+}
+
+void TXwdGameMainForm::StartOverShownPuzzle() {
+    PuzzleRecord &rec = XwdProcs->Puzzle;
+    const int n = rec.Size();
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            rec.Entry(x, y) = 0;
+    if (gridForm_) {
+        gridForm_->CurrentDirection = 0;
+        gridForm_->Repaint();
+    }
+    if (clueForm_)
+        clueForm_->SelectEntry(-1);
+    ClueBar->setText(QString());
+    XwdProcs->SavePuzzle(XwdProcs->CurrentPuzzlePath);
+}
+
+void TXwdGameMainForm::ClockBtnClick() {
+    if (!GameClockForm)
+        return;
+    if (GameClockForm->isHidden()) {
+        if (GameClockForm->parentWidget() != ToolBar1)
+            GameClockForm->setParent(ToolBar1, Qt::Widget);
+        GameClockForm->setGeometry(client_->width() - 110, 2, 112, 26);
+        GameClockForm->raise();
+        GameClockForm->show();
+        SetButtonHint(ClockBtn, QStringLiteral("Hide clock"));
+        Clock1->setText(QStringLiteral("Hide &Clock..."));
+    } else {
+        GameClockForm->hide();
+        SetButtonHint(ClockBtn, QStringLiteral("Show clock"));
+        Clock1->setText(QStringLiteral("Show &Clock..."));
+    }
+}
+
+void TXwdGameMainForm::Clock1Click() { ClockBtn->click(); }
+
+void TXwdGameMainForm::ResetShownClock() {
+    if (GameClockForm && !GameClockForm->isHidden())
+        GameClockForm->ResetClock();
+}

@@ -1,0 +1,117 @@
+#include "XwdGameClockUnit.h"
+
+#include "XwdTime.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QToolButton>
+
+TGameClockForm *GameClockForm = nullptr;
+
+namespace {
+
+const QString kPauseHint = QStringLiteral("Pause clock");
+const QString kStartHint = QStringLiteral("Start clock");
+
+} // namespace
+
+TGameClockForm::TGameClockForm(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    if (!GameClockForm)
+        GameClockForm = this;
+    setObjectName(QStringLiteral("GameClockForm"));
+    setWindowTitle(QStringLiteral("Clock"));
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(silver);
+    setAutoFillBackground(true);
+    resize(104, 26);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/clockface.png")));
+    Image1->setGeometry(rect());
+
+    TimeLbl = new QLabel(QStringLiteral("0:00:00"), this);
+    TimeLbl->setObjectName(QStringLiteral("TimeLbl"));
+    TimeLbl->setGeometry(30, 2, 69, 22);
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPixelSize(19);
+    bold.setBold(true);
+    TimeLbl->setFont(bold);
+    TimeLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette yellow = TimeLbl->palette();
+    yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    TimeLbl->setPalette(yellow);
+
+    PauseBtn = new QToolButton(this);
+    PauseBtn->setObjectName(QStringLiteral("PauseBtn"));
+    PauseBtn->setGeometry(1, 3, 20, 20);
+    PauseBtn->setAutoRaise(true);
+    PauseBtn->setFocusPolicy(Qt::NoFocus);
+    PauseBtn->setIcon(QIcon(QStringLiteral(":/pictures/pause.png")));
+    PauseBtn->setIconSize(QSize(16, 16));
+    PauseBtn->setToolTip(kPauseHint);
+    connect(PauseBtn, &QToolButton::clicked, this, &TGameClockForm::PauseBtnClick);
+
+    // One tick a second exactly: the count is of ticks, not of elapsed time.
+    Timer1 = new TXwdTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(1000);
+    connect(Timer1, &TXwdTimer::timeout, this, &TGameClockForm::Timer1Timer);
+    Timer1->start();
+}
+
+TGameClockForm::~TGameClockForm() {
+    if (GameClockForm == this)
+        GameClockForm = nullptr;
+}
+
+QString TGameClockForm::ClockText(int hours, int seconds) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours)
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void TGameClockForm::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // A window shown again by the system (its top-level restored) is not shown by the player.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TGameClockForm::resizeEvent(QResizeEvent *) { Image1->setGeometry(rect()); }
+
+void TGameClockForm::FormShow() {
+    if (!Timer1->isActive())
+        Timer1->start();
+    ResetClock();
+    PauseBtn->setToolTip(kPauseHint);
+}
+
+void TGameClockForm::ResetClock() {
+    seconds_ = 0;
+    hours_ = 0;
+    TimeLbl->setText(QStringLiteral("0:00:00"));
+}
+
+void TGameClockForm::Timer1Timer() {
+    if (++seconds_ == 3600) {
+        if (++hours_ == 10)
+            hours_ = 0;
+        seconds_ = 0;
+    }
+    TimeLbl->setText(ClockText(hours_, seconds_));
+}
+
+void TGameClockForm::PauseBtnClick() {
+    PauseBtn->setToolTip(PauseBtn->toolTip() == kPauseHint ? kStartHint : kPauseHint);
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The game clock: a small stopwatch shown in the main window's toolbar. It
+// counts ticks of its one-second timer in hours (0 to 9, then round again),
+// minutes and seconds, and can be paused and resumed.
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class TXwdTimer;
+class QToolButton;
+
+class TGameClockForm : public QWidget {
+    Q_OBJECT
+public:
+    // Created hidden; the timer runs from now on.
+    explicit TGameClockForm(QWidget *parent = nullptr);
+    ~TGameClockForm() override;
+
+    QLabel *Image1 = nullptr;  // the background picture, filling the window
+    QLabel *TimeLbl = nullptr; // the time text
+    QToolButton *PauseBtn = nullptr;
+    TXwdTimer *Timer1 = nullptr; // ticks every 1000 ms while enabled
+
+    int Seconds() const { return seconds_; } // 0..3599 within the hour
+    int Hours() const { return hours_; }     // 0..9
+
+    // "H:MM:SS" of the counters.
+    static QString ClockText(int hours, int seconds);
+
+    void FormShow();
+    void ResetClock();
+    void Timer1Timer();
+    void PauseBtnClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int seconds_ = 0;
+    int hours_ = 0;
+};
+
+extern TGameClockForm *GameClockForm; // the one clock, created at start

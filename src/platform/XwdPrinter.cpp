@@ -1,0 +1,231 @@
+#include "XwdPrinter.h"
+
+#include "TCanvas.h"
+#include "XwdErrors.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <dlfcn.h>
+#include <optional>
+
+namespace {
+
+struct TProgramPrinter {
+    std::unique_ptr<QPrinter> Printer;
+    bool SetupChosen = false; // Printer Setup was confirmed: its choice stays
+    QString SetupFile;        // the PDF file Printer Setup chose, if any
+    bool ReleaseAtExit = false;
+};
+
+TProgramPrinter &State() {
+    static TProgramPrinter state;
+    return state;
+}
+
+// The print engines must go while the application still exists.
+void ReleaseBeforeExit() { ReleaseProgramPrinter(); }
+
+// The last status of the spooler's client library for this thread. Qt's
+// print support ignores the result of handing a job to the spooler, so the
+// status is read from the library it has loaded (not loaded: no status).
+struct TSpoolerStatus {
+    int Status = 0;
+    QString Text;
+};
+std::optional<TSpoolerStatus> SpoolerLastStatus() {
+    void *lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib)
+        return std::nullopt;
+    using TStatusFn = int (*)();
+    using TTextFn = const char *(*)();
+    auto status = reinterpret_cast<TStatusFn>(dlsym(lib, "cupsLastError"));
+    auto text = reinterpret_cast<TTextFn>(dlsym(lib, "cupsLastErrorString"));
+    std::optional<TSpoolerStatus> result;
+    if (status && text) {
+        const char *t = text();
+        result = TSpoolerStatus{status(), t ? QString::fromLocal8Bit(t) : QString()};
+    }
+    dlclose(lib);
+    return result;
+}
+constexpr int kFirstSpoolerError = 0x0400; // IPP client and server errors
+
+std::string FailureText(const QString &what, const QString &why) {
+    return (why.isEmpty() ? what : QStringLiteral("%1\n%2").arg(what, why)).toStdString();
+}
+
+} // namespace
+
+TPrintJob::~TPrintJob() {
+    if (!ended_)
+        Abandon();
+}
+
+int TPrintJob::PageWidth() const { return printer_->width(); }
+int TPrintJob::PageHeight() const { return printer_->height(); }
+int TPrintJob::DpiX() const { return printer_->logicalDpiX(); }
+
+void TPrintJob::NewPage() {
+    if (!printer_->newPage())
+        throw EXwdError("The printer could not begin a new page.");
+}
+
+void TPrintJob::Abandon() {
+    ended_ = true;
+    printer_->abort();
+    canvas_.reset();
+    if (!file_.isEmpty())
+        QFile::remove(file_);
+}
+
+void TPrintJob::End() {
+    if (ended_)
+        return;
+    QPainter *painter = canvas_->Painter();
+    const bool closed = painter->end();
+    canvas_.reset();
+    ended_ = true;
+    QString why;
+    bool failed = !closed || printer_->printerState() == QPrinter::Error;
+    if (native_) {
+        if (const auto status = SpoolerLastStatus();
+            status && status->Status >= kFirstSpoolerError) {
+            failed = true;
+            why = status->Text;
+        }
+    }
+    if (failed) {
+        if (!file_.isEmpty())
+            QFile::remove(file_);
+        throw EXwdError(FailureText(
+            native_ ? QStringLiteral("The printer %1 did not take the job.")
+                          .arg(printer_->printerName())
+                    : QStringLiteral("The PDF file %1 could not be written.").arg(file_),
+            why));
+    }
+}
+
+std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docName,
+                                         const QString &pdfFile) {
+    std::unique_ptr<TPrintJob> job(new TPrintJob);
+    job->printer_ = &printer;
+    printer.setDocName(docName);
+    job->native_ = printer.outputFormat() == QPrinter::NativeFormat;
+    if (!job->native_) {
+        // Reserving the name first: a file that appeared meanwhile is never replaced.
+        QFile reserve(pdfFile);
+        if (pdfFile.isEmpty() || !reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            job->ended_ = true;
+            throw EXwdError(
+                FailureText(QStringLiteral("The PDF file %1 could not be created.").arg(pdfFile),
+                            reserve.errorString()));
+        }
+        reserve.close();
+        job->file_ = pdfFile;
+        printer.setOutputFileName(pdfFile);
+    }
+    job->canvas_ = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(&printer));
+    if (!job->canvas_->IsActive()) {
+        QString why;
+        if (job->native_) {
+            if (const auto status = SpoolerLastStatus();
+                status && status->Status >= kFirstSpoolerError)
+                why = status->Text;
+        }
+        job->Abandon();
+        throw EXwdError(FailureText(
+            job->native_ ? QStringLiteral("The printer %1 could not begin the job.")
+                               .arg(printer.printerName())
+                         : QStringLiteral("The PDF file %1 could not be written.").arg(pdfFile),
+            why));
+    }
+    return job;
+}
+
+std::unique_ptr<TPrintJob> BeginPrintJob(const QString &docName) {
+    // Until Printer Setup is confirmed, every job goes to the default printer of the moment.
+    if (!State().SetupChosen)
+        ReleaseProgramPrinter();
+    QPrinter &printer = ProgramPrinter();
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+        return BeginPrintJob(printer, docName, {});
+
+    QString target = State().SetupFile;
+    if (target.isEmpty()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString name = docName;
+        name.replace(u'/', u'_');
+        if (name.isEmpty() || name.startsWith(u'.'))
+            name.prepend(QStringLiteral("Puzzle"));
+        if (folder.isEmpty())
+            throw EXwdError("There is no printer and no documents folder for a PDF file.");
+        // A folder that cannot be made shows in the creation of the file, with the system's reason.
+        QDir().mkpath(folder);
+        target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    }
+    if (!State().SetupChosen) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setResolution(600);
+    }
+    return BeginPrintJob(printer, docName, UniqueFilePath(target));
+}
+
+void ShowPrinterSetup(QWidget *parent) {
+    QPrinter &printer = ProgramPrinter();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only chooses: its confirming button prints nothing.
+    for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>())
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    State().SetupChosen = true;
+    State().SetupFile =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+
+QPrinter &ProgramPrinter() {
+    TProgramPrinter &s = State();
+    if (!s.Printer) {
+        s.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!std::exchange(s.ReleaseAtExit, true))
+            qAddPostRoutine(ReleaseBeforeExit);
+    }
+    return *s.Printer;
+}
+
+void ReleaseProgramPrinter() {
+    TProgramPrinter &s = State();
+    s.Printer.reset();
+    s.SetupChosen = false;
+    s.SetupFile.clear();
+}
+
+bool ProgramPrinterCreated() { return State().ReleaseAtExit; }
+
+QString UniqueFilePath(const QString &path) {
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    const QString stem = info.dir().filePath(info.completeBaseName());
+    for (int n = 2;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The help viewer window: the contents and the keyword index of one help
+// collection beside the page they lead to.
+#include <QPointer>
+#include <QTextBrowser>
+#include <QWidget>
+
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+
+// Shows pages from the help engine (qthelp:// addresses), style sheets and
+// pictures included.
+class THelpPage : public QTextBrowser {
+    Q_OBJECT
+public:
+    THelpPage(QHelpEngine *engine, QWidget *parent);
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QHelpEngine *engine_;
+};
+
+class THelpViewerWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit THelpViewerWindow(QWidget *parent = nullptr);
+    ~THelpViewerWindow() override;
+
+    // Opens the collection; a text saying what went wrong, or an empty one.
+    QString Open(const QString &collection);
+    QString Collection() const { return collection_; }
+
+    void ShowContents();
+    void ShowIndex(const QString &keyword);
+    // The topic whose keyword id is "ctx" followed by the number.
+    QString ShowContext(int context);
+
+private:
+    void ShowFirstPage();
+    void BringForward();
+
+    QString collection_;
+    QHelpEngine *engine_ = nullptr;
+    QTabWidget *tabs_ = nullptr;
+    QWidget *indexPage_ = nullptr;
+    QLineEdit *keyword_ = nullptr;
+    THelpPage *page_ = nullptr;
+    bool contentsReady_ = false;
+    bool indexReady_ = false;
+    bool firstPagePending_ = false;
+    QString pendingFilter_;
+};

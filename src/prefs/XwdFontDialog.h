@@ -1,0 +1,45 @@
+#pragma once
+// The font chooser of the preferences: a family among the scalable fonts, a
+// style, a size, underline and strike-out, and one of the 16 standard colours,
+// with a sample of the choice. It works on the fields of a TFont that the
+// settings keep: Name, Size (points), StyleBits and Color.
+#include "TCanvas.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QSpinBox;
+
+// The sizes the chooser offers, in points: those the grid and the clue list accept.
+inline constexpr int MinFontPoints = 1;
+inline constexpr int MaxFontPoints = 400;
+
+class TXwdFontDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TXwdFontDialog(QWidget *parent = nullptr);
+
+    // Shows font in the controls; a family that is not among the scalable
+    // ones (a name that resolves through substitution, such as "Arial") is
+    // offered first so that it is kept as it is.
+    void SetChoice(const TFont &font);
+    TFont Choice() const;
+
+    // Runs the chooser modally from font; true, with font replaced, when the
+    // player confirms.
+    static bool Execute(QWidget *parent, TFont &font);
+
+    QListWidget *FamilyList = nullptr;
+    QListWidget *StyleList = nullptr; // Regular, Italic, Bold, Bold Italic
+    QSpinBox *SizeBox = nullptr;
+    QCheckBox *UnderlineChk = nullptr;
+    QCheckBox *StrikeOutChk = nullptr;
+    QComboBox *ColorBox = nullptr; // the 16 standard colours (and a colour of another value)
+    QLabel *Sample = nullptr;
+
+private:
+    void ShowSample();
+};

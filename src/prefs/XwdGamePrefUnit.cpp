@@ -1,0 +1,586 @@
+#include "XwdGamePrefUnit.h"
+
+#include "StandardColors.h"
+#include "SystemMetrics.h"
+#include "XwdErrors.h"
+#include "XwdFontDialog.h"
+#include "XwdGameApplication.h"
+#include "XwdGameProcsUnit.h"
+#include "XwdSettingNames.h"
+#include "XwdSettings.h"
+#include "XwdToolFileDialog.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+TXwdGamePrefForm *XwdGamePrefForm = nullptr;
+
+namespace {
+
+constexpr int kColorCell = 24; // the colour chooser is 4 by 4 cells of 24 pixels
+
+// A widget that draws itself through a routine of the form, on a canvas.
+class TPaintBox : public QWidget {
+public:
+    TPaintBox(QWidget *parent, std::function<void(TCanvas &, int, int)> paint)
+        : QWidget(parent), paint_(std::move(paint)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        TCanvas canvas(static_cast<QPaintDevice *>(this));
+        RunCommand([&] { paint_(canvas, width(), height()); });
+    }
+
+private:
+    std::function<void(TCanvas &, int, int)> paint_;
+};
+
+// The 4 by 4 chooser of the standard colours: it reports the button released
+// over a cell.
+class TColorGrid : public QWidget {
+public:
+    TColorGrid(QWidget *parent, std::function<void(Qt::MouseButton, int, int)> released)
+        : QWidget(parent), released_(std::move(released)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        for (int cell = 0; cell < 16; ++cell) {
+            const QRect r((cell % 4) * kColorCell, (cell / 4) * kColorCell, kColorCell, kColorCell);
+            p.fillRect(r, ToQColor(StandardColors[size_t(cell)]));
+            p.setPen(QColor(128, 128, 128));
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(Qt::white);
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        released_(event->button(), int(event->position().x()), int(event->position().y()));
+    }
+
+private:
+    std::function<void(Qt::MouseButton, int, int)> released_;
+};
+
+QCheckBox *CheckBox(QWidget *parent, const char *name, const QString &caption,
+                    const QString &hint = {}) {
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(QLatin1String(name));
+    c->setToolTip(hint);
+    return c;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption,
+                    const QString &hint = {}) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *Label(QWidget *parent, const char *name, const QString &caption) {
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+void SetPointSize(QWidget *w, int points) {
+    QFont f = w->font();
+    f.setPointSize(points);
+    w->setFont(f);
+}
+
+int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : ComputeScreenUnit(); }
+
+// The value a setting's reader passes as its default, in the kind it reads.
+QString Default(const xwd::setting::TText &s) { return QString::fromLatin1(s.Default); }
+int Default(const xwd::setting::TInteger &s) { return s.Default; }
+TColor Default(const xwd::setting::TColorText &s) {
+    return StringToColor(QString::fromLatin1(s.Default)).value_or(clBlack);
+}
+
+} // namespace
+
+TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
+    XwdGamePrefForm = this;
+    setObjectName(QStringLiteral("XwdGamePrefForm"));
+    setWindowTitle(QStringLiteral("Wordlatch Preferences"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(315, 308);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, ToQColor(clSilver));
+    silver.setColor(QPalette::Button, ToQColor(clSilver));
+    // Disabled captions in grey, readable on the silver face.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        silver.setColor(QPalette::Disabled, role, ToQColor(clGray));
+    setPalette(silver);
+    setAutoFillBackground(true);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 315, 267);
+    const auto sheet = [this](const char *name, const QString &caption) {
+        auto *w = new QWidget;
+        w->setObjectName(QLatin1String(name));
+        w->setAutoFillBackground(true);
+        PageControl1->addTab(w, caption);
+        return w;
+    };
+    GeneralSheet = sheet("GeneralSheet", QStringLiteral("General  "));
+    ViewSheet = sheet("ViewSheet", QStringLiteral("View   "));
+    ToolsSheet = sheet("ToolsSheet", QStringLiteral("Tools   "));
+    FontsSheet = sheet("FontsSheet", QStringLiteral("Fonts   "));
+    BuildGeneralSheet();
+    BuildViewSheet();
+    BuildToolsSheet();
+    BuildFontsSheet();
+    BuildPanel();
+    FormCreate();
+}
+
+TXwdGamePrefForm::~TXwdGamePrefForm() {
+    if (XwdGamePrefForm == this)
+        XwdGamePrefForm = nullptr;
+}
+
+void TXwdGamePrefForm::BuildGeneralSheet() {
+    QWidget *page = GeneralSheet;
+    Bevel1 = new QFrame(page);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(5, 10, 193, 200);
+    ScrImg = Label(page, "ScrImg", {});
+    ScrImg->setScaledContents(true);
+    ScrImg->setGeometry(13, 28, 175, 126);
+    UserCfg = Label(page, "UserCfg", QStringLiteral("USER CONFIGURED  "));
+    QFont navy(QStringLiteral("Arial"));
+    navy.setPointSize(9);
+    navy.setBold(true);
+    navy.setItalic(true);
+    UserCfg->setFont(navy);
+    QPalette p = UserCfg->palette();
+    p.setColor(QPalette::WindowText, ToQColor(clNavy));
+    UserCfg->setPalette(p);
+    UserCfg->setAlignment(Qt::AlignCenter);
+    UserCfg->setGeometry(13, 28 + 126 / 2 - 10, 175, 20);
+    UserCfg->hide();
+    // The check box sits on the frame's top edge and hides the line behind its text.
+    ViewChk = CheckBox(page, "ViewChk", QStringLiteral("Change Screen Layout"));
+    ViewChk->setAutoFillBackground(true);
+    ViewChk->setGeometry(14, 2, 150, 17);
+    SaveAllChk = CheckBox(page, "SaveAllChk", QStringLiteral("SAVE CUSTOM ARRANGEMENT"));
+    SaveAllChk->setGeometry(9, 178, 188, 17);
+
+    ArrangeBtn = Button(page, "ArrangeBtn", QStringLiteral("Arrange"),
+                        QStringLiteral("Set screen elements to auto arrange as shown at left"));
+    ArrangeBtn->setGeometry(205, 18, 90, 25);
+    SoundChk = CheckBox(page, "SoundChk", QStringLiteral("SOUNDS"),
+                        QStringLiteral("Turn sounds on or off"));
+    SoundChk->setGeometry(207, 70, 95, 17);
+    SpeechChk = CheckBox(page, "SpeechChk", QStringLiteral("SPEECH"),
+                         QStringLiteral("Use speaking messages"));
+    SpeechChk->setGeometry(207, 96, 95, 17);
+    CursorsChk = CheckBox(page, "CursorsChk", QStringLiteral("CURSORS"),
+                          QStringLiteral("Use fancy cursors"));
+    CursorsChk->setGeometry(207, 122, 95, 17);
+    // Laid out in device-independent pixels: the small captions keep their
+    // size relative to the dialog at every screen density.
+    for (QWidget *w : {static_cast<QWidget *>(SaveAllChk), static_cast<QWidget *>(ViewChk)})
+        SetPointSize(w, 8);
+
+    connect(ViewChk, &QCheckBox::clicked, this, [this] { RunCommand([this] { ViewChkClick(); }); });
+    connect(ArrangeBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { ArrangeBtnClick(); }); });
+    connect(SaveAllChk, &QCheckBox::clicked, this,
+            [this] { RunCommand([this] { SaveAllChkClick(); }); });
+    connect(SoundChk, &QCheckBox::clicked, this,
+            [this] { RunCommand([this] { SoundChkClick(); }); });
+    connect(SpeechChk, &QCheckBox::clicked, this,
+            [this] { RunCommand([this] { SpeechChkClick(); }); });
+}
+
+void TXwdGamePrefForm::BuildViewSheet() {
+    QWidget *page = ViewSheet;
+    GridPad = new TPaintBox(page, [this](TCanvas &c, int w, int h) { GridPadPaint(c, w, h); });
+    GridPad->setObjectName(QStringLiteral("GridPad"));
+    GridPad->setGeometry(8, 8, 169, 140);
+    const auto swatch = [this, page](const char *name, const TColor *colour, int top) {
+        auto *s = new TPaintBox(page, [colour](TCanvas &c, int w, int h) {
+            c.Pen.Color = clBlack;
+            c.Brush.Color = *colour;
+            c.Rectangle(0, 0, w, h);
+        });
+        s->setObjectName(QLatin1String(name));
+        s->setGeometry(8, top, 14, 14);
+        return s;
+    };
+    Shape1 = swatch("Shape1", &BlankColor, 160);
+    Label2 = Label(page, "Label2", QStringLiteral("Left mouse button sets letter square color"));
+    Label2->setGeometry(27, 158, 270, 18);
+    Shape2 = swatch("Shape2", &FilledColor, 184);
+    Label3 = Label(page, "Label3", QStringLiteral("Right mouse button sets filled square color"));
+    Label3->setGeometry(27, 182, 270, 18);
+    for (QWidget *w : {Label2, Label3})
+        SetPointSize(w, 8);
+
+    ColorGrid1 = new TColorGrid(page, [this](Qt::MouseButton b, int x, int y) {
+        RunCommand([&] { ColorGrid1MouseUp(b, x, y); });
+    });
+    ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
+    ColorGrid1->setToolTip(
+        QStringLiteral("Click mouse buttons here as explained in legend to select grid colors"));
+    ColorGrid1->setGeometry(196, 8, 96, 96);
+    FontBtn = Button(page, "FontBtn", QStringLiteral("Set Font..."),
+                     QStringLiteral("Select a typeface for the puzzle grid"));
+    FontBtn->setGeometry(196, 116, 96, 25);
+    connect(FontBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { FontBtnClick(); }); });
+}
+
+void TXwdGamePrefForm::BuildToolsSheet() {
+    QWidget *page = ToolsSheet;
+    Label4 = Label(page, "Label4", QStringLiteral("Dictionary"));
+    Label4->setGeometry(10, 14, 200, 16);
+    DictEdit = new QLineEdit(page);
+    DictEdit->setObjectName(QStringLiteral("DictEdit"));
+    DictEdit->setGeometry(10, 32, 200, 23);
+    DictBtn = Button(page, "DictBtn", QStringLiteral("Browse..."));
+    DictBtn->setGeometry(218, 31, 80, 25);
+    Label8 = Label(page, "Label8", QStringLiteral("Thesaurus"));
+    Label8->setGeometry(10, 74, 200, 16);
+    ThesEdit = new QLineEdit(page);
+    ThesEdit->setObjectName(QStringLiteral("ThesEdit"));
+    ThesEdit->setGeometry(10, 92, 200, 23);
+    ThesBtn = Button(page, "ThesBtn", QStringLiteral("Browse..."));
+    ThesBtn->setGeometry(218, 91, 80, 25);
+    for (QPushButton *b : {DictBtn, ThesBtn})
+        connect(b, &QPushButton::clicked, this,
+                [this, b] { RunCommand([&] { BrowseBtnClick(b); }); });
+}
+
+void TXwdGamePrefForm::BuildFontsSheet() {
+    QWidget *page = FontsSheet;
+    SolveList = new QListWidget(page);
+    SolveList->setObjectName(QStringLiteral("SolveList"));
+    SolveList->setGeometry(8, 8, 185, 189);
+    for (int row = 0; row < 21; ++row)
+        SolveList->addItem(QStringLiteral("Game Edition clues list"));
+    SolveFontBtn = Button(
+        page, "SolveFontBtn", QStringLiteral("Set Font..."),
+        QStringLiteral("Select a typeface for the clue list in Solve mode (preview at left)"));
+    SolveFontBtn->setGeometry(204, 8, 94, 25);
+    connect(SolveFontBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { SolveFontBtnClick(); }); });
+}
+
+void TXwdGamePrefForm::BuildPanel() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 267, 315, 41);
+    DefaultsBtn = Button(Panel1, "DefaultsBtn", QStringLiteral("&Defaults"));
+    DefaultsBtn->setGeometry(8, 8, 75, 25);
+    CancelBtn = Button(Panel1, "CancelBtn", QStringLiteral("&Cancel"));
+    CancelBtn->setGeometry(152, 8, 75, 25);
+    SaveBtn = Button(Panel1, "SaveBtn", QStringLiteral("&Save"));
+    SaveBtn->setGeometry(232, 8, 75, 25);
+    SaveBtn->setDefault(true);
+    connect(DefaultsBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { DefaultsBtnClick(); }); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SaveBtn, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { SaveBtnClick(); }); });
+}
+
+void TXwdGamePrefForm::FormCreate() {
+    GridPadFont.Name = QStringLiteral("Arial");
+    GridPadFont.Size = 11;
+    SolveListFont.Name = QStringLiteral("Times New Roman");
+    SolveListFont.Size = 11;
+    SetLayoutState(lsUnchanged);
+}
+
+void TXwdGamePrefForm::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TXwdGamePrefForm::FormShow() {
+    SetLayoutState(lsUnchanged);
+    // A value of the wrong kind leaves its control at the default and is
+    // reported once the dialog is up, so the player can mend it by saving.
+    readFailures_.clear();
+    const auto fail = [this](const std::exception &e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (!readFailures_.contains(text))
+            readFailures_.append(text);
+    };
+    // Each read as its setting's reader, its default on a failure.
+    const auto read = [&](const auto &setting) {
+        try {
+            return ReadSetting(setting);
+        } catch (const ESettingError &e) {
+            fail(e);
+            return decltype(ReadSetting(setting))(Default(setting));
+        }
+    };
+    // Only the sizes and styles the windows accept are offered.
+    const auto points = [](int v) { return std::clamp(v, MinFontPoints, MaxFontPoints); };
+
+    using namespace xwd::setting;
+    SoundChk->setChecked(read(PlaySounds) != 0);
+    SpeechChk->setChecked(read(PlaySoundsForSpeechBox) == 2);
+    CursorsChk->setChecked(read(UseCursorsInPreferences) != 0);
+    FilledColor = read(FilledSqColor);
+    BlankColor = read(BlankSqColor);
+    GridPadFont.Color = read(FontColor);
+    GridPadFont.Name = read(FontName);
+    GridPadFont.Height = 0;
+    GridPadFont.Size = points(read(FontSize));
+    GridPadFont.StyleBits = read(FontStyle) & 15;
+    DictEdit->setText(read(DictPath));
+    ThesEdit->setText(read(ThesPath));
+    SolveListFont.Color = read(SolveFontColor);
+    SolveListFont.Name = read(SolveFontName);
+    SolveListFont.Height = 0;
+    SolveListFont.Size = points(read(SolveFontSize));
+    SolveListFont.StyleBits = read(SolveFontStyle) & 15;
+
+    Shape1->update();
+    Shape2->update();
+    GridPad->update();
+    ApplySolveListFont();
+    SaveBtn->setFocus();
+    if (!readFailures_.isEmpty())
+        QTimer::singleShot(0, this, [this] { ShowReadFailures(); });
+}
+
+void TXwdGamePrefForm::ShowReadFailures() {
+    const QString text = readFailures_.join(QLatin1Char('\n'));
+    readFailures_.clear();
+    if (!text.isEmpty() && isVisible())
+        ShowException(text);
+}
+
+// --- the layout section -------------------------------------------------------
+
+void TXwdGamePrefForm::ShowPicture(int number) {
+    picture_ = QStringLiteral("SCREEN%1").arg(number);
+    ScrImg->setPixmap(QPixmap(QStringLiteral(":/pictures/screen%1.png").arg(number)));
+}
+
+void TXwdGamePrefForm::SetLayoutState(TLayoutState state, int preset) {
+    layoutState_ = state;
+    switch (state) {
+    case lsUnchanged:
+        ViewChk->setChecked(false);
+        ArrangeBtn->setEnabled(false);
+        SaveAllChk->setChecked(false);
+        SaveAllChk->setEnabled(false);
+        ShowPicture(5);
+        UserCfg->hide();
+        break;
+    case lsPreset:
+        ViewChk->setChecked(true);
+        ArrangeBtn->setEnabled(true);
+        SaveAllChk->setEnabled(true);
+        SaveAllChk->setChecked(false);
+        ShowPicture(preset);
+        UserCfg->hide();
+        LayoutCode = std::uint8_t(preset);
+        break;
+    case lsCustom:
+        ViewChk->setChecked(true);
+        ArrangeBtn->setEnabled(true);
+        SaveAllChk->setEnabled(true);
+        SaveAllChk->setChecked(true);
+        ShowPicture(5);
+        UserCfg->show();
+        UserCfg->raise();
+        break;
+    }
+}
+
+void TXwdGamePrefForm::ViewChkClick() {
+    if (ViewChk->isChecked())
+        SetLayoutState(lsPreset, 1);
+    else
+        SetLayoutState(lsUnchanged);
+}
+
+void TXwdGamePrefForm::ArrangeBtnClick() {
+    if (layoutState_ == lsCustom)
+        SetLayoutState(lsPreset, 2);
+    else if (layoutState_ == lsPreset)
+        SetLayoutState(lsPreset, LayoutCode >= 4 || LayoutCode < 1 ? 1 : LayoutCode + 1);
+}
+
+void TXwdGamePrefForm::SaveAllChkClick() {
+    if (SaveAllChk->isChecked())
+        SetLayoutState(lsCustom);
+    else
+        SetLayoutState(lsPreset, 1);
+}
+
+// --- sounds ---------------------------------------------------------------------
+
+void TXwdGamePrefForm::SoundChkClick() {
+    if (!SoundChk->isChecked())
+        SpeechChk->setChecked(false);
+}
+
+void TXwdGamePrefForm::SpeechChkClick() {
+    if (SpeechChk->isChecked())
+        SoundChk->setChecked(true);
+}
+
+// --- colours and fonts ------------------------------------------------------------
+
+int TXwdGamePrefForm::ColorCellAt(int x, int y) {
+    if (x < 0 || y < 0 || x >= 4 * kColorCell || y >= 4 * kColorCell)
+        return -1;
+    return (y / kColorCell) * 4 + x / kColorCell;
+}
+
+void TXwdGamePrefForm::ColorGrid1MouseUp(Qt::MouseButton button, int x, int y) {
+    const int cell = ColorCellAt(x, y);
+    if (cell < 0)
+        return;
+    const TColor colour = StandardColors[size_t(cell)];
+    if (button == Qt::LeftButton) {
+        BlankColor = colour;
+        Shape1->update();
+    } else {
+        FilledColor = colour;
+        Shape2->update();
+    }
+    GridPad->update();
+}
+
+void TXwdGamePrefForm::GridPadPaint(TCanvas &canvas, int width, int height) {
+    const int u = std::max(ScreenUnitNow(), 1);
+    canvas.Pen.Color = FilledColor;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = TPen::psSolid;
+    canvas.Brush.Style = TBrush::bsSolid;
+    canvas.Font = GridPadFont;
+    canvas.BkMode = TRANSPARENT;
+    for (int j = 1; j <= height / u + 1; ++j) {
+        for (int i = 1; i <= width / u + 1; ++i) {
+            const int x = (i - 1) * u;
+            const int y = (j - 1) * u;
+            const bool block = (i == 4 && j <= 3) || (i == 5 && j == 1);
+            const TColor fill = block ? FilledColor : BlankColor;
+            canvas.Brush.Color = fill;
+            canvas.Rectangle(x, y, x + u + 1, y + u + 1);
+            if (fill == BlankColor) {
+                const QString letter(QChar(char16_t(u'A' + (i - 1) + (j - 1))));
+                const QSize ext = canvas.TextExtent(letter);
+                canvas.TextOut(x + (u - ext.width()) / 2, y + (u - ext.height()) / 2, letter);
+            }
+        }
+    }
+}
+
+void TXwdGamePrefForm::FontBtnClick() {
+    TXwdFontDialog::Execute(this, GridPadFont);
+    GridPad->update();
+}
+
+void TXwdGamePrefForm::SolveFontBtnClick() {
+    if (TXwdFontDialog::Execute(this, SolveListFont))
+        ApplySolveListFont();
+}
+
+void TXwdGamePrefForm::ApplySolveListFont() {
+    SolveList->setFont(SolveListFont.ToQFont(SolveList));
+    QPalette p = SolveList->palette();
+    p.setColor(QPalette::Text, ToQColor(SolveListFont.Color));
+    SolveList->setPalette(p);
+}
+
+// --- tools ------------------------------------------------------------------------
+
+void TXwdGamePrefForm::BrowseBtnClick(QPushButton *sender) {
+    const bool thes = sender == ThesBtn;
+    QLineEdit *edit = thes ? ThesEdit : DictEdit;
+    const QString chosen = TXwdToolFileDialog::Choose(
+        this, thes ? TXwdToolFileDialog::Thesaurus : TXwdToolFileDialog::Dictionary, edit->text());
+    if (!chosen.isEmpty())
+        edit->setText(chosen);
+}
+
+// --- defaults and save ----------------------------------------------------------------
+
+void TXwdGamePrefForm::DefaultsBtnClick() {
+    QWidget *tab = PageControl1->currentWidget();
+    if (tab == GeneralSheet) {
+        SoundChk->setChecked(true);
+        SpeechChk->setChecked(false);
+        CursorsChk->setChecked(false);
+        SetLayoutState(lsPreset, 1);
+    } else if (tab == ViewSheet) {
+        BlankColor = clWhite;
+        FilledColor = clBlack;
+        GridPadFont = TFont{};
+        GridPadFont.Name = QStringLiteral("Arial");
+        GridPadFont.Size = 11;
+        GridPadFont.Color = clBlack;
+        Shape1->update();
+        Shape2->update();
+        GridPad->update();
+    } else if (tab == ToolsSheet) {
+        DictEdit->setText(ReadSetting(xwd::setting::DictPath));
+        ThesEdit->setText(ReadSetting(xwd::setting::ThesPath));
+    } else if (tab == FontsSheet) {
+        SolveListFont = TFont{};
+        SolveListFont.Name = QStringLiteral("Times New Roman");
+        SolveListFont.Size = 11;
+        SolveListFont.Color = clBlack;
+        ApplySolveListFont();
+    }
+}
+
+void TXwdGamePrefForm::SaveBtnClick() {
+    using namespace xwd::setting;
+    if (ViewChk->isChecked()) {
+        if (SaveAllChk->isChecked())
+            LayoutCode = 99;
+        WriteSetting(AutoArrange, int(LayoutCode));
+    }
+    WriteSetting(PlaySounds, SoundChk->isChecked() ? 1 : 0);
+    if (SpeechChk->isChecked())
+        WriteSetting(PlaySounds, 2);
+    WriteSetting(UseCursors, CursorsChk->isChecked() ? 1 : 0);
+    WriteSetting(FilledSqColor, FilledColor);
+    WriteSetting(BlankSqColor, BlankColor);
+    WriteSetting(FontColor, GridPadFont.Color);
+    WriteSetting(FontName, GridPadFont.Name);
+    WriteSetting(FontSize, std::clamp(GridPadFont.Size, MinFontPoints, MaxFontPoints));
+    WriteSetting(FontStyle, GridPadFont.StyleBits & 15);
+    WriteSetting(DictPath, DictEdit->text());
+    WriteSetting(ThesPath, ThesEdit->text());
+    WriteSetting(SolveFontName, SolveListFont.Name);
+    WriteSetting(SolveFontColor, SolveListFont.Color);
+    WriteSetting(SolveFontSize, std::clamp(SolveListFont.Size, MinFontPoints, MaxFontPoints));
+    WriteSetting(SolveFontStyle, SolveListFont.StyleBits & 15);
+    accept();
+}

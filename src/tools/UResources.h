@@ -1,0 +1,14 @@
+#pragma once
+// The free system resources figure shown in the About box. On Linux it is the
+// share of memory still available (MemAvailable against MemTotal); where the
+// kernel's figures cannot be read, a built-in 80.
+
+// Takes which resource (0: the system resources) and gives a percentage. Set
+// when the program starts; never null afterwards.
+using TFreeResourcesFn = int (*)(int);
+extern TFreeResourcesFn FreeResourcesPercent;
+
+// Chooses FreeResourcesPercent: the memory share when the file at
+// meminfoPath gives one, otherwise the built-in 80. Runs once at start; tests
+// run it again.
+void StartResources(const char *meminfoPath = "/proc/meminfo");

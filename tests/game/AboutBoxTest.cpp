@@ -1,0 +1,147 @@
+// The About box: its look, and the two machine figures filled afresh at each
+// showing, the memory from a stand-in figure and the free resources from the
+// kernel's memory figures or the built-in 80.
+#include "SystemMetrics.h"
+#include "ToolsSupport.h"
+#include "UResources.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+int freeFigure = 0;
+int TestFreeResources(int which) { return which == 0 ? freeFigure : -1; }
+
+class AboutBox : public ToolsWindowTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        saved_ = FreeResourcesPercent;
+    }
+    void TearDown() override {
+        SetPhysicalMemoryBytesForTest(0);
+        FreeResourcesPercent = saved_;
+        QLocale::setDefault(QLocale::system());
+        ToolsWindowTest::TearDown();
+    }
+    // Opens the box with the About command; returns its two figures as shown.
+    QStringList ShowAbout() {
+        QStringList shown;
+        xwdtest::AnswerNextModal([&](QWidget *w) {
+            auto *about = qobject_cast<TXwdGameAboutForm *>(w);
+            ASSERT_NE(about, nullptr);
+            shown << about->PhysMem->text() << about->FreeRes->text();
+            EXPECT_EQ(about->PhysMem->geometry().right() + 1, 325);
+            EXPECT_EQ(about->FreeRes->geometry().right() + 1, 325);
+            about->BitBtn1->click();
+        });
+        form_->About1->trigger();
+        return shown;
+    }
+    TFreeResourcesFn saved_ = nullptr;
+};
+
+TEST_F(AboutBox, EachShowingFillsBothFiguresAfresh) {
+    StartWithTools();
+    SetPhysicalMemoryBytesForTest(536870912);
+    freeFigure = 37;
+    FreeResourcesPercent = TestFreeResources;
+    EXPECT_EQ(ShowAbout(), QStringList({"524,288 KB", "37% Free"}));
+    SetPhysicalMemoryBytesForTest(quint64(3) << 30);
+    freeFigure = 5;
+    EXPECT_EQ(ShowAbout(), QStringList({"3,145,728 KB", "5% Free"}));
+    EXPECT_EQ(about_->result(), QDialog::Accepted);
+}
+
+TEST_F(AboutBox, MemoryFigureGroupsThousandsAndRounds) {
+    const struct {
+        quint64 bytes;
+        QLocale locale;
+        const char *shown;
+    } cases[] = {
+        {536870912, QLocale(QLocale::English, QLocale::UnitedStates), "524,288 KB"},
+        {536870912, QLocale(QLocale::German, QLocale::Germany), "524.288 KB"},
+        {536870912, QLocale::c(), "524,288 KB"},
+        {1536, QLocale::c(), "2 KB"},
+        {1535, QLocale::c(), "1 KB"},
+        {1024000, QLocale::c(), "1,000 KB"},
+        {0, QLocale::c(), " KB"},
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(TXwdGameAboutForm::MemoryFigure(c.bytes), QLatin1String(c.shown))
+            << c.bytes << " " << c.locale.name().toStdString();
+    }
+}
+
+TEST_F(AboutBox, FreeResourcesFromTheMemoryShareOrTheBuiltIn80) {
+    const QString meminfo = env_.path("meminfo");
+    const struct {
+        const char *content; // null: no file
+        int percent;
+    } cases[] = {
+        {"MemTotal:        1000 kB\nMemFree:  10 kB\nMemAvailable:     250 kB\n", 25},
+        {"MemTotal: 3 kB\nMemAvailable: 2 kB\n", 67},
+        {nullptr, 80},
+        {"MemTotal: 1000 kB\nMemFree: 10 kB\n", 80},
+        {"MemTotal: 0 kB\nMemAvailable: 0 kB\n", 80},
+        {"garbage", 80},
+    };
+    StartWithTools();
+    SetPhysicalMemoryBytesForTest(536870912);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.content ? c.content : "(no file)");
+        QFile::remove(meminfo);
+        if (c.content)
+            procstest::WriteFile(meminfo, c.content);
+        StartResources(QFile::encodeName(meminfo).constData());
+        EXPECT_EQ(FreeResourcesPercent(0), c.percent);
+        EXPECT_EQ(ShowAbout().value(1), QStringLiteral("%1% Free").arg(c.percent));
+    }
+    StartResources();
+    EXPECT_NE(FreeResourcesPercent, nullptr);
+}
+
+TEST_F(AboutBox, LooksAsDesigned) {
+    StartWithTools();
+    TXwdGameAboutForm &about = *about_;
+    EXPECT_EQ(about.BitBtn1, nullptr); // nothing made before it is needed
+    about.CreateControls();
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Wordlatch Game Edition"));
+    EXPECT_EQ(about.size(), QSize(339, 254));
+    const Qt::WindowFlags flags = about.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ((flags & Qt::WindowType_Mask), Qt::Tool);
+    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(192, 192, 192));
+    const struct {
+        QLabel *label;
+        QPoint at;
+        const char *text;
+    } labels[] = {
+        {about.Label5, {74, 62}, "G   A   M   E"},
+        {about.Label6, {173, 62}, "E   D   I   T   I   O   N"},
+        {about.Label1, {76, 84}, "Crossword puzzles for Linux"},
+        {about.Label3, {76, 100}, "Version 5.5  (Build 5.5.3)"},
+        {about.lblPhysMem, {76, 168}, "Memory Available to Linux:"},
+        {about.lblFreeRes, {76, 184}, "System Resources:"},
+    };
+    for (const auto &l : labels) {
+        EXPECT_EQ(l.label->pos(), l.at) << l.text;
+        EXPECT_EQ(l.label->text(), QLatin1String(l.text));
+    }
+    EXPECT_TRUE(about.Label5->font().bold());
+    EXPECT_EQ(about.Label5->font().pixelSize(), 13);
+    EXPECT_EQ(about.PhysMem->text(), QStringLiteral("0")); // until first shown
+    EXPECT_EQ(about.imgLogo->geometry(), QRect(8, 12, 32, 32));
+    EXPECT_EQ(about.Image2->geometry(), QRect(74, 12, 225, 65));
+    EXPECT_FALSE(about.imgLogo->pixmap().isNull());
+    EXPECT_EQ(about.Image2->pixmap().size(), QSize(225, 65));
+    EXPECT_EQ(about.BitBtn1->geometry(), QRect(248, 221, 75, 25));
+    EXPECT_TRUE(about.BitBtn1->isDefault());
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The real main window with the score card and the game clock, on the manual
+// clock, with a 5 by 5 puzzle to open and the clips asked for recorded.
+#include "MainSupport.h"
+#include "ScoreUnit.h"
+#include "TzLabel.h"
+#include "XwdGameClockUnit.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
+#include "XwdSettingNames.h"
+#include "XwdTime.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+// How long a test waits for what the window system does in its own time.
+inline constexpr int kPatienceMs = 10000;
+
+class CheckingTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        score_.reset();
+        clock_.reset();
+        MainWindowTest::TearDown();
+    }
+
+    // The modules in the program's order, the clock and card among them; the
+    // window shown, opening the puzzles of args.
+    void StartGame(const QStringList &args = {}) {
+        Create(args);
+        clock_ = std::make_unique<TGameClockForm>(form_.get());
+        GameClockForm = clock_.get();
+        score_ = std::make_unique<TScoreForm>(form_.get());
+        ScoreForm = score_.get();
+        SetClipObserver([this](const QString &clip) { clips_ << clip; });
+        form_->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Every letter square of the open puzzle holds its solution letter.
+    static void TypeAnswers() {
+        PuzzleRecord &rec = XwdProcs->Puzzle;
+        for (int x = 1; x <= rec.Size(); ++x)
+            for (int y = 1; y <= rec.Size(); ++y)
+                if (xwd::IsOpen(rec, x, y))
+                    rec.Entry(x, y) = rec.Sol(x, y);
+        XwdProcs->PuzzleModified = true;
+    }
+
+    // What the score card showed when it appeared.
+    struct Card {
+        bool seen = false;
+        QString banner;
+        QColor bannerColour;
+        bool cheatShown = false, showErrorsEnabled = false, recycleEnabled = false;
+        bool focusOnCancel = false;
+        bool bannerFits = false; // the banner is as wide as its text
+        qint64 shownAt = -1;     // the program's clock then
+        QStringList clipsBefore; // the clips asked for until then
+    };
+    // Presses the card's button named button once the card is up (the close
+    // box when button is empty).
+    void AnswerCard(Card &card, const char *button) {
+        const std::string name = button;
+        xwdtest::AnswerNextModal(
+            [this, &card, name](QWidget *w) {
+                auto *sc = qobject_cast<TScoreForm *>(w);
+                ASSERT_NE(sc, nullptr);
+                card.seen = true;
+                card.banner = sc->BannerLbl->text();
+                card.bannerColour = sc->BannerLbl->palette().color(QPalette::WindowText);
+                card.cheatShown = sc->CheatLbl->isVisible();
+                card.showErrorsEnabled = sc->ShowErrsBtn->isEnabled();
+                card.recycleEnabled = sc->DeleteBtn->isEnabled();
+                card.focusOnCancel = sc->focusWidget() == sc->CancelBtn;
+                card.bannerFits = sc->BannerLbl->width() >=
+                                  sc->BannerLbl->fontMetrics().horizontalAdvance(card.banner);
+                card.shownAt = XwdTime::NowMs();
+                card.clipsBefore = clips_;
+                if (name.empty())
+                    sc->close();
+                else
+                    sc->findChild<QPushButton *>(QString::fromStdString(name))->click();
+            },
+            kPatienceMs);
+    }
+    // Runs the Score command with the card answered by button.
+    Card Score(const char *button = "CancelBtn") {
+        Card card;
+        AnswerCard(card, button);
+        form_->ScoreBtn->click();
+        EXPECT_TRUE(card.seen);
+        return card;
+    }
+
+    QStringList RecentCaptions() const {
+        QStringList shown;
+        for (QAction *a : {form_->History1, form_->History2, form_->History3})
+            if (a->isVisible())
+                shown << a->text();
+        return shown;
+    }
+    static QStringList HistorySlots() {
+        QStringList stored;
+        for (const auto &s : xwd::setting::HistoryPuzzles)
+            stored << ReadSetting(s);
+        return stored;
+    }
+
+    xwdtest::ManualClock manual_;
+    std::unique_ptr<TGameClockForm> clock_;
+    std::unique_ptr<TScoreForm> score_;
+    QStringList clips_;
+};

@@ -1,0 +1,172 @@
+// The main window's Preferences command: the one dialog, shown modally and
+// kept between uses, and what a Save changes in the open windows at once.
+#include "GridSupport.h"
+#include "MainSupport.h"
+#include "RegistryStore.h"
+#include "XwdGamePrefUnit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+std::vector<std::string> Grid15() {
+    std::vector<std::string> rows(15, std::string(15, 'A'));
+    rows[0][3] = '#';
+    return rows;
+}
+QString BoundsText(const QRect &r) {
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+QPoint Cell(int index) { return {(index % 4) * 24 + 12, (index / 4) * 24 + 12}; }
+bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
+
+// Runs Preferences with act done in the dialog.
+void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm *)> act) {
+    xwdtest::AnswerNextModal([act](QWidget *w) {
+        auto *prefs = qobject_cast<TXwdGamePrefForm *>(w);
+        ASSERT_NE(prefs, nullptr);
+        act(prefs);
+        if (prefs->isVisible())
+            prefs->CancelBtn->click();
+    });
+    main->Preferences1->trigger();
+}
+
+class PrefApplyTest : public SolvingTest {
+protected:
+    void Open15() {
+        Open(Grid15());
+        main_->MainClientWidth = 1000;
+        main_->GridAreaHeight = 500;
+    }
+};
+
+TEST_F(PrefApplyTest, Layout3RedBlocksAndALargerFontReachTheOpenWindowsAtOnce) {
+    Open15();
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        p->ViewChk->click();
+        p->ArrangeBtn->click();
+        p->ArrangeBtn->click();
+        EXPECT_EQ(p->ScreenPicture(), QStringLiteral("SCREEN3"));
+        QTest::mouseClick(p->ColorGrid1, Qt::RightButton, {}, Cell(9));
+        p->GridPadFont.Size = 16;
+        p->SolveListFont.Size = 14;
+        p->SpeechChk->click();
+        p->DictEdit->setText(QStringLiteral("/opt/dict"));
+        p->SaveBtn->click();
+    });
+    Flush();
+    EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 3);
+    EXPECT_EQ(BoundsText(Grid()->Bounds()), QStringLiteral("518,8,474,493"));
+    EXPECT_EQ(BoundsText(Clues()->Bounds()), QStringLiteral("8,8,502,493"));
+    EXPECT_EQ(SquareSize, 31);
+    EXPECT_EQ(Grid()->FilledColor, clRed);
+    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(16, 31, XwdProcs->ScreenUnit()));
+    EXPECT_EQ(Clues()->ListFont.Size, 14);
+    EXPECT_TRUE(main_->ClueBarOnBottom());
+    EXPECT_EQ(Fill(4, 1), QColor(255, 0, 0)) << "the grid is drawn again in the new colours";
+    EXPECT_EQ(XwdProcs->SoundMode, 2);
+    EXPECT_EQ(ReadSetting(QStringLiteral("DictPath"), ""), QStringLiteral("/opt/dict"));
+}
+
+TEST_F(PrefApplyTest, Layout2MovesTheClueBarToTheTop) {
+    Open15();
+    ASSERT_TRUE(main_->ClueBarOnBottom());
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        p->ViewChk->click();
+        p->ArrangeBtn->click();
+        p->SaveBtn->click();
+    });
+    EXPECT_FALSE(main_->ClueBarOnBottom());
+    EXPECT_EQ(ReadSetting(QStringLiteral("CluesOnBottom"), 1), 0);
+    EXPECT_EQ(BoundsText(Grid()->Bounds()), QStringLiteral("8,8,474,493"));
+}
+
+TEST_F(PrefApplyTest, SaveCustomArrangementStoresThePresentBounds) {
+    Open15();
+    Grid()->Window()->move(40, 30);
+    Clues()->Window()->setGeometry(600, 10, 250, 300);
+    Flush();
+    const QString grid = BoundsText(Grid()->Bounds());
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        p->ViewChk->click();
+        p->SaveAllChk->click();
+        p->SaveBtn->click();
+    });
+    EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 99);
+    EXPECT_EQ(ReadSetting(QStringLiteral("ScreenBoundsGrid"), ""), grid);
+    EXPECT_EQ(ReadSetting(QStringLiteral("ScreenBoundsClues"), ""),
+              QStringLiteral("600,10,250,300"));
+    EXPECT_EQ(BoundsText(Grid()->Bounds()), grid) << "the windows stay where they are";
+}
+
+TEST_F(PrefApplyTest, SaveWithTheLayoutBoxClearPutsMovedWindowsBackToTheirStoredPlaces) {
+    Open15();
+    main_->ArrangeWindows(1);
+    main_->AutoArrange1Click();
+    Grid()->Window()->move(100, 100);
+    Flush();
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) { p->SaveBtn->click(); });
+    EXPECT_FALSE(Stored("AutoArrange"));
+    EXPECT_EQ(BoundsText(Grid()->Bounds()), QStringLiteral("8,8,474,493"));
+}
+
+TEST_F(PrefApplyTest, CancelChangesNothing) {
+    Open15();
+    const QString grid = BoundsText(Grid()->Bounds());
+    const auto file = [&] {
+        QFile f(env_->settingsFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = file();
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        p->ViewChk->click();
+        QTest::mouseClick(p->ColorGrid1, Qt::RightButton, {}, Cell(9));
+        p->CancelBtn->click();
+    });
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(Grid()->FilledColor, clBlack);
+    EXPECT_EQ(BoundsText(Grid()->Bounds()), grid);
+}
+
+TEST_F(PrefApplyTest, OneDialogHiddenBetweenUsesKeepsItsLastTab) {
+    Open15();
+    TXwdGamePrefForm *first = nullptr;
+    RunPreferences(main_.get(), [&](TXwdGamePrefForm *p) {
+        first = p;
+        EXPECT_EQ(p->parentWidget(), main_.get());
+        EXPECT_TRUE(p->isModal());
+        p->PageControl1->setCurrentWidget(p->FontsSheet);
+        p->CancelBtn->click();
+    });
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isVisible());
+    RunPreferences(main_.get(), [&](TXwdGamePrefForm *p) {
+        EXPECT_EQ(p, first);
+        EXPECT_EQ(p->PageControl1->currentWidget(), p->FontsSheet);
+        p->CancelBtn->click();
+    });
+}
+
+class PrefNoPuzzleTest : public MainWindowTest {};
+
+TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
+    Start();
+    RunPreferences(form_.get(), [](TXwdGamePrefForm *p) {
+        p->ViewChk->click();
+        p->SoundChk->click();
+        p->SaveBtn->click();
+    });
+    EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 1);
+    EXPECT_FALSE(Stored("ScreenBoundsGrid"));
+    EXPECT_FALSE(Stored("ScreenSquare"));
+    EXPECT_FALSE(Stored("CluesOnBottom"));
+    EXPECT_EQ(XwdProcs->SoundMode, 0) << "the menu settings are applied";
+    EXPECT_EQ(form_->GridForm(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// Printing on a real print spooler: the private one scripts/test.sh starts
+// (XWD_TEST_SPOOLER names its folder, CUPS_SERVER its socket), whose default
+// printer writes PDF files into XWD_TEST_SPOOLER_OUT and whose printer
+// XwdRefusing refuses every job. Skipped where no spooler was started.
+#include "MainSupport.h"
+#include "PrintSupport.h"
+#include "XwdGameMiscUnit.h"
+#include "XwdPrinter.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace {
+
+bool HaveSpooler() { return !qEnvironmentVariable("XWD_TEST_SPOOLER").isEmpty(); }
+
+QByteArray RunTool(const QString &tool, const QStringList &args, const QString &display = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!display.isEmpty())
+        env.insert("DISPLAY", display);
+    p.setProcessEnvironment(env);
+    p.start(tool, args);
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput();
+}
+
+int PdfPages(const QString &file) {
+    for (const QString &line : QString::fromUtf8(RunTool("pdfinfo", {file})).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+class PrintOnSpooler : public MainWindowTest {
+protected:
+    void TearDown() override {
+        ReleaseProgramPrinter();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(PrintOnSpooler, ARefusedJobReachesTheErrorBoxAndTheGameGoesOn) {
+    if (!HaveSpooler())
+        GTEST_SKIP() << "XWD_TEST_SPOOLER is not set: no print spooler";
+    if (!qEnvironmentVariableIsSet("XWD_PRINT_CHILD")) {
+        // The refusing printer as this process's default, from its start.
+        QProcessEnvironment env;
+        env.insert("XWD_PRINT_CHILD", "1");
+        env.insert("PRINTER", "XwdRefusing");
+        EXPECT_EQ(xwdtest::RunTestInChild(
+                      "PrintOnSpooler.ARefusedJobReachesTheErrorBoxAndTheGameGoesOn", env, 120000),
+                  0);
+        return;
+    }
+    Start({WritePuzzle("refused.xwd")});
+    Box box;
+    AnswerBox(box, 20000);
+    form_->Print1->trigger();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, 20000));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.text.contains("XwdRefusing")) << box.text.toStdString();
+    // The spooler's own words.
+    EXPECT_TRUE(box.text.contains("not accepting jobs")) << box.text.toStdString();
+    EXPECT_FALSE(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .exists("REFUSED.pdf"));
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form_->Print1->isEnabled());
+}
+
+// The real program on the virtual display: Ctrl+P sends one job, and the
+// printer's PDF has the pages the layout gives on the printer's page.
+TEST(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
+    const QString display = qEnvironmentVariable("XWD_TEST_DISPLAY");
+    const QString out = qEnvironmentVariable("XWD_TEST_SPOOLER_OUT");
+    const QString program = QStringLiteral(XWD_TEST_DATA_DIR "/../src/wordlatch5game");
+    if (!HaveSpooler() || display.isEmpty() || out.isEmpty())
+        GTEST_SKIP() << "XWD_TEST_SPOOLER and XWD_TEST_DISPLAY are not both set";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty() || !QFile::exists(program))
+        GTEST_SKIP() << "xdotool or the program is missing";
+
+    xwdtest::TempEnv env;
+    const QString puzzle = env.path("Grand.xwd");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Grand.xwd"), puzzle));
+    const int pageLength = 40; // the clue lists run over several pages
+    WriteSetting("PageLength", pageLength);
+    QFile file(puzzle);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    PuzzleRecord rec{};
+    ASSERT_EQ(file.read(reinterpret_cast<char *>(&rec), sizeof rec), qint64(sizeof rec));
+    int pages = 0;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        ASSERT_EQ(printer.printerName(), "XwdPDF");
+        pages = printtest::Print(rec, pageLength, printer.width(), printer.height(),
+                                 printer.logicalDpiX())
+                    .Layout->Pages;
+    }
+    ASSERT_GE(pages, 2);
+    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+
+    QProcess game;
+    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+    penv.insert("DISPLAY", display);
+    penv.insert("QT_QPA_PLATFORM", "xcb");
+    game.setProcessEnvironment(penv);
+    game.setWorkingDirectory(env.root());
+    game.start(program, {puzzle});
+    ASSERT_TRUE(game.waitForStarted(5000));
+    const QString pid = QString::number(game.processId());
+    QString window;
+    xwdtest::WaitFor(
+        [&] {
+            window = QString::fromLatin1(RunTool("xdotool",
+                                                 {"search", "--onlyvisible", "--pid", pid, "--name",
+                                                  "^Wordlatch 5 Game Edition$"},
+                                                 display))
+                         .section('\n', 0, 0)
+                         .trimmed();
+            return !window.isEmpty();
+        },
+        10000);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
+    // Other programs may share the display and take the focus: the key is
+    // pressed again, on the activated window, until the spooler has a job.
+    const auto jobSeen = [&] {
+        return !RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty() ||
+               QDir(out).entryList({"*.pdf"}, QDir::Files) != before;
+    };
+    for (int attempt = 0; attempt < 3 && !jobSeen(); ++attempt) {
+        RunTool("xdotool", {"windowactivate", "--sync", window}, display);
+        RunTool("xdotool", {"key", "--clearmodifiers", "ctrl+p"}, display);
+        xwdtest::WaitFor(jobSeen, 20000);
+    }
+
+    QString printed;
+    const bool done = xwdtest::WaitFor(
+        [&] {
+            // The file is complete once the spooler holds no job any more.
+            if (!RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty())
+                return false;
+            for (const QString &name : QDir(out).entryList({"*.pdf"}, QDir::Files))
+                if (!before.contains(name) && PdfPages(QDir(out).filePath(name)) > 0) {
+                    printed = QDir(out).filePath(name);
+                    return true;
+                }
+            return false;
+        },
+        90000);
+    game.kill();
+    game.waitForFinished(5000);
+    ASSERT_TRUE(done) << "no job came out of the printer";
+    EXPECT_EQ(PdfPages(printed), pages) << printed.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+// The recent-puzzle items, saving before another puzzle is opened, Save and
+// Revert.
+#include "CheckSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class RecentPuzzlesTest : public CheckingTest {
+protected:
+    static QString Entry(const QString &path) { return path + " /s"; }
+    static void StoreSlots(const QStringList &values) {
+        for (int i = 0; i < 3; ++i)
+            WriteSetting(xwd::setting::HistoryPuzzles[i], values.value(i));
+    }
+    // Clicks recent item n with the boxes that follow recorded.
+    Box ClickItem(int n, bool expectBox) {
+        Box box;
+        if (expectBox)
+            AnswerBox(box);
+        std::array{form_->History1, form_->History2, form_->History3}[n - 1]->trigger();
+        if (expectBox) {
+            EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
+        }
+        return box;
+    }
+};
+
+// Rebuilding from the stored slots, with and without an open puzzle.
+TEST_F(RecentPuzzlesTest, ItemsComeFromTheOpenPuzzleAndTheSlotsWithoutRepeats) {
+    const QString dir = env_.root();
+    const QString A = dir + "/A.xwd", B = dir + "/B.xwd", C = dir + "/C.xwd", a = dir + "/a.xwd";
+    const struct {
+        const char *name;
+        QString current;    // CurrentPuzzle
+        bool open;          // a puzzle is open (Save enabled)
+        QStringList stored; // the three slots before
+        QStringList captions;
+        QStringList after; // the three slots after
+    } cases[] = {
+        {"the open puzzle first, the others moved down",
+         C,
+         true,
+         {Entry(A), Entry(B), ""},
+         {"&1 C", "&2 A", "&3 B"},
+         {Entry(C), Entry(A), Entry(B)}},
+        {"a fourth puzzle pushes the oldest out",
+         C,
+         true,
+         {Entry(A), Entry(B), Entry(dir + "/D.xwd")},
+         {"&1 C", "&2 A", "&3 B"},
+         {Entry(C), Entry(A), Entry(B)}},
+        {"the open puzzle already listed moves up",
+         A,
+         true,
+         {Entry(C), Entry(A), Entry(B)},
+         {"&1 A", "&2 C", "&3 B"},
+         {Entry(A), Entry(C), Entry(B)}},
+        {"a path in other letter case is another file",
+         A,
+         true,
+         {Entry(a), "", ""},
+         {"&1 A", "&2 A"},
+         {Entry(A), Entry(a), ""}},
+        {"no puzzle open: the slots as stored, repeats once, the rest kept",
+         C,
+         false,
+         {Entry(A), Entry(A), Entry(B)},
+         {"&1 A", "&2 B"},
+         {Entry(A), Entry(B), Entry(B)}},
+        {"nothing stored, after items were shown", "", false, {"", "", ""}, {}, {"", "", ""}},
+    };
+    StartGame();
+    EXPECT_FALSE(form_->N4->isVisible());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSetting(xwd::setting::CurrentPuzzle, c.current);
+        StoreSlots(c.stored);
+        form_->Save1->setEnabled(c.open);
+        form_->RebuildRecentPuzzles();
+        EXPECT_EQ(RecentCaptions(), c.captions);
+        EXPECT_EQ(HistorySlots(), c.after);
+        // The separator shows with the first item and stays.
+        EXPECT_TRUE(form_->N4->isVisible());
+    }
+}
+
+TEST_F(RecentPuzzlesTest, StartWithoutAPuzzleListsTheSlotsAndOpensNothing) {
+    const QString a = WritePuzzle("a.xwd"), b = WritePuzzle("b.xwd");
+    WriteSetting(xwd::setting::CurrentPuzzle, a);
+    StoreSlots({Entry(a), Entry(b), Entry(a)});
+    StartGame();
+    EXPECT_EQ(RecentCaptions(), (QStringList{"&1 A", "&2 B"}));
+    EXPECT_TRUE(form_->N4->isVisible());
+    EXPECT_EQ(form_->GridForm(), nullptr);
+    EXPECT_EQ(form_->Puzzle1->actions().indexOf(form_->History1), 7);
+}
+
+// C opened with A and B stored, then A from its item: A, C, B. Its item
+// again does nothing.
+TEST_F(RecentPuzzlesTest, OpeningFromAnItemMakesItTheFirst) {
+    const QString a = WritePuzzle("a.xwd"), b = WritePuzzle("b.xwd"), c = WritePuzzle("c.xwd");
+    QDir().mkpath(env_.path("elsewhere"));
+    StoreSlots({Entry(a), Entry(b), ""});
+    StartGame({c});
+    EXPECT_EQ(RecentCaptions(), (QStringList{"&1 C", "&2 A", "&3 B"}));
+    QDir::setCurrent(env_.path("elsewhere"));
+
+    ClickItem(2, false);
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+    EXPECT_EQ(QDir::currentPath(), env_.root()) << "the puzzle's folder is the current one";
+    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), "A - by Dud Iva");
+    EXPECT_EQ(RecentCaptions(), (QStringList{"&1 A", "&2 C", "&3 B"}));
+    EXPECT_EQ(HistorySlots(), (QStringList{Entry(a), Entry(c), Entry(b)}));
+    EXPECT_EQ(ReadSetting(xwd::setting::CurrentPuzzle), a);
+
+    const auto *grid = form_->GridForm();
+    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
+    XwdProcs->PuzzleModified = true;
+    ClickItem(1, false);
+    EXPECT_EQ(form_->GridForm(), grid);
+    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
+    EXPECT_TRUE(XwdProcs->PuzzleModified) << "nothing saved either";
+}
+
+// A missing or damaged file is reported; the puzzle on screen stays usable
+// with its own file.
+TEST_F(RecentPuzzlesTest, FailedOpeningFromAnItemKeepsTheShownPuzzle) {
+    const struct {
+        const char *name;
+        QByteArray content; // empty: no file at all
+        const char *message;
+    } cases[] = {
+        {"deleted", {}, "Unable to locate this puzzle from path in history list."},
+        {"ten bytes", QByteArray(10, 'x'), "Puzzle not in Wordlatch format or is corrupt."},
+    };
+    const QString a = WritePuzzle("a.xwd");
+    const QString broken = env_.path("gone/b.xwd");
+    StoreSlots({Entry(broken), "", ""});
+    StartGame({a});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(env_.path("gone")).removeRecursively();
+        if (!c.content.isEmpty()) {
+            QDir().mkpath(env_.path("gone"));
+            procstest::WriteFile(broken, c.content);
+        }
+        const auto *grid = form_->GridForm();
+        XwdProcs->Puzzle.Entry(1, 1) = 'Q';
+        XwdProcs->PuzzleModified = true;
+        const PuzzleRecord before = XwdProcs->Puzzle;
+        clips_.clear();
+        const Box box = ClickItem(2, true);
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(clips_, QStringList{"WAVE_7"});
+        EXPECT_EQ(form_->GridForm(), grid);
+        EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+        EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
+        // The letters were saved before the other puzzle was tried; saving
+        // again still has its file.
+        EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(before));
+        XwdProcs->Puzzle.Entry(1, 2) = 'R';
+        form_->Save1->trigger();
+        EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(XwdProcs->Puzzle));
+    }
+}
+
+// Unsaved letters are saved before another puzzle is loaded, by either
+// command; when that save fails the other puzzle is not opened.
+TEST_F(RecentPuzzlesTest, AnotherOpeningSavesTheModifiedPuzzleFirst) {
+    enum Via { Solve, Item };
+    for (const Via via : {Solve, Item}) {
+        for (const bool saveFails : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (via == Solve ? "Solve" : "recent item")
+                                            << (saveFails ? ", save fails" : ""));
+            const QString a = WritePuzzle("a.xwd"), b = WritePuzzle("b.xwd");
+            StoreSlots({Entry(b), "", ""});
+            StartGame({a});
+            XwdProcs->Puzzle.Entry(1, 1) = 'Q';
+            XwdProcs->PuzzleModified = true;
+            const PuzzleRecord changed = XwdProcs->Puzzle;
+            if (saveFails)
+                QFile::setPermissions(a, QFile::ReadOwner);
+            Box box;
+            if (via == Solve) {
+                ChooseInSolveDialog(b, saveFails ? std::function<void()>([&] { AnswerBox(box); })
+                                                 : std::function<void()>());
+                form_->Solve1->trigger();
+            } else {
+                if (saveFails)
+                    AnswerBox(box);
+                form_->History2->trigger();
+            }
+            if (saveFails) {
+                EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
+                EXPECT_FALSE(box.text.isEmpty());
+                EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+                EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(changed));
+                EXPECT_TRUE(XwdProcs->PuzzleModified);
+                QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
+            } else {
+                EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
+                EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(changed));
+            }
+            TearDown();
+        }
+    }
+}
+
+TEST_F(RecentPuzzlesTest, SavingTwiceWritesTheSameFile) {
+    const QString a = WritePuzzle("a.xwd");
+    StartGame({a});
+    XwdProcs->Puzzle.Entry(2, 1) = 'A';
+    XwdProcs->PuzzleModified = true;
+    form_->SaveBtn->click();
+    const QByteArray first = procstest::ReadFile(a);
+    EXPECT_EQ(first, procstest::Bytes(XwdProcs->Puzzle));
+    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    form_->Save1->trigger();
+    EXPECT_EQ(procstest::ReadFile(a), first);
+}
+
+// The cue starts before the question whatever the answer; No changes nothing,
+// Yes brings back the last save and ends the selection.
+TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
+    const QString a = WritePuzzle("a.xwd");
+    StartGame({a});
+    XwdProcs->Puzzle.Entry(1, 1) = 'C';
+    form_->Save1->trigger();
+    const QByteArray saved = procstest::ReadFile(a);
+    const struct {
+        int soundMode;
+        bool yes;
+        QStringList clips;
+    } cases[] = {
+        {1, false, {"WAVE_1"}},
+        {2, false, {"WAVE_6"}},
+        {0, false, {}},
+        {1, true, {"WAVE_1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.soundMode << (c.yes ? " Yes" : " No"));
+        TXwdGameGridForm *grid = form_->GridForm();
+        grid->Cheated = true;
+        grid->SelectSquare(SquareSize, 0, Qt::LeftButton); // (2, 1) across
+        XwdProcs->Puzzle.Entry(2, 1) = 'Z';
+        XwdProcs->PuzzleModified = true;
+        ASSERT_FALSE(form_->ClueBar->text().isEmpty());
+        const PuzzleRecord changed = XwdProcs->Puzzle;
+        XwdProcs->SoundMode = c.soundMode;
+        clips_.clear();
+        QString question;
+        QStringList clipsBefore;
+        xwdtest::AnswerNextModal([&](QWidget *w) {
+            auto *mb = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(mb, nullptr);
+            question = mb->text();
+            clipsBefore = clips_;
+            mb->button(c.yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        form_->ReverttoSaved1->trigger();
+        EXPECT_EQ(question, "Discard all recent changes and return to last saved puzzle?");
+        EXPECT_EQ(clipsBefore, c.clips);
+        if (!c.yes) {
+            EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(changed));
+            EXPECT_TRUE(XwdProcs->PuzzleModified);
+            EXPECT_NE(grid->CurrentDirection, 0);
+            continue;
+        }
+        EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
+        EXPECT_FALSE(XwdProcs->PuzzleModified);
+        EXPECT_EQ(grid->CurrentDirection, 0);
+        EXPECT_TRUE(form_->ClueBar->text().isEmpty());
+        EXPECT_TRUE(form_->ClueForm()->ClueList->selectedItems().isEmpty());
+        EXPECT_TRUE(grid->Cheated) << "reverting keeps the flag";
+        EXPECT_EQ(procstest::ReadFile(a), saved);
+    }
+}
+
+// The file deleted or damaged since the last save: the failure is shown and
+// the player's letters stay, on screen and in memory.
+TEST_F(RecentPuzzlesTest, RevertWhoseReloadFailsKeepsTheLetters) {
+    const QString a = WritePuzzle("a.xwd");
+    StartGame({a});
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "deleted" : "damaged");
+        if (deleted)
+            QFile::remove(a);
+        else
+            procstest::WriteFile(a, QByteArray(10, 'x'));
+        XwdProcs->Puzzle.Entry(1, 1) = 'C';
+        XwdProcs->PuzzleModified = true;
+        form_->GridForm()->Repaint();
+        const PuzzleRecord before = XwdProcs->Puzzle;
+        const QImage shown = form_->GridForm()->CanvasImage();
+        Box question, failure;
+        xwdtest::AnswerNextModal([&](QWidget *w) {
+            AnswerBox(failure);
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+        });
+        form_->ReverttoSaved1->trigger();
+        EXPECT_TRUE(xwdtest::WaitFor([&] { return failure.seen; }, kPatienceMs));
+        EXPECT_FALSE(failure.text.isEmpty());
+        EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
+        EXPECT_TRUE(XwdProcs->PuzzleModified);
+        EXPECT_EQ(form_->GridForm()->CanvasImage(), shown);
+    }
+}
+
+} // namespace
