@@ -89,7 +89,9 @@ void ExerciseRecord(const PuzzleRecord &rec) {
     const int language = xwd::BylineLanguage(rec);
     Check(language >= 0 && language <= 9);
     xwd::SelectLetterSet(language, letters);
-    Check(language > 8 ? letters.none() : letters.test('A'));
+    // From no set at all a code above 8 gives the base letters.
+    Check(language > 8 ? letters == xwd::BaseLetters() : letters.test('A'));
+    Check(!letters.test(BlockChar));
     for (std::size_t c = 0; c < 256; ++c)
         Check(!letters.test(c) || (c >= 8 && c <= 223));
     sink += static_cast<unsigned>(xwd::BylineAuthor(rec).size());

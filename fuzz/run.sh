@@ -1,38 +1,50 @@
 #!/usr/bin/env bash
-# A short, bounded fuzzing run of the puzzle model and the converter. $1: the
-# fuzz build folder.
-# Fails when the fuzzer finds a crash, a sanitizer report or a broken check;
-# the input that caused it is left in that folder as crash-* or similar.
+# Short, bounded fuzzing runs of the puzzle model, the settings store and the
+# converter. $1: the fuzz build folder. Fails when a fuzzer finds a crash, a
+# sanitizer report or a broken check; the input that caused it is left in that
+# folder as crash-* or similar.
 set -euo pipefail
 build=${1:?usage: fuzz/run.sh BUILD_DIR}
 seconds=${XWD_FUZZ_SECONDS:-45}
-bin="$build/fuzz/fuzz_model"
-[ -x "$bin" ] || { echo "fuzz/run.sh: no $bin; build the fuzz preset first" >&2; exit 1; }
+for t in fuzz_model fuzz_settings; do
+  [ -x "$build/fuzz/$t" ] || { echo "fuzz/run.sh: no $build/fuzz/$t; build the fuzz preset first" >&2; exit 1; }
+done
 
-corpus=$(mktemp -d /tmp/xwd-fuzz.XXXXXX)
-trap 'rm -rf "$corpus"' EXIT
-cp "$build"/fuzz/seeds/*.xwd "$corpus"/ 2>/dev/null || true
-head -c 14156 /dev/zero >"$corpus/zero"
-head -c 14156 /dev/zero | tr '\0' '\333' >"$corpus/blocks"   # every byte BlockChar
-printf 'grid:\nAB\nC#\nclues:\n1A x\n1D y\n' >"$corpus/source"
+work=$(mktemp -d /tmp/xwd-fuzz.XXXXXX)
+trap 'rm -rf "$work"' EXIT
 
-"$bin" -max_total_time="$seconds" -max_len=14156 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>"$build/fuzz.log" || {
-  tail -60 "$build/fuzz.log" >&2
-  exit 1
-}
-grep -E "^(stat::number_of_executed_units|Done)" "$build/fuzz.log" || tail -3 "$build/fuzz.log"
-
-# The converter's readers, seeded with the fixture files and the sample puzzles.
-bin="$build/fuzz/fuzz_convert"
-if [ -x "$bin" ]; then
-  corpus=$(mktemp -d /tmp/xwd-fuzz-convert.XXXXXX)
-  trap 'rm -rf "$corpus"' EXIT
-  cp "$build"/fuzz/convert_seeds/* "$build"/fuzz/seeds/*.xwd "$corpus"/ 2>/dev/null || true
-  "$bin" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>"$build/fuzz_convert.log" || {
-    tail -60 "$build/fuzz_convert.log" >&2
+# run NAME CORPUS MAX_LEN: one fuzzer for the given time.
+run() {
+  local name=$1 corpus=$2 maxlen=$3 log="$build/$1.log"
+  "$build/fuzz/$name" -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/$name-" "$corpus" 2>"$log" || {
+    tail -60 "$log" >&2
     exit 1
   }
-  grep -E "^(stat::number_of_executed_units|Done)" "$build/fuzz_convert.log" || tail -3 "$build/fuzz_convert.log"
+  echo "$name:"
+  grep -E "^(stat::number_of_executed_units|Done)" "$log" || tail -3 "$log"
+}
+
+mkdir -p "$work/model"
+cp "$build"/fuzz/seeds/*.xwd "$work/model"/ 2>/dev/null || true
+head -c 14156 /dev/zero >"$work/model/zero"
+head -c 14156 /dev/zero | tr '\0' '\333' >"$work/model/blocks"   # every byte BlockChar
+printf 'grid:\nAB\nC#\nclues:\n1A x\n1D y\n' >"$work/model/source"
+run fuzz_model "$work/model" 14156
+
+# Settings files: the store's own form, other keys, a byte order mark, odd lines.
+mkdir -p "$work/settings"
+key='[HKEY_CURRENT_USER\Software\Wordlatch32\Wordlatch5Game]'
+printf '%s\n"FontName"="Arial"\n"FontSize"=dword:0000000b\n"N0"="a\\"b\\\\c\\n"\n' "$key" >"$work/settings/plain"
+printf '[HKEY_CURRENT_USER\\Other]\n"Mode"=dword:1\n\n%s\r\n"mode" = dword:00000002\r\n"Color"="$00ff00ff"\r\n' "$key" >"$work/settings/keys"
+printf '\357\273\277"up"="x"\n"z"=hex:01,02\n"Q7"="unclosed\n  "Bx"  =  "spaced"  \n[open\n' >"$work/settings/odd"
+# The store replaces its file on every write: a memory file system keeps that quick.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
+run fuzz_settings "$work/settings" 4096
+
+# The converter's readers, seeded with the fixture files and the sample puzzles.
+if [ -x "$build/fuzz/fuzz_convert" ]; then
+  mkdir -p "$work/convert"
+  cp "$build"/fuzz/convert_seeds/* "$build"/fuzz/seeds/*.xwd "$work/convert"/ 2>/dev/null || true
+  run fuzz_convert "$work/convert" 16384
 fi

@@ -11,6 +11,7 @@
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTimer>
@@ -81,7 +82,12 @@ int main(int argc, char **argv) {
     auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
 
     QApplication::setApplicationName(ApplicationTitle);
-    mainForm->CommandLine = PrepareInstalledStart(QApplication::arguments().mid(1));
+    // Paths as the file system names them: the file-name decoding, not the
+    // text decoding of the arguments.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QFile::decodeName(argv[i]);
+    mainForm->CommandLine = PrepareInstalledStart(args);
 
     std::unique_ptr<TStartupProbe> probe;
     if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)

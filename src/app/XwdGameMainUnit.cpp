@@ -154,6 +154,19 @@ void TXwdGameMainForm::FormCreate() {
 }
 
 void TXwdGameMainForm::FormShow() {
+    // A setting of the wrong kind does not stop the start-up half way: it is
+    // read as its default and reported once the start-up is done.
+    QStringList failures;
+    {
+        TSettingFailures collect;
+        StartUp();
+        failures = collect.Messages();
+    }
+    for (const QString &failure : std::as_const(failures))
+        ShowException(failure);
+}
+
+void TXwdGameMainForm::StartUp() {
     // Qt measures in device-independent pixels, so there is no font scaling to undo.
     // A failed unpacking is reported and the start-up goes on without the book.
     RunCommand([] {
@@ -262,6 +275,12 @@ void TXwdGameMainForm::MeasureMaximisedClient() {
     }
     if (clueForm_)
         clueForm_->PlaceClueWindow();
+}
+
+// The client's width now; while a first opening still waits for the window
+// manager to maximise the window, the width it will have.
+int TXwdGameMainForm::SolvingClientWidth() const {
+    return measurePending_ ? MainClientWidth : client_->width();
 }
 
 void TXwdGameMainForm::ShowOpenedPuzzle() {

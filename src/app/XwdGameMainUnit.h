@@ -42,7 +42,7 @@ public:
     void SetClueBarText(const QString &text) override;
     TXwdGameGridForm *SolvingGrid() const override { return GridForm(); }
     TXwdGameClueForm *SolvingClues() const override { return ClueForm(); }
-    int SolvingClientWidth() const override { return MainClientWidth; }
+    int SolvingClientWidth() const override;
     int SolvingGridAreaHeight() const override { return GridAreaHeight; }
 
     // Runs after every successful load with CurrentPuzzlePath set.
@@ -91,6 +91,7 @@ public:
     // --- handlers ------------------------------------------------------------
     void FormCreate();
     void FormShow();
+    void StartUp(); // FormShow's steps
     void FormCloseQuery(bool &CanClose);
     void FormClose();
     void Solve1Click();

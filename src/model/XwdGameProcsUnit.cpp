@@ -2,6 +2,7 @@
 
 #include "CodePage1252.h"
 #include "ErrorBox.h"
+#include "NewFiles.h"
 #include "RecycleBin.h"
 #include "SystemMetrics.h"
 #include "XwdErrors.h"
@@ -16,6 +17,8 @@
 #include <QStringList>
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
 TXwdProcs *XwdProcs = nullptr;
 
@@ -35,9 +38,16 @@ bool MarkedReadOnly(const QFile &f) {
 
 // Reads the first record of an existing, writable file.
 PuzzleRecord ReadRecordFile(const QString &path) {
+    // A pipe or a device would block the read or never end; only a regular
+    // file is opened, and the open handle is asked again.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        Fail(QStringLiteral("Not a regular file"));
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         Fail(f.errorString());
+    if (f.isSequential())
+        Fail(QStringLiteral("Not a regular file"));
     if (MarkedReadOnly(f))
         Fail(QStringLiteral("File is read-only"));
     PuzzleRecord rec{};
@@ -54,42 +64,118 @@ PuzzleRecord ReadRecordFile(const QString &path) {
     return rec;
 }
 
+// The text of a failed save: the puzzle file and the system's reason.
+QString SaveFailure(const QString &path, QString why) {
+    if (why.isEmpty() || why == QLatin1String("Unknown error"))
+        why = QStringLiteral("the file could not be written completely");
+    return QStringLiteral("Cannot save the puzzle file %1: %2.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
 // Writes the record as the file's whole content through a temporary file in
 // the same folder that replaces the old one only once it is complete and on
-// disk; the old file's permissions carry over.
+// disk; the old file's permissions carry over. A folder that lets the player
+// write the file but refuses new files gets the record written in place
+// instead: that is not atomic, and as it keeps the file itself it also keeps
+// every hard link to it, where the replacement leaves other links with the
+// old content.
 void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
+    const auto fail = [&](const QString &why) { Fail(SaveFailure(path, why)); };
     if (QFileInfo::exists(path)) {
         QFile old(path);
         if (!old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            Fail(old.errorString());
+            fail(old.errorString());
         if (MarkedReadOnly(old))
-            Fail(QStringLiteral("File is read-only"));
+            fail(QStringLiteral("File is read-only"));
     }
     // Unbuffered: a buffered QSaveFile can take a short write (a full disk, a
     // file size limit) for success and commit a cut file.
     QSaveFile f(path);
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(f.errorString());
+        fail(f.errorString());
+    // A write cut short reports no reason of its own; writing the rest again
+    // fails at once and gives the system's (a full disk, a size limit).
     const char *src = reinterpret_cast<const char *>(&rec);
-    if (f.write(src, static_cast<qint64>(PuzzleRecordSize)) !=
-            static_cast<qint64>(PuzzleRecordSize) ||
-        !f.flush()) {
+    const qint64 size = static_cast<qint64>(PuzzleRecordSize);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = f.write(src + done, size - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != size || !f.flush()) {
         const QString why = f.errorString();
         f.cancelWriting();
-        Fail(why);
+        fail(why);
     }
     if (!f.commit())
-        Fail(f.errorString());
+        fail(f.errorString());
 }
 
-// A list line names a file in the current folder or below it.
-bool SafeBookName(const QString &name) {
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.startsWith(QLatin1Char('/')))
-        return false;
-    for (const QString &part : name.split(QLatin1Char('/')))
-        if (part == QLatin1String(".."))
-            return false;
-    return true;
+// The file a list line names, once every check is passed.
+struct TBookTarget {
+    QString path;        // where the record goes (a link inside the folder resolved)
+    bool exists = false; // a file is there already: it is the player's, and kept
+};
+
+// Whether `path` is `root` or lies below it (both canonical or cleaned).
+bool Inside(const QString &root, const QString &path) {
+    return path == root || path.startsWith(root + QLatin1Char('/'));
+}
+
+// Checks a list line against the form of a name and against what the file
+// system holds and takes, before anything is written. Returns the reason it
+// is refused, or nothing.
+std::optional<QString> CheckBookName(const QString &name, const QString &root,
+                                     const QStringList &ownFiles, TBookTarget &target) {
+    if (name.isEmpty())
+        return QStringLiteral("is empty");
+    if (name.contains(QChar(0)))
+        return QStringLiteral("holds a NUL character");
+    if (QDir::isAbsolutePath(name))
+        return QStringLiteral("is not in this folder");
+    const QStringList parts = name.split(QLatin1Char('/'));
+    if (parts.contains(QStringLiteral("..")))
+        return QStringLiteral("leaves this folder");
+    if (parts.constLast().isEmpty() || parts.constLast() == QLatin1String("."))
+        return QStringLiteral("names a folder");
+
+    const QFileInfo given(QDir(root).filePath(name));
+    const QFileInfo folder(given.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("is in a folder that does not exist");
+    const QString realFolder = folder.canonicalFilePath();
+    if (!Inside(root, realFolder))
+        return QStringLiteral("leaves this folder through a symbolic link");
+    if (QFile::encodeName(given.fileName()).size() > MaxNameBytes(realFolder))
+        return QStringLiteral("is too long for the file system");
+
+    QFileInfo file(realFolder + QLatin1Char('/') + given.fileName());
+    if (file.isSymLink()) {
+        // Followed to where it points; a link to nothing is no file to keep.
+        const QFileInfo pointed(file.symLinkTarget());
+        const QString real = pointed.exists()
+                                 ? pointed.canonicalFilePath()
+                                 : QFileInfo(pointed.absolutePath()).canonicalFilePath();
+        if (real.isEmpty() || !Inside(root, real))
+            return QStringLiteral("leaves this folder through a symbolic link");
+        if (!pointed.exists())
+            return QStringLiteral("is a symbolic link to nothing");
+        file = QFileInfo(real);
+    }
+    const QString path = file.absoluteFilePath();
+    if (QFile::encodeName(path).size() >= MaxPathBytes())
+        return QStringLiteral("is too long for the file system");
+    if (ownFiles.contains(path))
+        return QStringLiteral("is the book or its list");
+    if (file.exists() && file.isDir())
+        return QStringLiteral("names a folder");
+    if (file.exists() && !file.isFile())
+        return QStringLiteral("is not a regular file");
+    target = {path, file.exists()};
+    return std::nullopt;
 }
 
 QString FromBytes(const std::string &bytes) {
@@ -182,7 +268,10 @@ void TXwdProcs::UnpackPuzzleBook() {
     if (!list.open(QIODevice::ReadOnly))
         Fail(list.errorString());
     QStringList names;
-    for (const QByteArray &line : list.readAll().split('\n')) {
+    QList<QByteArray> lines = list.readAll().split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast(); // the break that ends the last line starts none
+    for (const QByteArray &line : std::as_const(lines)) {
         QByteArray name = line;
         if (name.endsWith('\r'))
             name.chop(1);
@@ -201,27 +290,45 @@ void TXwdProcs::UnpackPuzzleBook() {
 
     // Every name is checked before the first file is written, so a bad list
     // leaves nothing half unpacked.
+    const QString root = QDir::current().canonicalPath();
+    const QStringList ownFiles = {QFileInfo(kBookName).canonicalFilePath(),
+                                  QFileInfo(kListName).canonicalFilePath()};
+    std::vector<TBookTarget> targets(static_cast<std::size_t>(count));
     for (qint64 i = 0; i < count; ++i) {
         if (i >= names.size())
             throw EXwdError(QStringLiteral("%1 names fewer files than %2 holds")
                                 .arg(kListName, kBookName)
                                 .toStdString());
-        if (!SafeBookName(names[i]))
-            throw EXwdError(QStringLiteral("%1 line %2 is not a file name in this folder: %3")
-                                .arg(kListName)
-                                .arg(i + 1)
-                                .arg(names[i])
-                                .toStdString());
+        TBookTarget &target = targets[static_cast<std::size_t>(i)];
+        std::optional<QString> refused = CheckBookName(names[i], root, ownFiles, target);
+        for (qint64 j = 0; !refused && j < i; ++j)
+            if (targets[static_cast<std::size_t>(j)].path == target.path)
+                refused = QStringLiteral("names the same file as line %1").arg(j + 1);
+        if (refused)
+            throw EXwdError(
+                QStringLiteral("%1 line %2, \"%3\", %4.")
+                    .arg(kListName)
+                    .arg(i + 1)
+                    .arg(QString(names[i]).replace(QChar(0), QLatin1String("\\0")), *refused)
+                    .toStdString());
     }
 
+    // A puzzle file that exists already is never replaced: it may hold the
+    // player's letters from an earlier start whose unpacking stopped part way.
     // The unpacking has a buffer of its own: the program's record stays as
-    // it was unless every file was written, and then holds the last one.
+    // it was unless every file was written or kept, and then holds the last one.
     PuzzleRecord buffer{};
-    for (qint64 i = 0; i < count; ++i) {
+    for (const TBookTarget &target : targets) {
         if (book.read(reinterpret_cast<char *>(&buffer), static_cast<qint64>(PuzzleRecordSize)) !=
             static_cast<qint64>(PuzzleRecordSize))
             Fail(book.errorString());
-        WriteRecordFile(names[i], buffer);
+        if (target.exists)
+            continue;
+        QString why;
+        const QByteArrayView bytes(reinterpret_cast<const char *>(&buffer), sizeof buffer);
+        if (WriteNewFile(target.path, bytes, why) == TNewFileResult::Failed)
+            Fail(QStringLiteral("Cannot write the puzzle file %1: %2.")
+                     .arg(QDir::toNativeSeparators(target.path), why));
     }
     book.close();
 

@@ -183,8 +183,12 @@ LetterSet BaseLetters() {
 }
 
 void SelectLetterSet(int code, LetterSet &set) {
-    if (code < 0 || code > 8)
+    if (code < 0 || code > 8) {
+        // A set once in force stays; before any, the base letters are typed.
+        if (set.none())
+            set = BaseLetters();
         return;
+    }
     static const std::vector<int> extras[9] = {
         {},
         {192, 199, 200, 201, 217},
@@ -204,6 +208,9 @@ void SelectLetterSet(int code, LetterSet &set) {
             s.set(static_cast<std::size_t>(c));
         for (int c = 216; c <= 221; ++c)
             s.set(static_cast<std::size_t>(c));
+        // Û is byte 219, the byte of a block square: stored as an entry it
+        // would show as empty and could never be right.
+        s.reset(BlockChar);
     }
     set = s;
 }

@@ -68,7 +68,8 @@ bool IsSolved(const PuzzleRecord &rec);
 using LetterSet = std::bitset<256>;
 LetterSet BaseLetters();
 // Sets `set` to the letters of language code `code` (0..8); a code above 8
-// (or below 0) leaves it unchanged.
+// (or below 0) leaves a set in force unchanged and makes an empty one the
+// base letters. BlockChar (219) is never a member.
 void SelectLetterSet(int code, LetterSet &set);
 // "a".."z" to "A".."Z"; every other byte unchanged.
 std::uint8_t UpperAZ(std::uint8_t ch);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace {
 
@@ -67,6 +68,17 @@ qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer
     return 0;
 }
 
+// UTF-8 to text keeping a leading U+FEFF: QString::fromUtf8 drops it as a
+// byte order mark, but inside the file it is a character of the name or
+// value. Only the file's own first character is a mark (see ForEachLine).
+QString FromUtf8(QByteArrayView s) {
+    // Stateless: a sequence cut short at the end is a replacement character,
+    // not held back for more input.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
+    return decoder.decode(s);
+}
+
 bool IsAscii(QByteArrayView s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -83,7 +95,7 @@ public:
         if (ascii_ && IsAscii(candidate))
             return candidate.size() == utf8_.size() &&
                    candidate.compare(utf8_, Qt::CaseInsensitive) == 0;
-        return QString::fromUtf8(candidate).compare(name_, Qt::CaseInsensitive) == 0;
+        return FromUtf8(candidate).compare(name_, Qt::CaseInsensitive) == 0;
     }
 
 private:
@@ -113,7 +125,7 @@ std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
         const qsizetype used = ParseQuoted(v, text, buffer);
         if (used == 0 || used != v.size())
             return std::nullopt;
-        return TRegistryStore::Value(QString::fromUtf8(text));
+        return TRegistryStore::Value(FromUtf8(text));
     }
     static constexpr QByteArrayView kDword("dword:");
     if (v.size() > kDword.size() &&

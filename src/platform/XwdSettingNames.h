@@ -100,9 +100,13 @@ inline int ReadSetting(const xwd::setting::TInteger &s) {
 inline TColor ReadSetting(const xwd::setting::TColorText &s) {
     return ReadColorSetting(QString::fromLatin1(s.Name), s.Default);
 }
-// False when nothing or no four integers are stored.
+// False when nothing or no four integers are stored; stored bounds come
+// within reach of the screen (ClampBoundsToScreen).
 inline bool ReadSetting(const xwd::setting::TBoundsText &s, TBounds &out) {
-    return ParseBounds(ReadSetting(QString::fromLatin1(s.Name), QString()), out);
+    if (!ParseBounds(ReadSetting(QString::fromLatin1(s.Name), QString()), out))
+        return false;
+    out = ClampBoundsToScreen(out);
+    return true;
 }
 
 inline void WriteSetting(const xwd::setting::TText &s, const QString &value) {

@@ -4,13 +4,29 @@
 #include "XwdErrors.h"
 #include "XwdNumbers.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-[[noreturn]] void WrongKind(const QString &name, const char *stored, const char *wanted) {
-    throw ESettingError(
-        QStringLiteral("Setting \"%1\" holds %2, not %3.").arg(name, stored, wanted).toStdString());
+TSettingFailures *&Collector() {
+    static TSettingFailures *collector = nullptr;
+    return collector;
+}
+
+// A value of the wrong kind: thrown, or kept while failures are collected
+// (the reader then returns its default).
+void WrongKind(const QString &name, const char *stored, const char *wanted) {
+    const QString message =
+        QStringLiteral("Setting \"%1\" holds %2, not %3.").arg(name, stored, wanted);
+    if (TSettingFailures *c = Collector()) {
+        c->Add(message);
+        return;
+    }
+    throw ESettingError(message.toStdString());
 }
 
 // A plain decimal integer that fits an int: optional minus, digits, nothing else.
@@ -28,8 +44,10 @@ QString ReadSetting(const QString &name, const QString &def) {
     const auto v = TRegistryStore().Read(name);
     if (!v)
         return def;
-    if (!std::holds_alternative<QString>(*v))
+    if (!std::holds_alternative<QString>(*v)) {
         WrongKind(name, "an integer", "text");
+        return def;
+    }
     return std::get<QString>(*v);
 }
 
@@ -41,8 +59,10 @@ int ReadSetting(const QString &name, int def) {
     const auto v = TRegistryStore().Read(name);
     if (!v)
         return def;
-    if (!std::holds_alternative<qint32>(*v))
+    if (!std::holds_alternative<qint32>(*v)) {
         WrongKind(name, "text", "an integer");
+        return def;
+    }
     return std::get<qint32>(*v);
 }
 
@@ -50,8 +70,10 @@ bool ReadSetting(const QString &name, bool def) {
     const auto v = TRegistryStore().Read(name);
     if (!v)
         return def;
-    if (!std::holds_alternative<qint32>(*v))
+    if (!std::holds_alternative<qint32>(*v)) {
         WrongKind(name, "text", "a yes/no number");
+        return def;
+    }
     return std::get<qint32>(*v) != 0;
 }
 
@@ -86,6 +108,25 @@ bool ParseBounds(const QString &text, TBounds &out) {
         return false;
     out = {n[0], n[1], n[2], n[3]};
     return true;
+}
+
+TBounds ClampBoundsToScreen(const TBounds &b) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize area = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    const int w = std::max(area.width(), 1), h = std::max(area.height(), 1);
+    return {std::clamp(b.Left, -w, w), std::clamp(b.Top, -h, h), std::clamp(b.Width, 0, w),
+            std::clamp(b.Height, 0, h)};
+}
+
+int ClampFontPoints(int points) { return std::clamp(points, 1, 400); }
+
+TSettingFailures::TSettingFailures() : outer_(Collector()) { Collector() = this; }
+
+TSettingFailures::~TSettingFailures() { Collector() = outer_; }
+
+void TSettingFailures::Add(const QString &message) {
+    if (!messages_.contains(message))
+        messages_ << message;
 }
 
 TColor ReadColorSetting(const QString &name, const char *def) {

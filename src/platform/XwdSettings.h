@@ -3,6 +3,7 @@
 // value is read; a stored value of another kind throws ESettingError naming
 // the setting and both kinds. Each call reads or writes the file at once.
 #include <QString>
+#include <QStringList>
 
 QString ReadSetting(const QString &name, const QString &def);
 QString ReadSetting(const QString &name, const char *def); // text, not bool
@@ -25,6 +26,33 @@ struct TBounds {
 // first three commas, then the rest. Empty text, or anything that is not four
 // integers, is no stored bounds.
 bool ParseBounds(const QString &text, TBounds &out);
+
+// Stored bounds within reach of the screen: width and height at most the
+// primary screen's available width and height (and not below 0), left and top
+// no further from the origin than that, either way. A damaged value can then
+// make no window, picture or position larger than a screen.
+TBounds ClampBoundsToScreen(const TBounds &b);
+// A stored font size in points, brought into 1 to 400.
+int ClampFontPoints(int points);
+
+// While an object of this class lives, a stored value of the wrong kind is
+// not thrown: it reads as the reader's default and its failure is kept, once
+// per text. The start-up reads its settings so, to go on and report each
+// failure once at its end.
+class TSettingFailures {
+public:
+    TSettingFailures();
+    ~TSettingFailures();
+    TSettingFailures(const TSettingFailures &) = delete;
+    TSettingFailures &operator=(const TSettingFailures &) = delete;
+    // The failures kept so far, in the order they came.
+    QStringList Messages() const { return messages_; }
+    void Add(const QString &message);
+
+private:
+    QStringList messages_;
+    TSettingFailures *outer_ = nullptr;
+};
 
 // A colour setting: the stored text read as a colour; the default's colour
 // when the text is not a colour.

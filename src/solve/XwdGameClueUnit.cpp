@@ -95,6 +95,14 @@ protected:
         if ((event->buttons() & Qt::LeftButton) && currentRow() != before && currentRow() >= 0)
             form_->ClueListClick();
     }
+    // A scroll bar that comes or goes changes the viewport's width and with it
+    // every entry's wrapping: the list is laid out again at the new width.
+    bool viewportEvent(QEvent *event) override {
+        const bool done = QListWidget::viewportEvent(event);
+        if (event->type() == QEvent::Resize)
+            form_->ClueListViewportResize();
+        return done;
+    }
     void keyPressEvent(QKeyEvent *event) override {
         const QString text = event->text();
         if (text.size() == 1) {
@@ -214,7 +222,7 @@ void TXwdGameClueForm::ReadClueSettings() {
     ListFont.Color = ReadSetting(xwd::setting::SolveFontColor);
     ListFont.Name = ReadSetting(xwd::setting::SolveFontName);
     ListFont.Height = 0;
-    ListFont.Size = ReadSetting(xwd::setting::SolveFontSize);
+    ListFont.Size = ClampFontPoints(ReadSetting(xwd::setting::SolveFontSize));
     ListFont.StyleBits = ReadSetting(xwd::setting::SolveFontStyle);
     // Measure at the resolution the list draws at.
     const QWidget *vp = ClueList->viewport();
@@ -222,10 +230,8 @@ void TXwdGameClueForm::ReadClueSettings() {
     measure_.setDotsPerMeterX(int(vp->logicalDpiX() / 0.0254 + 0.5));
     measure_.setDotsPerMeterY(int(vp->logicalDpiY() / 0.0254 + 0.5));
     measureCanvas_ = std::make_unique<TCanvas>(&measure_);
-    ForgetWraps();
     ClueList->setFont(ListFont.ToQFont(&measure_));
-    ClueList->doItemsLayout();
-    ClueList->viewport()->update();
+    LayOutEntries();
 }
 
 QString TXwdGameClueForm::ClueBarText(int row) const {
@@ -246,8 +252,6 @@ void TXwdGameClueForm::PlaceClueWindow() {
     }
     const auto *grid = host_ ? host_->SolvingGrid() : nullptr;
     const QRect g = grid ? grid->Bounds() : QRect();
-    // The client width the main window took when it was maximised: the window
-    // itself may not have reached that size yet.
     const QRect r = DefaultClueBounds(g, host_ ? host_->SolvingClientWidth() : 0);
     SetBounds(r.x(), r.y(), r.width(), r.height());
 }
@@ -261,7 +265,20 @@ void TXwdGameClueForm::BuildClueList() {
             texts.append(QString::fromStdString(xwd::BytesToUtf8(t)));
         ClueList->addItems(texts);
     }
+    LayOutEntries();
     SelectEntry(-1);
+}
+
+void TXwdGameClueForm::LayOutEntries() {
+    layoutWidth_ = WrapWidth();
+    ForgetWraps();
+    ClueList->doItemsLayout();
+    ClueList->viewport()->update();
+}
+
+void TXwdGameClueForm::ClueListViewportResize() {
+    if (WrapWidth() != layoutWidth_)
+        LayOutEntries();
 }
 
 void TXwdGameClueForm::SelectEntry(int row) {
@@ -280,15 +297,18 @@ int TXwdGameClueForm::WrapWidth() const {
 void TXwdGameClueForm::ForgetWraps() {
     wraps_.clear();
     wrapped_.clear();
-    wrapWidth_ = -1;
 }
 
+// The entries are wrapped at the width the list was last laid out for, so
+// that the heights the layout used and the lines painted always agree; a new
+// width lays the list out again first (ClueListViewportResize).
 const TClueLines &TXwdGameClueForm::EntryLines(int row) const {
-    const int W = WrapWidth();
-    if (W != wrapWidth_ || int(wraps_.size()) != ClueList->count()) {
+    if (layoutWidth_ < 0)
+        layoutWidth_ = WrapWidth();
+    const int W = layoutWidth_;
+    if (int(wraps_.size()) != ClueList->count()) {
         wraps_.assign(size_t(ClueList->count()), TClueLines{});
         wrapped_.assign(size_t(ClueList->count()), false);
-        wrapWidth_ = W;
         measureCanvas_->Font = ListFont;
         lineHeight_ = measureCanvas_->TextHeight(QStringLiteral("H"));
     }

@@ -68,6 +68,11 @@ public:
     void ShowOnClueBar(int row);
     // W of the wrapping: the list's client width less a scroll bar's width.
     int WrapWidth() const;
+    // Lays the entries out again at the present W (a new width, font or list).
+    void LayOutEntries();
+    // The list's client area changed size (a scroll bar came or went, the
+    // window was resized): a new W lays the entries out again.
+    void ClueListViewportResize();
     // The wrapped lines of entry row at the present width and font, and the
     // entry's height: its lines times h("H").
     const TClueLines &EntryLines(int row) const;
@@ -87,7 +92,7 @@ private:
     // Wrapped entries, made once per width and font for sizing and drawing.
     mutable std::vector<TClueLines> wraps_;
     mutable std::vector<bool> wrapped_;
-    mutable int wrapWidth_ = -1;
+    mutable int layoutWidth_ = -1; // W the entries are laid out and drawn at
     mutable int lineHeight_ = 0;
     void ForgetWraps();
     bool shown_ = false;

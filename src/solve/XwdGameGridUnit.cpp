@@ -173,9 +173,7 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
 
 bool TXwdGameGridForm::focusNextPrevChild(bool) { return false; }
 
-void TXwdGameGridForm::SetCurrentPoint(int X, int Y) {
-    currentPoint_ = std::uint32_t(X & 0xFFFF) | (std::uint32_t(Y & 0xFFFF) << 16);
-}
+void TXwdGameGridForm::SetCurrentPoint(int X, int Y) { currentPoint_ = QPoint(X, Y); }
 
 TXwdGameGridForm::TSelection TXwdGameGridForm::Selection() const {
     const int s = SquareSize;
@@ -232,7 +230,8 @@ void TXwdGameGridForm::ReadGridSettings() {
     Font.Color = ReadSetting(xwd::setting::FontColor);
     Font.Name = ReadSetting(xwd::setting::FontName);
     Font.Height = 0;
-    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
+    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
+                               ScreenUnitNow());
     Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
 }
 
@@ -274,7 +273,8 @@ void TXwdGameGridForm::FormResize() {
         frame_->resize(outer);
     }
     EnsureCanvas();
-    Font.Size = ScaledFontSize(ReadSetting(xwd::setting::FontSize), SquareSize, ScreenUnitNow());
+    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
+                               ScreenUnitNow());
     Repaint();
 }
 

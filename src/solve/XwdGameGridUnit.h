@@ -6,6 +6,7 @@
 #include "XwdRules.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -114,10 +115,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The current point: the pixel in the grid where the selection is,
-    // packed as the record's readers expect it (X low 16 bits, Y high 16).
-    int CurrentX() const { return int(currentPoint_ & 0xFFFF); }
-    int CurrentY() const { return int(currentPoint_ >> 16); }
+    // The current point: the pixel in the grid where the selection is, in
+    // full integers, so that any grid a screen holds has its squares apart.
+    int CurrentX() const { return currentPoint_.x(); }
+    int CurrentY() const { return currentPoint_.y(); }
     void SetCurrentPoint(int X, int Y);
     void EnsureCanvas();
     TGridLook Look() const;
@@ -128,7 +129,7 @@ private:
     void ClearClueBar();
     void ClearClueSelection();
 
-    std::uint32_t currentPoint_ = 0;
+    QPoint currentPoint_;
     ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QImage canvas_;

@@ -16,8 +16,10 @@ public:
     // The current solving windows, or null.
     virtual TXwdGameGridForm *SolvingGrid() const = 0;
     virtual TXwdGameClueForm *SolvingClues() const = 0;
-    // The client width the host took when it was maximised, and the height
-    // left there for the grid window; the windows place themselves by them.
+    // The host's client width at this moment (once a first opening's maximising
+    // has arrived; the width it is to have until then), and the height the
+    // host took for the grid window when it was maximised; the windows place
+    // themselves by them.
     virtual int SolvingClientWidth() const = 0;
     virtual int SolvingGridAreaHeight() const = 0;
 };

@@ -242,4 +242,68 @@ TEST_F(ClueList, AClueThatNoSquareCarriesSelectsNothing) {
     EXPECT_EQ(shown, Repainted());
 }
 
+// A 15 by 15 puzzle whose 30 clues grow a character or two each, from one
+// line to the full 60 characters: whatever the list's width, some entry wraps
+// once the scroll bar takes its room and not before.
+class LongClueList : public SolvingTest {
+protected:
+    void SetUp() override {
+        SolvingTest::SetUp();
+        const std::string words =
+            "Hidden among the reeds the heron waits for fish to pass by the old mill";
+        std::vector<std::string> clues;
+        for (int i = 0; i < 30; ++i)
+            clues.push_back(words.substr(0, size_t(20 + i * 40 / 29)));
+        Open(std::vector<std::string>(15, std::string(15, '.')), clues);
+    }
+    QListWidget *List() { return Clues()->ClueList; }
+
+    // Each entry starts just below the one before and is as high as its lines
+    // at the list's present width (some of them wrapped unless it is wide).
+    void ExpectEntriesStacked(bool someWrapped = true) {
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(int(List()->viewport()->logicalDpiX() / 0.0254 + 0.5));
+        device.setDotsPerMeterY(int(List()->viewport()->logicalDpiY() / 0.0254 + 0.5));
+        TCanvas canvas(&device);
+        canvas.Font = Clues()->ListFont;
+        const int h = canvas.TextHeight(QStringLiteral("H"));
+        const int W = List()->viewport()->width() - VerticalScrollBarWidth();
+        int wrapped = 0;
+        for (int i = 0; i < List()->count(); ++i) {
+            const QRect r = List()->visualItemRect(List()->item(i));
+            const int lines = WrapClueText(canvas, List()->item(i)->text(), W).Lines;
+            wrapped += lines > 1;
+            EXPECT_EQ(r.height(), lines * h) << "entry " << i;
+            if (i > 0) {
+                EXPECT_EQ(r.top(), List()->visualItemRect(List()->item(i - 1)).bottom() + 1)
+                    << "entry " << i;
+            }
+        }
+        EXPECT_EQ(wrapped > 0, someWrapped);
+    }
+};
+
+TEST_F(LongClueList, EntriesStackByTheirLinesOnceTheScrollBarShows) {
+    ASSERT_EQ(List()->count(), 30);
+    ASSERT_TRUE(List()->verticalScrollBar()->isVisible());
+    ExpectEntriesStacked();
+}
+
+// Each resize lays the list out again; one that brings the scroll bar back
+// changes the width a second time.
+TEST_F(LongClueList, EntriesStackByTheirLinesAfterAResize) {
+    const QSize size = Clues()->Window()->size();
+    Clues()->Window()->resize(1200, 1000); // so wide and high that no scroll bar is needed
+    Flush();
+    ASSERT_FALSE(List()->verticalScrollBar()->isVisible());
+    ExpectEntriesStacked(false);
+    Clues()->Window()->resize(size);
+    Flush();
+    ASSERT_TRUE(List()->verticalScrollBar()->isVisible());
+    ExpectEntriesStacked();
+    Clues()->Window()->resize(size.width() - 37, size.height());
+    Flush();
+    ExpectEntriesStacked();
+}
+
 } // namespace

@@ -84,18 +84,31 @@ TEST_F(GridInput, CharactersAreUpperCasedAndCheckedAgainstTheLetterSet) {
     EXPECT_EQ(Current(), (xwd::Square{2, 1}));
 
     // Code 8: the code page's own bytes 138 (Š) and 159 (Ÿ), not their
-    // Unicode values; × (215) and š (154, not upper-cased) are refused. Û is
-    // byte 219, the block byte: stored, but its square looks empty.
+    // Unicode values; × (215) and š (154, not upper-cased) are refused, and so
+    // is Û: its byte 219 is the block byte.
     Open(kSmallGrid, {}, "Ann|8");
     Click(1, 1);
     Type(QStringLiteral("\u0160\u00d7\u0161\u0178\u00db"));
     EXPECT_EQ(Rec().Entry(1, 1), 138);
     EXPECT_EQ(Rec().Entry(2, 1), 159);
-    EXPECT_EQ(Rec().Entry(3, 1), 219);
-    EXPECT_EQ(Direction(), 0);
-    const QImage shown = Screen();
-    EXPECT_EQ(Fill(shown, 3, 1), kWhite);
-    EXPECT_EQ(Ink(shown, 3, 1), 0);
+    EXPECT_EQ(Rec().Entry(3, 1), 0);
+    EXPECT_EQ(Current(), (xwd::Square{3, 1}));
+    EXPECT_EQ(Direction(), 1);
+}
+
+TEST_F(GridInput, ACodeAboveEightFirstTypesTheBaseLettersThenKeepsTheSetInForce) {
+    AllowedLetters.reset(); // as at start: no puzzle shown yet
+    Open(kSmallGrid, {}, "Ann|9");
+    Click(1, 1);
+    Type(QStringLiteral("c\u00c9"));
+    EXPECT_EQ(Rec().Entry(1, 1), 'C');
+    EXPECT_EQ(Rec().Entry(2, 1), 0) << "É is no base letter";
+
+    Open(kSmallGrid, {}, "Ann|2");
+    Open(kSmallGrid, {}, "Ann|9");
+    Click(1, 1);
+    Type(QStringLiteral("\u00c9"));
+    EXPECT_EQ(Rec().Entry(1, 1), 201) << "the set of the code-2 puzzle stays in force";
 }
 
 TEST_F(GridInput, BackspaceEnterAndDelete) {

@@ -35,13 +35,16 @@ TEST(GridPlacing, FiguresFromHeightWidthAndFontSize) {
 }
 
 TEST_F(SolvingTest, DefaultPlaceFillsTheAvailableHeight) {
+    // The width taken at the first opening is not the one the client has now.
+    const int client = main_->centralWidget()->width();
+    main_->MainClientWidth = client - 123;
     Open(k15, {}, "Ann Setter|0", 500);
     EXPECT_EQ(SquareSize, 30);
     EXPECT_EQ(Grid()->Bounds(), QRect(8, 8, 459, 478));
     EXPECT_EQ(Grid()->width(), 451);
     EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, 30, XwdProcs->ScreenUnit()));
-    // The clue window sits beside it, as wide as the main window leaves.
-    EXPECT_EQ(Clues()->Bounds(), QRect(475, 8, main_->MainClientWidth - 459 - 28, 478));
+    // The clue window sits beside it, as wide as the main window leaves now.
+    EXPECT_EQ(Clues()->Bounds(), QRect(475, 8, client - 459 - 28, 478));
     EXPECT_EQ(Clues()->Window()->windowTitle(), QStringLiteral("Clues"));
 }
 

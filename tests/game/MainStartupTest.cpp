@@ -288,6 +288,26 @@ TEST_F(MainWindowTest, FirstStartOpensAPuzzleOfTheBookNamedOnTheCommandLine) {
     EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
 }
 
+// A first start in a folder that already holds one of the book's puzzles with
+// the player's letters in it: that file stays byte for byte, the others come.
+TEST_F(MainWindowTest, FirstStartKeepsAPuzzleOfTheBookThatExistsAlready) {
+    const PuzzleRecord mini = xwd::MakePuzzle({"AB", "CD"}, {}, "Ann|0");
+    const PuzzleRecord sunday = xwd::MakePuzzle({"CAT", "O#A", "WET"}, {}, "Bo|0");
+    procstest::WriteFile(env_.path("WordlatchPuzzles.book"),
+                         procstest::Bytes(mini) + procstest::Bytes(sunday));
+    procstest::WriteFile(env_.path("WordlatchPuzzles.list"), "Mini.xwd\nSunday.xwd\n");
+    PuzzleRecord played = sunday;
+    xwd::SetEntries(played, {"CA.", "O#.", "..T"});
+    const QByteArray playedBytes = procstest::Bytes(played);
+    procstest::WriteFile(env_.path("Sunday.xwd"), playedBytes);
+    Start({"Sunday.xwd"});
+    EXPECT_EQ(procstest::ReadFile(env_.path("Sunday.xwd")), playedBytes);
+    EXPECT_EQ(procstest::ReadFile(env_.path("Mini.xwd")), procstest::Bytes(mini));
+    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), playedBytes) << "the player's puzzle opened";
+    EXPECT_FALSE(QFile::exists(env_.path("WordlatchPuzzles.book")));
+    EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
+}
+
 TEST_F(MainWindowTest, InstallsThePencilAndHandCursors) {
     Create();
     struct {

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -36,14 +39,17 @@ protected:
     }
 };
 
-TEST_F(ProcsBook, SplitsTheBookIntoItsFiles) {
+TEST_F(ProcsBook, SplitsTheBookIntoItsFilesAndKeepsThoseThatExist) {
     WriteBook("Mini.xwd\r\nSunday.xwd\nsub/Deep.xwd\nextra.xwd\n");
     QDir().mkdir("sub");
-    WriteFile("Sunday.xwd", "an older copy");
+    // The player's copy, with letters saved into it since an earlier start.
+    PuzzleRecord played = NoisyRecord(22);
+    played.Entry(1, 1) = 'C';
+    WriteFile("Sunday.xwd", Bytes(played));
     procs_.PuzzleModified = true;
     procs_.UnpackPuzzleBook();
     EXPECT_EQ(ReadFile("Mini.xwd"), records[0]);
-    EXPECT_EQ(ReadFile("Sunday.xwd"), records[1]);
+    EXPECT_EQ(ReadFile("Sunday.xwd"), Bytes(played)) << "an existing file was replaced";
     EXPECT_EQ(ReadFile("sub/Deep.xwd"), records[2]);
     EXPECT_FALSE(QFileInfo::exists("extra.xwd"));
     EXPECT_FALSE(QFileInfo::exists("WordlatchPuzzles.book"));
@@ -65,22 +71,46 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
         QByteArray list;
         int count;
         const char *why;
+        const char *reason; // in the message
     } cases[] = {
-        {"a.xwd\n../x.xwd\nc.xwd\n", 3, "a parent folder"},
-        {"a.xwd\n/tmp/x.xwd\nc.xwd\n", 3, "an absolute path"},
-        {"a.xwd\nsub/../../x.xwd\nc.xwd\n", 3, "a parent folder further in"},
-        {"a.xwd\n\nc.xwd\n", 3, "an empty line"},
-        {"a.xwd\nb.xwd\n", 3, "a list shorter than the book"},
+        {"a.xwd\n../x.xwd\nc.xwd\n", 3, "a parent folder", "leaves this folder"},
+        {"a.xwd\n/tmp/x.xwd\nc.xwd\n", 3, "an absolute path", "is not in this folder"},
+        {"a.xwd\nsub/../../x.xwd\nc.xwd\n", 3, "a parent folder further in", "leaves this folder"},
+        {"a.xwd\n\nc.xwd\n", 3, "an empty line", "is empty"},
+        {"a.xwd\nb.xwd\n", 3, "a list shorter than the book", "names fewer files"},
+        {QByteArray("a.xwd\nb\0x.xwd\nc.xwd\n", 20), 3, "a NUL byte", "NUL"},
+        {"a.xwd\nWordlatchPuzzles.list\nc.xwd\n", 3, "the list itself", "the book or its list"},
+        {"a.xwd\n./WordlatchPuzzles.book\nc.xwd\n", 3, "the book itself", "the book or its list"},
+        {"a.xwd\n" + QByteArray(300, 'n') + ".xwd\nc.xwd\n", 3, "a name too long", "too long"},
+        {"a.xwd\nnosuch/b.xwd\nc.xwd\n", 3, "a missing subfolder", "does not exist"},
+        {"a.xwd\nfolder.xwd\nc.xwd\n", 3, "a name that is a folder", "names a folder"},
+        {"a.xwd\nfolder.xwd/\nc.xwd\n", 3, "a folder's name with a slash", "names a folder"},
+        {"a.xwd\nout/b.xwd\nc.xwd\n", 3, "a linked folder outside", "symbolic link"},
+        {"a.xwd\nlinked.xwd\nc.xwd\n", 3, "a link to a file outside", "symbolic link"},
+        {"a.xwd\nb.xwd\n./b.xwd\n", 3, "one file named twice", "same file as line 2"},
     };
+    QDir().mkdir("folder.xwd");
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), "out"));
+    WriteFile(outside.filePath("linked.xwd"), "theirs");
+    ASSERT_TRUE(QFile::link(outside.filePath("linked.xwd"), "linked.xwd"));
     for (const auto &c : cases) {
         WriteBook(c.list, c.count);
         const QByteArray record = Bytes(procs_.Puzzle);
-        EXPECT_THROW(procs_.UnpackPuzzleBook(), EXwdError) << c.why;
+        try {
+            procs_.UnpackPuzzleBook();
+            ADD_FAILURE() << "unpacked: " << c.why;
+        } catch (const EXwdError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.reason)))
+                << c.why << ": " << e.what();
+        }
         EXPECT_TRUE(BookKept()) << c.why;
         EXPECT_FALSE(QFileInfo::exists("a.xwd"))
             << c.why << ": unpacked before the list was checked";
         EXPECT_FALSE(QFileInfo::exists("/tmp/x.xwd") && ReadFile("/tmp/x.xwd") == records[1])
             << c.why;
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"linked.xwd"}) << c.why;
+        EXPECT_EQ(ReadFile(outside.filePath("linked.xwd")), "theirs") << c.why;
         EXPECT_EQ(Bytes(procs_.Puzzle), record) << c.why;
         EXPECT_EQ(ReadSetting("FirstTime", 0), 0) << c.why;
     }
@@ -100,18 +130,46 @@ TEST_F(ProcsBook, AMissingListIsAnInputOutputFailure) {
     EXPECT_TRUE(QFileInfo::exists("WordlatchPuzzles.book"));
 }
 
-TEST_F(ProcsBook, ATargetThatCannotBeWrittenStopsIt) {
-    WriteBook("a.xwd\nb.xwd\nc.xwd\n");
-    WriteFile("b.xwd", "keep me");
-    QFile::setPermissions("b.xwd", QFile::ReadOwner);
+// An unpacking that stops part way keeps the book; the next start unpacks
+// the rest and keeps what the player has changed in the files written before.
+TEST_F(ProcsBook, AFailedWriteStopsItAndTheNextStartFinishesWithoutReplacing) {
+    WriteBook("a.xwd\nlocked/b.xwd\nc.xwd\n");
+    QDir().mkdir("locked");
     const QByteArray record = Bytes(procs_.Puzzle);
-    EXPECT_THROW(procs_.UnpackPuzzleBook(), EInOutError);
+    {
+        std::unique_ptr<procstest::Immutable> lock;
+        if (::geteuid() == 0) {
+            lock = std::make_unique<procstest::Immutable>(env_.path("locked"));
+            if (!lock->ok())
+                GTEST_SKIP() << "this file system cannot mark a folder immutable";
+        } else {
+            QFile::setPermissions("locked", QFile::ReadOwner | QFile::ExeOwner);
+        }
+        try {
+            procs_.UnpackPuzzleBook();
+            ADD_FAILURE() << "unpacked into a folder that takes no files";
+        } catch (const EInOutError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(env_.path("locked/b.xwd")))
+                << e.what();
+        }
+        QFile::setPermissions("locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     EXPECT_EQ(ReadFile("a.xwd"), records[0]) << "files written before the failure remain";
-    EXPECT_EQ(ReadFile("b.xwd"), "keep me");
     EXPECT_FALSE(QFileInfo::exists("c.xwd"));
+    EXPECT_TRUE(QDir("locked").entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(BookKept());
     EXPECT_EQ(Bytes(procs_.Puzzle), record);
     EXPECT_EQ(ReadSetting("FirstTime", 0), 0);
+
+    PuzzleRecord played = NoisyRecord(21);
+    played.Entry(2, 1) = 'A';
+    WriteFile("a.xwd", Bytes(played));
+    procs_.UnpackPuzzleBook();
+    EXPECT_EQ(ReadFile("a.xwd"), Bytes(played));
+    EXPECT_EQ(ReadFile("locked/b.xwd"), records[1]);
+    EXPECT_EQ(ReadFile("c.xwd"), records[2]);
+    EXPECT_FALSE(QFileInfo::exists("WordlatchPuzzles.book"));
+    EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
 }
 
 } // namespace

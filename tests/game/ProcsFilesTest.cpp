@@ -76,6 +76,22 @@ TEST_F(ProcsFiles, BadFilesFailAndLeaveTheRecordAlone) {
     ExpectLoadFails(env_.path("readonly.xwd"), "read-only");
 }
 
+TEST_F(ProcsFiles, APipeOrADeviceIsRefusedBeforeItIsRead) {
+    // The pipe holds two records, so a load that read it would succeed
+    // (one whose pipe held less than its read-ahead would wait for ever).
+    const QByteArray pipe = QFile::encodeName(env_.path("pipe.xwd"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0666), 0);
+    const int fd = ::open(pipe.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    const QByteArray records = Bytes(NoisyRecord(5)) + Bytes(NoisyRecord(6));
+    ASSERT_EQ(::write(fd, records.constData(), records.size()), records.size());
+    ExpectLoadFails(env_.path("pipe.xwd"), "a pipe");
+    char byte = 0;
+    EXPECT_EQ(::read(fd, &byte, 1), 1) << "the load read from the pipe";
+    ::close(fd);
+    ExpectLoadFails("/dev/zero", "a device");
+}
+
 TEST_F(ProcsFiles, TheFailureCarriesTheSystemsMessage) {
     const auto message = [&](const QString &path) -> std::string {
         try {
@@ -124,41 +140,42 @@ TEST_F(ProcsFiles, SavingCreatesANewFile) {
         << "no temporary file left behind";
 }
 
-// A failed save raises, keeps the old file byte for byte and the flag set.
+// A failed save raises naming the file and the system's reason, keeps the
+// old file byte for byte and the flag set.
 class ProcsFailedSave : public ProcsFiles {
 protected:
     QByteArray old = Bytes(NoisyRecord(11));
 
-    void ExpectSaveFails(const QString &path, const char *why) {
+    void ExpectSaveFails(const QString &path, const char *reason) {
         procs_.Puzzle = NoisyRecord(12);
         procs_.PuzzleModified = true;
-        EXPECT_THROW(procs_.SavePuzzle(path), EInOutError) << why;
-        EXPECT_EQ(ReadFile(path), old) << why;
-        EXPECT_TRUE(procs_.PuzzleModified) << why;
+        try {
+            procs_.SavePuzzle(path);
+            ADD_FAILURE() << "saved: " << reason;
+        } catch (const EInOutError &e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(path)) << message.toStdString();
+            EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
+        }
+        EXPECT_EQ(ReadFile(path), old) << reason;
+        EXPECT_TRUE(procs_.PuzzleModified) << reason;
     }
 };
 
 TEST_F(ProcsFailedSave, AReadOnlyFileIsRefused) {
     WriteFile(file, old);
     QFile::setPermissions(file, QFile::ReadOwner);
-    ExpectSaveFails(file, "read-only file");
+    ExpectSaveFails(file, ::geteuid() == 0 ? "File is read-only" : "Permission denied");
 }
 
-TEST_F(ProcsFailedSave, AFolderThatTakesNoFiles) {
+TEST_F(ProcsFailedSave, AnImmutableFolder) {
     QDir(env_.root()).mkdir("locked");
     const QString path = env_.path("locked/puzzle.xwd");
     WriteFile(path, old);
-    if (::geteuid() == 0) {
-        procstest::Immutable lock(env_.path("locked"));
-        if (!lock.ok())
-            GTEST_SKIP() << "this file system cannot mark a folder immutable";
-        ExpectSaveFails(path, "immutable folder");
-    } else {
-        QFile::setPermissions(env_.path("locked"), QFile::ReadOwner | QFile::ExeOwner);
-        ExpectSaveFails(path, "read-only folder");
-        QFile::setPermissions(env_.path("locked"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    procstest::Immutable lock(env_.path("locked"));
+    if (!lock.ok())
+        GTEST_SKIP() << "marking a folder immutable needs root and a file system that can";
+    ExpectSaveFails(path, "Operation not permitted");
 }
 
 TEST_F(ProcsFailedSave, AFullFileSystem) {
@@ -169,29 +186,63 @@ TEST_F(ProcsFailedSave, AFullFileSystem) {
         GTEST_SKIP() << "mounting a small file system is not permitted here";
     const QString path = env_.path("small/puzzle.xwd");
     WriteFile(path, old);
-    ExpectSaveFails(path, "no space left");
+    ExpectSaveFails(path, "No space left on device");
     EXPECT_EQ(QDir(env_.path("small")).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "the temporary file was not removed";
 }
 
 TEST_F(ProcsFailedSave, AWriteCutShortPartWay) {
     WriteFile(file, old);
-    procs_.Puzzle = NoisyRecord(12);
-    procs_.PuzzleModified = true;
-    bool threw = false;
     {
         procstest::FileSizeLimit limit(4096); // the new file stops after 4096 bytes
-        try {
-            procs_.SavePuzzle(file);
-        } catch (const EInOutError &) {
-            threw = true;
-        }
+        ExpectSaveFails(file, "File too large");
     }
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(ReadFile(file), old);
-    EXPECT_TRUE(procs_.PuzzleModified);
     EXPECT_EQ(QDir(env_.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"})
         << "the temporary file was not removed";
+}
+
+// A folder that takes no new files: the player's own file is written in
+// place, and so stays the same file for every hard link to it.
+TEST_F(ProcsFiles, AFolderThatTakesNoNewFilesGetsTheFileWrittenInPlace) {
+    const QString folder = env_.path("shared");
+    QDir(env_.root()).mkdir("shared");
+    const QString path = folder + "/puzzle.xwd";
+    WriteFile(path, Bytes(NoisyRecord(11)));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(env_.path("link.xwd")).constData()),
+              0);
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                     QFile::ReadOther | QFile::WriteOther;
+    const auto enter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                       QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(path, all);
+    QFile::setPermissions(folder, enter);
+    QFile::setPermissions(env_.root(), enter | QFile::WriteOwner);
+    procs_.Puzzle = NoisyRecord(12);
+    procs_.PuzzleModified = true;
+    {
+        procstest::OrdinaryUser user;
+        ASSERT_TRUE(user.ok());
+        EXPECT_NO_THROW(procs_.SavePuzzle(path));
+    }
+    QFile::setPermissions(folder, enter | QFile::WriteOwner);
+    EXPECT_EQ(ReadFile(path), Bytes(procs_.Puzzle));
+    EXPECT_EQ(ReadFile(env_.path("link.xwd")), Bytes(procs_.Puzzle)) << "the hard link sees it";
+    EXPECT_FALSE(procs_.PuzzleModified);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"});
+}
+
+// The normal save replaces the file: a hard link elsewhere keeps the old one.
+TEST_F(ProcsFiles, AnAtomicSaveLeavesAHardLinkWithTheOldContent) {
+    const QByteArray before = Bytes(NoisyRecord(11));
+    WriteFile(file, before);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                     QFile::encodeName(env_.path("link.xwd")).constData()),
+              0);
+    procs_.Puzzle = NoisyRecord(12);
+    procs_.SavePuzzle(file);
+    EXPECT_EQ(ReadFile(file), Bytes(procs_.Puzzle));
+    EXPECT_EQ(ReadFile(env_.path("link.xwd")), before);
 }
 
 TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {

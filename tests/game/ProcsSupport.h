@@ -105,6 +105,29 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+// Runs as an ordinary user for the object's life when the test runs as root
+// (the effective ids only, so root comes back), so that folder permissions
+// apply; does nothing for an ordinary user. The folders on the way to the
+// files it uses must let others in.
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (::geteuid() != 0)
+            return;
+        switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
+    ~OrdinaryUser() {
+        if (switched_) {
+            [[maybe_unused]] const int u = ::seteuid(0);
+            [[maybe_unused]] const int g = ::setegid(0);
+        }
+    }
+    bool ok() const { return switched_ || ::geteuid() != 0; }
+
+private:
+    bool switched_ = false;
+};
+
 // A tiny tmpfs mounted over a folder for the object's life (needs the right
 // to mount; ok() tells).
 class SmallFileSystem {

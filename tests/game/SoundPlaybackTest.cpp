@@ -13,10 +13,38 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 const char kPlayVar[] = "XWD_TEST_PLAY_CLIP";
 const char kStopVar[] = "XWD_TEST_PLAY_UNTIL"; // the file whose appearance ends the player
+const char kNextVar[] = "XWD_TEST_PLAY_NEXT";  // the file whose appearance plays the error cue
+
+// Where a raw recording (16-bit mono 44100 Hz) is loud (above -30 dBFS): the
+// seconds from its start to the first and to the last such sample, and its
+// length; the first two are negative when it is quiet throughout.
+struct TLoudSpan {
+    double first = -1, last = -1, length = 0;
+};
+TLoudSpan LoudSpan(const QString &raw) {
+    QFile f(raw);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = f.readAll();
+    const auto *samples = reinterpret_cast<const qint16 *>(data.constData());
+    const qsizetype n = data.size() / 2;
+    TLoudSpan span;
+    span.length = double(n) / 44100;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (std::abs(int(samples[i])) > 1036) {
+            if (span.first < 0)
+                span.first = double(i) / 44100;
+            span.last = double(i) / 44100;
+        }
+    }
+    return span;
+}
 
 // The peak level in dBFS of a raw recording (16-bit mono 44100 Hz), as sox
 // measures it; -inf for digital silence, NaN when sox could not tell.
@@ -45,6 +73,13 @@ TEST(SoundPlayback, PlayerProcess) {
         fx.PlaySolvedSound();
     else
         fx.PlayErrorSound();
+    // One clip at a time: the error cue, asked for while the fanfare plays,
+    // stops it.
+    const QString next = qEnvironmentVariable(kNextVar);
+    if (!next.isEmpty()) {
+        ASSERT_TRUE(xwdtest::WaitFor([&] { return QFileInfo::exists(next); }, 20000));
+        fx.PlayErrorSound();
+    }
     // The clip plays on while events run, until the recording has heard it.
     const QString stop = qEnvironmentVariable(kStopVar);
     xwdtest::WaitFor([&] { return QFileInfo::exists(stop); }, 20000);
@@ -89,6 +124,55 @@ TEST(SoundPlayback, ACueIsHeardOnTheSoundServer) {
 
     EXPECT_TRUE(before < -60 || qIsInf(before)) << "silence before playing: " << before;
     EXPECT_GT(peak, -30.0) << "the recording stayed silent";
+}
+
+// The fanfare is loud for 1.84 s of its 2.54; the error cue (0.17 s), asked
+// for while the fanfare plays, cuts it short: the sound on the server ends
+// soon after the second cue was asked for.
+TEST(SoundPlayback, ASecondCueCutsTheFirstShort) {
+    const QString server = qEnvironmentVariable("XWD_TEST_PULSE_SERVER");
+    if (server.isEmpty())
+        GTEST_SKIP() << "no test sound server (scripts/test.sh starts one)";
+    xwdtest::TempEnv env;
+    const QString raw = env.path("probe.raw");
+    QProcess parec;
+    parec.start("parec", {"--server=" + server, "-d", "probe.monitor", "--rate=44100",
+                          "--channels=1", "--format=s16le", "--latency-msec=50", raw});
+    ASSERT_TRUE(parec.waitForStarted(5000)) << "parec did not start";
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return QFileInfo(raw).size() > 0; }, 8000))
+        << "the recording never started";
+
+    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+    penv.insert("PULSE_SERVER", server);
+    penv.insert(kPlayVar, "WAVE_2");
+    penv.insert(kNextVar, env.path("next"));
+    penv.insert(kStopVar, env.path("stop"));
+    penv.remove("GTEST_OUTPUT");
+    QProcess player;
+    player.setProcessEnvironment(penv);
+    player.setProcessChannelMode(QProcess::ForwardedChannels);
+    player.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=SoundPlayback.PlayerProcess"});
+    ASSERT_TRUE(player.waitForStarted(5000));
+    // As soon as the fanfare is heard, the error cue is asked for.
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return LoudSpan(raw).first >= 0; }, 15000))
+        << "the fanfare was never heard";
+    const double asked = LoudSpan(raw).length; // the recording's place at that moment
+    QFile(env.path("next")).open(QIODevice::WriteOnly);
+    // Then the recording runs on past where the whole fanfare would end.
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return LoudSpan(raw).length > asked + 4.0; }, 20000));
+    QFile(env.path("stop")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(player.waitForFinished(20000));
+    EXPECT_EQ(player.exitCode(), 0);
+    parec.terminate();
+    parec.waitForFinished(5000);
+
+    const TLoudSpan span = LoudSpan(raw);
+    ASSERT_GE(span.first, 0);
+    ASSERT_LT(asked, span.first + 0.8) << "the second cue came too late to tell";
+    // Played to its end, the fanfare would be loud until first + 1.84 > asked + 1.04.
+    EXPECT_LT(span.last, asked + 1.0) << "the fanfare played on: heard from " << span.first
+                                      << " s to " << span.last << " s, cue asked at " << asked;
 }
 
 } // namespace

@@ -202,7 +202,7 @@ TEST(Letters, SetsPerLanguageCode) {
         {5, 3, {196, 197, 214}, {220, 223}},
         {6, 3, {197, 198, 216}, {196, 214}},
         {7, 3, {197, 198, 216}, {196, 214}},
-        {8, 33, {138, 140, 159, 192, 214, 216, 219, 221, 223}, {215, 222, 154, 224, 255}},
+        {8, 32, {138, 140, 159, 192, 214, 216, 220, 221, 223}, {215, 219, 222, 154, 224, 255}},
     };
     for (const Case &c : cases) {
         xwd::LetterSet set;
@@ -218,7 +218,7 @@ TEST(Letters, SetsPerLanguageCode) {
 TEST(Letters, CodesAboveEightKeepThePreviousSet) {
     xwd::LetterSet set;
     xwd::SelectLetterSet(9, set);
-    EXPECT_TRUE(set.none()) << "empty before any puzzle";
+    EXPECT_EQ(set, xwd::BaseLetters()) << "before any set the base letters are in force";
     xwd::SelectLetterSet(2, set);
     xwd::SelectLetterSet(9, set);
     EXPECT_TRUE(set.test(201));

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+
 namespace {
 
 const char kLoadingChildVar[] = "XWD_TEST_CLIP_LOADING_CHILD";
@@ -64,6 +67,36 @@ TEST(ClipPlayer, LoadingChild) {
     PlayClip("WAVE_7");
     EXPECT_TRUE(Mapped("xwd_sound"));
     EXPECT_TRUE(Mapped("libQt6Multimedia"));
+}
+
+const char kQuietChildVar[] = "XWD_TEST_CLIP_QUIET_CHILD";
+
+std::atomic<int> &SeenMessages() {
+    static std::atomic<int> n{0};
+    return n;
+}
+
+// Run in a fresh process with no sound server: cues are silent and say nothing.
+TEST(ClipPlayer, QuietChild) {
+    if (!qEnvironmentVariableIsSet(kQuietChildVar))
+        GTEST_SKIP() << "started only by ClipPlayer.WithoutASoundServerCuesSayNothing";
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            ++SeenMessages();
+            std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        });
+    for (int i = 0; i < 3; ++i)
+        PlayClip("WAVE_7");
+    EXPECT_FALSE(ClipOutputAvailable());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(SeenMessages().load(), 0);
+}
+
+TEST(ClipPlayer, WithoutASoundServerCuesSayNothing) {
+    QProcessEnvironment env;
+    env.insert(kQuietChildVar, "1");
+    env.insert("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    EXPECT_EQ(xwdtest::RunTestInChild("ClipPlayer.QuietChild", env), 0);
 }
 
 TEST(ClipPlayer, TheAudioStackLoadsWithTheFirstClipOnly) {

@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace {
 
@@ -84,6 +88,7 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
         {"Unicode", QString::fromUtf8("/home/zoë/Œuvre.xwd"),
          "\"Unicode\"=\"/home/zoë/Œuvre.xwd\""},
         {"Lines", QString("a\nb\r\nc"), R"("Lines"="a\nb\r\nc")"},
+        {"Mark", QChar(0xFEFF) + QString("lead"), "\"Mark\"=\"\xEF\xBB\xBFlead\""},
         {R"(Odd"Name\)", QString("x"), R"("Odd\"Name\\"="x")"},
         {"Zero", qint32(0), R"("Zero"=dword:00000000)"},
         {"Big", qint32(0x7fffffff), R"("Big"=dword:7fffffff)"},
@@ -99,6 +104,28 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
         EXPECT_TRUE(text.contains(QByteArray("\n") + c.line + "\n")) << text.constData();
         EXPECT_EQ(store.Read(c.name), std::optional<TRegistryStore::Value>(c.value));
     }
+}
+
+TEST_F(SettingsStore, AByteOrderMarkCountsOnlyAsTheFilesFirstCharacter) {
+    // (QString::fromUtf8 would drop a leading mark of the literal itself.)
+    const QString marked = QChar(0xFEFF) + QString("Name");
+    WriteAll(env_.settingsFile(), QByteArray("\xEF\xBB\xBF") + kKey + "\n\"Font\"=\"Arial\"\n");
+    EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
+    for (int i = 0; i < 2; ++i)
+        WriteSetting(marked, "v");
+    EXPECT_EQ(ReadSetting(marked, ""), "v");
+    EXPECT_EQ(ReadSetting("Name", "none"), "none");
+    const QByteArray text = ReadAll(env_.settingsFile());
+    EXPECT_EQ(text.count("Name\""), 1) << "a name with the mark matches itself";
+    EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
+}
+
+TEST_F(SettingsStore, ANameEndingInACutCharacterIsNoOtherName) {
+    WriteAll(env_.settingsFile(), QByteArray(kKey) + "\n\"up\xC4\"=\"theirs\"\n");
+    EXPECT_EQ(ReadSetting("up", "none"), "none");
+    WriteSetting("UP", "ours");
+    EXPECT_TRUE(ReadAll(env_.settingsFile()).contains("\"up\xC4\"=\"theirs\"\n"));
+    EXPECT_EQ(ReadSetting("up", "none"), "ours");
 }
 
 TEST_F(SettingsStore, NamesMatchIgnoringCaseAndKeepTheirWrittenCase) {
@@ -152,6 +179,47 @@ TEST_F(SettingsStore, AValueOfTheOtherKindFailsNamingSettingAndKinds) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+// While failures are collected, a wrong kind reads as the default and is
+// kept once; afterwards it is thrown again.
+TEST_F(SettingsStore, CollectedFailuresReadAsTheDefaultAndAreKeptOnce) {
+    WriteSetting("FontSize", "12");
+    WriteSetting("FontName", 5);
+    {
+        TSettingFailures failures;
+        EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+        EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+        EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
+        EXPECT_EQ(ReadSetting("FontSize", false), false);
+        EXPECT_EQ(failures.Messages(),
+                  (QStringList{"Setting \"FontSize\" holds text, not an integer.",
+                               "Setting \"FontName\" holds an integer, not text.",
+                               "Setting \"FontSize\" holds text, not a yes/no number."}));
+    }
+    EXPECT_THROW(ReadSetting("FontSize", 11), ESettingError);
+}
+
+TEST(Bounds, StoredBoundsAndFontSizesAreBroughtWithinReach) {
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const int w = area.width(), h = area.height();
+    const struct {
+        TBounds in, out;
+    } cases[] = {
+        {{8, 8, 70000, 500}, {8, 8, w, std::min(500, h)}},
+        {{-99999, 0, 99999999, 5}, {-w, 0, w, 5}},
+        {{INT_MAX, INT_MIN, INT_MAX, INT_MIN}, {w, -h, w, 0}},
+        {{10, 20, 300, 200}, {10, 20, 300, 200}},
+    };
+    for (const auto &c : cases) {
+        const TBounds b = ClampBoundsToScreen(c.in);
+        EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height),
+                  std::tie(c.out.Left, c.out.Top, c.out.Width, c.out.Height))
+            << c.in.Left << "," << c.in.Top << "," << c.in.Width << "," << c.in.Height;
+    }
+    for (const auto &[in, out] :
+         {std::pair{INT_MAX, 400}, {INT_MIN, 1}, {0, 1}, {11, 11}, {400, 400}})
+        EXPECT_EQ(ClampFontPoints(in), out) << in;
 }
 
 TEST_F(SettingsStore, EachReadSeesTheFileAsItIsNow) {

@@ -74,4 +74,20 @@ void xwd_sound_play(const char *name) {
 
 void xwd_sound_release() { delete BankPointer().data(); }
 
-int xwd_sound_has_output() { return QMediaDevices::audioOutputs().isEmpty() ? 0 : 1; }
+namespace {
+
+// Asking for the outputs connects to the sound server; without one Qt warns on
+// the console. The question is asked once, with Qt's messages held back.
+void DropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
+
+int xwd_sound_has_output() {
+    static const int hasOutput = [] {
+        const QtMessageHandler previous = qInstallMessageHandler(DropMessage);
+        const bool none = QMediaDevices::audioOutputs().isEmpty();
+        qInstallMessageHandler(previous);
+        return none ? 0 : 1;
+    }();
+    return hasOutput;
+}

@@ -20,7 +20,8 @@ XWD_SOUND_API void xwd_sound_play(const char *name);
 // Frees every loaded clip; the next play loads them again.
 XWD_SOUND_API void xwd_sound_release();
 
-// Non-zero when an audio output is there to play on.
+// Non-zero when an audio output is there to play on; asked of the system
+// once, quietly, and remembered.
 XWD_SOUND_API int xwd_sound_has_output();
 }
 

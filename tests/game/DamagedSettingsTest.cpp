@@ -1,0 +1,114 @@
+// Damaged settings: sizes no screen holds, integers at their limits, and
+// values of the wrong kind. The game still starts on the puzzle named on the
+// command line, each wrong kind is reported once, and Solve word ends.
+#include "MainSupport.h"
+
+#include "XwdGameGridUnit.h"
+#include "XwdSettings.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <climits>
+#include <variant>
+
+namespace {
+
+// Answers every message box while it lives, keeping their texts.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts_ << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start();
+    }
+    const QStringList &Texts() const { return texts_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+};
+
+struct Damage {
+    const char *name;
+    std::variant<const char *, int> value;
+    bool wrongKind; // reported once at start-up
+};
+
+const Damage kDamages[] = {
+    // A square position of 15 squares of 4666 pixels does not fit 16 bits.
+    {"ScreenBoundsGrid", "8,8,70000,500", false},
+    // A canvas of petabytes.
+    {"ScreenBoundsGrid", "-99999,0,99999999,5", false},
+    {"ScreenBoundsGrid", "2147483647,2147483647,2147483647,2147483647", false},
+    {"ScreenBoundsGrid", "-2147483648,-2147483648,-2147483648,-2147483648", false},
+    {"ScreenBoundsClues", "2147483647,-2147483648,2147483647,2147483647", false},
+    {"ScreenBoundsClues", "-99999,0,99999999,99999999", false},
+    {"FontSize", INT_MAX, false},
+    {"FontSize", INT_MIN, false},
+    {"SolveFontSize", INT_MAX, false},
+    {"SolveFontSize", -1, false},
+    {"SolveFontSize", 0, false},
+    // Read during the start-up as integers.
+    {"PlaySounds", "1", true},
+    {"MouseDir", "2", true},
+    {"FontSize", "11", true},
+    {"SolveFontSize", "big", true},
+    {"UseCursors", "yes", true},
+    // Read as text.
+    {"FontName", 5, true},
+    {"DictPath", 0, true},
+};
+
+class DamagedSettings : public MainWindowTest {};
+
+TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
+    for (const Damage &d : kDamages) {
+        const std::string label =
+            std::string(d.name) + "=" +
+            (std::holds_alternative<int>(d.value) ? std::to_string(std::get<int>(d.value))
+                                                  : std::string(std::get<const char *>(d.value)));
+        SCOPED_TRACE(label);
+        xwdtest::TempEnv env;
+        if (std::holds_alternative<int>(d.value))
+            WriteSetting(QString::fromLatin1(d.name), std::get<int>(d.value));
+        else
+            WriteSetting(QString::fromLatin1(d.name),
+                         QString::fromLatin1(std::get<const char *>(d.value)));
+        const PuzzleRecord rec =
+            xwd::MakePuzzle({"CATS#", "O#E#A", "WET#L", "#AT##", "SPAT#"}, {}, "Ann|0");
+        procstest::WriteFile(env.path("a.xwd"), procstest::Bytes(rec));
+
+        QStringList boxes;
+        {
+            BoxAnswerer answerer;
+            Start({env.path("a.xwd")});
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            boxes = answerer.Texts();
+        }
+        ASSERT_EQ(boxes.size(), d.wrongKind ? 1 : 0) << boxes.join(" | ").toStdString();
+        if (d.wrongKind) {
+            EXPECT_TRUE(boxes[0].contains(QLatin1String(d.name))) << boxes[0].toStdString();
+        }
+        EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env.path("a.xwd"));
+        ASSERT_NE(form_->GridForm(), nullptr);
+        ASSERT_NE(form_->ClueForm(), nullptr);
+        EXPECT_TRUE(form_->Save1->isEnabled());
+
+        auto *grid = form_->GridForm();
+        grid->SelectWord({1, 1}, xwd::Across);
+        ASSERT_EQ(grid->CurrentDirection, 1);
+        form_->WordBtnClick();
+        EXPECT_EQ(grid->CurrentDirection, 0);
+        for (int x = 1; x <= 4; ++x)
+            EXPECT_EQ(XwdProcs->Puzzle.Entry(x, 1), rec.Sol(x, 1)) << x;
+        TearDown();
+    }
+}
+
+} // namespace
