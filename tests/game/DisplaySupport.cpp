@@ -65,6 +65,13 @@ bool DisplayTest::StartGame(const QString &workDir, const QStringList &args) {
     return game_.waitForStarted(5000);
 }
 
+void DisplayTest::StartGameWindow(const QString &workDir, const QStringList &args, QString &window,
+                                  int timeoutMs) {
+    ASSERT_TRUE(StartGame(workDir, args));
+    window = FindWindow("Wordlatch 5 Game Edition", timeoutMs);
+    ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
+}
+
 QString DisplayTest::FindWindow(const QString &title, int timeoutMs) {
     const QString pid = QString::number(game_.processId());
     QString id;

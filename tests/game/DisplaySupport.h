@@ -32,6 +32,10 @@ protected:
 
     // Starts the game on the display in workDir; true once it runs.
     bool StartGame(const QString &workDir, const QStringList &args);
+    // Starts the game as StartGame does and finds its main window (window)
+    // as FindWindow does; fails the test where either does not happen.
+    void StartGameWindow(const QString &workDir, const QStringList &args, QString &window,
+                         int timeoutMs = 10000);
     // The first visible window of the game whose whole title is title (a
     // regular expression), waiting up to timeoutMs; empty if none came.
     QString FindWindow(const QString &title, int timeoutMs = 10000);

@@ -83,9 +83,8 @@ TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Mini.xwd"), puzzle));
     ASSERT_TRUE(QFile::copy(puzzle, copy));
     WriteSetting(xwd::setting::HistoryPuzzle1, copy + " /s");
-    ASSERT_TRUE(StartGame(env.root(), {puzzle}));
-    const QString main = FindWindow("Wordlatch 5 Game Edition", 15000);
-    ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+    QString main;
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, main, 15000));
 
     QImage img =
         ShotUntil(main, [&](const QImage &i) { return FindSmallGrid(i) && AreaTop(i) > 0; });

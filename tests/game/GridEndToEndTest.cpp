@@ -56,9 +56,7 @@ TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     xwdtest::TempEnv env;
     const QString puzzle = env.path("Sunday.xwd");
     ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Sunday.xwd"), puzzle));
-    ASSERT_TRUE(StartGame(env.root(), {puzzle}));
-    window_ = FindWindow("Wordlatch 5 Game Edition");
-    ASSERT_FALSE(window_.isEmpty()) << "the main window did not appear";
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, window_));
     // Once the window manager has maximised the window, the grid is placed by
     // the client it really got: GridAreaHeight is the client height less the
     // toolbar, the clue bar and 4 (the child area's height less 4), and the

@@ -75,9 +75,7 @@ TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
     xwdtest::TempEnv env;
     const QString puzzle = env.path("Sunday.xwd");
     ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Sunday.xwd"), puzzle));
-    ASSERT_TRUE(StartGame(env.root(), {puzzle}));
-    window_ = FindWindow("Wordlatch 5 Game Edition");
-    ASSERT_FALSE(window_.isEmpty()) << "the main window did not appear";
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, window_));
 
     const QColor black(0, 0, 0), red(255, 0, 0), white(255, 255, 255);
     // Sunday is 15 squares a side with a block at (8, 1); the grid starts on

@@ -103,9 +103,8 @@ TEST_F(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
     ASSERT_GE(pages, 2);
     const QStringList before = QDir(out_).entryList({"*.pdf"}, QDir::Files);
 
-    ASSERT_TRUE(StartGame(env.root(), {puzzle}));
-    const QString window = FindWindow("Wordlatch 5 Game Edition");
-    ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, window));
     // Other programs may share the display and take the focus: the key is
     // pressed again, on the activated window, until the spooler has a job.
     const auto jobSeen = [&] {
