@@ -1,7 +1,7 @@
 // The grid window's drawing and the clue list's wrapping: a full repaint of
 // a 23 by 23 grid at 40 pixels a square, one typed letter with its flush, and
 // building and wrapping a list of 179 clues.
-#include "PuzzleSource.h"
+#include "FullPuzzleSupport.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
@@ -17,18 +17,6 @@
 
 namespace {
 
-// 179 words, the most a record holds.
-const std::vector<std::string> kFullGrid = {
-    "AAA#AAAAAAAAAAAAAA#AAAA", "AAAAAAAAAAA#AAAAAA#AAAA", "AA#AAAA#AAAA#AAAA#AA###",
-    "A#AAA#AAAAAAA###AAA#AAA", "AAAAAA#AAAAAA#AA#AAAAAA", "AA#AA#AA#A#AAAAAAAAAAAA",
-    "AAAAAAA#AAA##AAA#AAAAAA", "#AAA#AA#AAA#A#AA#AAAAAA", "AAAAAA#AAA#AAAAAAAAAAA#",
-    "AAAAA#AAAAAA#A##AAAAAAA", "AA###AAAAAAAAAAA#AAAA#A", "AAA#AAAAAAAAAAAAAAAAAA#",
-    "##AAAAAAAAAAA#AAAAAAAAA", "AA#A#AAAA#A#AAAA#AAAAAA", "AAAAA#A#AAAA#AAA#A#AAA#",
-    "##AAA#AAAAAAA##AA#AAAAA", "AAAA#AAA#AA##AAAAAAAA#A", "AA#AAAAA##AA#AAAAA#AAA#",
-    "AAAAA#AA#AAA#AAAA#AA#AA", "AA#A##AA#AAAAAAAA#AAAAA", "##AAAAAAAA#AAAAAA#AAAAA",
-    "AAAAAAAAAAAAAAAAAAA#AAA", "AAAA#AAAA#AA#AAAAAA#AAA",
-};
-
 struct Setup {
     QTemporaryDir home;
     std::unique_ptr<TXwdProcs> procs;
@@ -40,14 +28,11 @@ struct Setup {
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         procs = std::make_unique<TXwdProcs>();
         XwdProcs = procs.get();
-        // Clues of 12 to 60 characters, as puzzles have them.
+        // The words the clues are cut from.
         const std::string words = "Long river of northern plains crossing three old kingdoms "
                                   "on its way to a cold sea";
-        std::vector<std::string> clueTexts;
-        for (int i = 1; i <= MaxClues; ++i)
-            clueTexts.push_back(words.substr(size_t(i % 7), size_t(12 + (i * 7) % 49)));
-        procs->Puzzle = xwd::MakePuzzle(kFullGrid, clueTexts, "Ann Setter|0");
-        xwd::SetEntries(procs->Puzzle, kFullGrid);
+        procs->Puzzle = bench::FullPuzzle(words);
+        xwd::SetEntries(procs->Puzzle, bench::kFullGrid);
         area = std::make_unique<QMdiArea>();
         area->resize(1400, 1100);
         area->show();

@@ -1,7 +1,7 @@
 // Printing a 23 by 23 puzzle with 179 clues to a PDF file: the whole job,
 // from beginning it on Qt's PDF writer (A4 at 600 dots per inch) to the
 // closed file.
-#include "PuzzleSource.h"
+#include "FullPuzzleSupport.h"
 #include "TCanvas.h"
 #include "XwdGameMiscUnit.h"
 #include "XwdPrinter.h"
@@ -16,25 +16,10 @@
 
 namespace {
 
-// 179 words, the most a record holds.
-const std::vector<std::string> kFullGrid = {
-    "AAA#AAAAAAAAAAAAAA#AAAA", "AAAAAAAAAAA#AAAAAA#AAAA", "AA#AAAA#AAAA#AAAA#AA###",
-    "A#AAA#AAAAAAA###AAA#AAA", "AAAAAA#AAAAAA#AA#AAAAAA", "AA#AA#AA#A#AAAAAAAAAAAA",
-    "AAAAAAA#AAA##AAA#AAAAAA", "#AAA#AA#AAA#A#AA#AAAAAA", "AAAAAA#AAA#AAAAAAAAAAA#",
-    "AAAAA#AAAAAA#A##AAAAAAA", "AA###AAAAAAAAAAA#AAAA#A", "AAA#AAAAAAAAAAAAAAAAAA#",
-    "##AAAAAAAAAAA#AAAAAAAAA", "AA#A#AAAA#A#AAAA#AAAAAA", "AAAAA#A#AAAA#AAA#A#AAA#",
-    "##AAA#AAAAAAA##AA#AAAAA", "AAAA#AAA#AA##AAAAAAAA#A", "AA#AAAAA##AA#AAAAA#AAA#",
-    "AAAAA#AA#AAA#AAAA#AA#AA", "AA#A##AA#AAAAAAAA#AAAAA", "##AAAAAAAA#AAAAAA#AAAAA",
-    "AAAAAAAAAAAAAAAAAAA#AAA", "AAAA#AAAA#AA#AAAAAA#AAA",
-};
-
 void BM_Print23With179CluesToPdf(benchmark::State &state) {
     const std::string words = "Long river of northern plains crossing three \"old\" kingdoms "
                               "on its way to a cold sea";
-    std::vector<std::string> clues;
-    for (int i = 1; i <= MaxClues; ++i)
-        clues.push_back(words.substr(size_t(i % 7), size_t(12 + (i * 7) % 49)));
-    const PuzzleRecord rec = xwd::MakePuzzle(kFullGrid, clues, "Ann Setter|0");
+    const PuzzleRecord rec = bench::FullPuzzle(words);
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

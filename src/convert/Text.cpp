@@ -9,44 +9,8 @@
 
 namespace xwd::convert {
 
-char32_t NextChar(const std::string &text, std::size_t &i) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int extra = 0;
-    char32_t c = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0)
-        extra = 1, c = b0 & 0x1F, min = 0x80;
-    else if ((b0 & 0xF0) == 0xE0)
-        extra = 2, c = b0 & 0x0F, min = 0x800;
-    else if ((b0 & 0xF8) == 0xF0)
-        extra = 3, c = b0 & 0x07, min = 0x10000;
-    else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (text.size() - i <= static_cast<std::size_t>(extra)) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return c;
-}
+// The model's decoder: the converter reads texts the way the game does.
+char32_t NextChar(const std::string &text, std::size_t &i) { return DecodeUtf8(text, i); }
 
 void AppendUtf8(std::string &out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
@@ -75,14 +39,7 @@ std::vector<char32_t> Chars(const std::string &utf8) {
     return out;
 }
 
-bool IsUtf8(const std::string &text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t at = i;
-        if (NextChar(text, i) == 0xFFFD && text.compare(at, 3, "\xEF\xBF\xBD") != 0)
-            return false;
-    }
-    return true;
-}
+bool IsUtf8(const std::string &text) { return IsValidUtf8(text); }
 
 char32_t UpperLetter(char32_t c) {
     if (c >= 'a' && c <= 'z')

@@ -24,9 +24,8 @@ void AppendUtf8(std::string &out, char32_t c) {
     }
 }
 
-// Decodes one character at text[i], advancing i; an ill-formed sequence
-// (overlong, surrogate, truncated, stray continuation) decodes its first byte
-// as U+FFFD.
+} // namespace
+
 char32_t DecodeUtf8(const std::string &text, std::size_t &i) {
     const auto b0 = static_cast<unsigned char>(text[i]);
     int extra = 0;
@@ -64,8 +63,6 @@ char32_t DecodeUtf8(const std::string &text, std::size_t &i) {
     i += static_cast<std::size_t>(extra) + 1;
     return c;
 }
-
-} // namespace
 
 char32_t ByteToUnicode(std::uint8_t b) {
     if (b >= 128 && b <= 159)

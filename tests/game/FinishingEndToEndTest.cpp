@@ -4,16 +4,14 @@
 // toolbar. Runs only where XWD_TEST_DISPLAY names a display (scripts/test.sh
 // starts one); with XWD_TEST_SHOTS naming a folder, the pictures of the steps
 // stay there.
+#include "DisplaySupport.h"
 #include "TestSupport.h"
 #include "XwdSettingNames.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,38 +19,8 @@ namespace {
 const QColor kBackground(0, 192, 192); // the child area's default colour
 const QColor kNavy(0, 0, 128);
 
-class FinishingOnDisplay : public ::testing::Test {
+class FinishingOnDisplay : public GridDisplayTest {
 protected:
-    void SetUp() override {
-        display_ = qEnvironmentVariable("XWD_TEST_DISPLAY");
-        program_ = QStringLiteral(XWD_TEST_DATA_DIR "/../src/wordlatch5game");
-        if (display_.isEmpty())
-            GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";
-        if (QStandardPaths::findExecutable("xdotool").isEmpty() ||
-            QStandardPaths::findExecutable("import").isEmpty() || !QFile::exists(program_))
-            GTEST_SKIP() << "xdotool, import or the program is missing";
-    }
-    void TearDown() override {
-        if (game_.state() != QProcess::NotRunning) {
-            game_.kill();
-            game_.waitForFinished(3000);
-        }
-    }
-
-    QByteArray Run(const QString &tool, const QStringList &args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        p.setProcessEnvironment(env);
-        p.start(tool, args);
-        p.waitForFinished(10000);
-        return p.readAllStandardOutput();
-    }
-    void Xdo(const QStringList &args) { Run("xdotool", args); }
-    QImage Shot(const QString &window) {
-        return QImage::fromData(Run("import", {"-window", window, "png:-"}))
-            .convertToFormat(QImage::Format_RGB32);
-    }
     // Takes pictures of window until done(picture) holds or 15 s pass.
     QImage ShotUntil(const QString &window, const std::function<bool(const QImage &)> &done) {
         const QDeadlineTimer deadline(15000);
@@ -70,32 +38,10 @@ protected:
         }
         return true;
     }
-    QString FindWindow(const QString &title) {
-        QString id;
-        Until([&] {
-            id = QString::fromLatin1(Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                                     QString::number(game_.processId()), "--name",
-                                                     "^" + title + "$"}))
-                     .section('\n', 0, 0)
-                     .trimmed();
-            return !id.isEmpty();
-        });
-        return id;
-    }
-    void Keep(const QImage &img, const char *step) {
-        const QString dir = qEnvironmentVariable("XWD_TEST_SHOTS");
-        if (!dir.isEmpty() && QDir().mkpath(dir))
-            img.save(QDir(dir).filePath(QLatin1String(step) + QStringLiteral(".png")));
-    }
-    void ClickAt(const QString &window, int x, int y) {
-        Xdo({"windowraise", window});
-        Xdo({"mousemove", "--window", window, QString::number(x), QString::number(y)});
-        Xdo({"click", "1"});
-    }
 
     // The grid's top outline is the first long black run, one pixel longer
     // than the five squares it spans.
-    bool FindGrid(const QImage &img) {
+    bool FindSmallGrid(const QImage &img) {
         for (int y = 0; y < img.height(); ++y) {
             int run = 0;
             for (int x = 0; x <= img.width(); ++x) {
@@ -121,17 +67,6 @@ protected:
                 return y;
         return -1;
     }
-    QPoint Centre(int x, int y) const {
-        return {x0_ + (x - 1) * s_ + s_ / 2, y0_ + (y - 1) * s_ + s_ / 2};
-    }
-    bool HasInk(const QImage &img, int x, int y) const {
-        const QColor fill = img.pixelColor(x0_ + (x - 1) * s_ + 3, y0_ + (y - 1) * s_ + 3);
-        for (int py = y0_ + (y - 1) * s_ + 2; py < y0_ + y * s_ - 1; ++py)
-            for (int px = x0_ + (x - 1) * s_ + 2; px < x0_ + x * s_ - 1; ++px)
-                if (img.pixelColor(px, py) != fill)
-                    return true;
-        return false;
-    }
     int Count(const QImage &img, const QRect &r,
               const std::function<bool(const QColor &)> &pred) const {
         int n = 0;
@@ -140,10 +75,6 @@ protected:
                 n += pred(img.pixelColor(x, y));
         return n;
     }
-
-    QString display_, program_;
-    QProcess game_;
-    int x0_ = 0, y0_ = 0, s_ = 0;
 };
 
 TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
@@ -152,18 +83,12 @@ TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Mini.xwd"), puzzle));
     ASSERT_TRUE(QFile::copy(puzzle, copy));
     WriteSetting(xwd::setting::HistoryPuzzle1, copy + " /s");
-    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
-    penv.insert("DISPLAY", display_);
-    penv.insert("QT_QPA_PLATFORM", "xcb");
-    game_.setProcessEnvironment(penv);
-    game_.setWorkingDirectory(env.root());
-    game_.start(program_, {puzzle});
-    ASSERT_TRUE(game_.waitForStarted(5000));
-    const QString main = FindWindow("Wordlatch 5 Game Edition");
-    ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+    QString main;
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, main, 15000));
 
-    QImage img = ShotUntil(main, [&](const QImage &i) { return FindGrid(i) && AreaTop(i) > 0; });
-    ASSERT_TRUE(FindGrid(img)) << "no grid on the window";
+    QImage img =
+        ShotUntil(main, [&](const QImage &i) { return FindSmallGrid(i) && AreaTop(i) > 0; });
+    ASSERT_TRUE(FindSmallGrid(img)) << "no grid on the window";
     Keep(img, "finish0-opened");
     const int toolbarMiddle = AreaTop(img) - 16;
 
@@ -193,7 +118,7 @@ TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
     img = ShotUntil(main, celebrating);
     Keep(img, "finish2-celebration");
     EXPECT_TRUE(celebrating(img)) << "no coloured letters seen";
-    const QString card = FindWindow("Score Card");
+    const QString card = FindWindow("Score Card", 15000);
     ASSERT_FALSE(card.isEmpty()) << "no score card";
     img = ShotUntil(card, [&](const QImage &i) {
         return Count(i, QRect(8, 86, 243, 27), [](const QColor &c) { return c == kNavy; }) > 200;
@@ -239,7 +164,7 @@ TEST_F(FinishingOnDisplay, SolveScoreRecycleReopenAndTime) {
     Xdo({"key", "--window", main, "1"});
     EXPECT_TRUE(Until([&] { return ReadSetting(xwd::setting::CurrentPuzzle) == copy; }))
         << "the copy was not opened";
-    img = ShotUntil(main, [&](const QImage &i) { return FindGrid(i) && !HasInk(i, 2, 1); });
+    img = ShotUntil(main, [&](const QImage &i) { return FindSmallGrid(i) && !HasInk(i, 2, 1); });
     Keep(img, "finish6-reopened");
     EXPECT_FALSE(HasInk(img, 2, 1)) << "the copy's grid is empty";
 

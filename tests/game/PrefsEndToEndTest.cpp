@@ -4,15 +4,13 @@
 // window goes back on F9.
 // Runs only where XWD_TEST_DISPLAY names a display (scripts/test.sh starts one);
 // with XWD_TEST_SHOTS naming a folder, the pictures of the steps stay there.
+#include "DisplaySupport.h"
 #include "TestSupport.h"
 #include "XwdSettings.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,38 +19,8 @@ namespace {
 const QPoint kViewChk(24, 35), kArrangeBtn(252, 55), kViewTab(105, 12), kRedCell(234, 93),
     kFontBtn(246, 153), kSaveBtn(269, 287);
 
-class PrefsOnDisplay : public ::testing::Test {
+class PrefsOnDisplay : public GridDisplayTest {
 protected:
-    void SetUp() override {
-        display_ = qEnvironmentVariable("XWD_TEST_DISPLAY");
-        program_ = QStringLiteral(XWD_TEST_DATA_DIR "/../src/wordlatch5game");
-        if (display_.isEmpty())
-            GTEST_SKIP() << "XWD_TEST_DISPLAY is not set";
-        if (QStandardPaths::findExecutable("xdotool").isEmpty() ||
-            QStandardPaths::findExecutable("import").isEmpty() || !QFile::exists(program_))
-            GTEST_SKIP() << "xdotool, import or the program is missing";
-    }
-    void TearDown() override {
-        if (game_.state() != QProcess::NotRunning) {
-            game_.kill();
-            game_.waitForFinished(3000);
-        }
-    }
-
-    QByteArray Run(const QString &tool, const QStringList &args) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        p.setProcessEnvironment(env);
-        p.start(tool, args);
-        p.waitForFinished(10000);
-        return p.readAllStandardOutput();
-    }
-    void Xdo(const QStringList &args) { Run("xdotool", args); }
-    QImage Shot(const QString &window) {
-        return QImage::fromData(Run("import", {"-window", window, "png:-"}))
-            .convertToFormat(QImage::Format_RGB32);
-    }
     // Takes pictures of the main window until done(picture) holds or 15 s pass.
     QImage ShotUntil(const std::function<bool(const QImage &)> &done) {
         QDeadlineTimer deadline(15000);
@@ -61,17 +29,6 @@ protected:
             img = Shot(window_);
         while (!done(img) && !deadline.hasExpired());
         return img;
-    }
-    QString FindWindow(const QString &title) {
-        QDeadlineTimer deadline(10000);
-        QString id;
-        const QString pid = QString::number(game_.processId());
-        while (id.isEmpty() && !deadline.hasExpired())
-            id = QString::fromLatin1(Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                                     pid, "--name", title}))
-                     .section('\n', 0, 0)
-                     .trimmed();
-        return id;
     }
     // The number of the program's visible windows (menus included).
     int VisibleWindows() {
@@ -92,39 +49,9 @@ protected:
         }
         return false;
     }
-    void Keep(const QImage &img, const char *step) {
-        const QString dir = qEnvironmentVariable("XWD_TEST_SHOTS");
-        if (!dir.isEmpty() && QDir().mkpath(dir))
-            img.save(QDir(dir).filePath(QLatin1String(step) + QStringLiteral(".png")));
-    }
     void ClickIn(const QString &window, QPoint at) {
         Xdo({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
         Xdo({"click", "1"});
-    }
-    // The grid's top outline is the first run of 200 pixels of its line colour;
-    // the next pixel of that colour along the first row of squares is the next
-    // square's outline.
-    bool FindGrid(const QImage &img, const QColor &line) {
-        for (int y = 0; y < img.height(); ++y) {
-            int run = 0;
-            for (int x = 0; x < img.width(); ++x) {
-                run = img.pixelColor(x, y) == line ? run + 1 : 0;
-                if (run == 200) {
-                    x0_ = x - 199;
-                    y0_ = y;
-                    for (int sx = x0_ + 1; sx < img.width(); ++sx)
-                        if (img.pixelColor(sx, y0_ + 3) == line) {
-                            s_ = sx - x0_;
-                            return s_ > 4;
-                        }
-                    return false;
-                }
-            }
-        }
-        return false;
-    }
-    QColor Fill(const QImage &img, int x, int y) const {
-        return img.pixelColor(x0_ + (x - 1) * s_ + 3, y0_ + (y - 1) * s_ + 3);
     }
     // The height of the ink in square (x, y): rows with a pixel unlike its fill.
     int InkHeight(const QImage &img, int x, int y) const {
@@ -141,24 +68,14 @@ protected:
         return top < 0 ? 0 : bottom - top + 1;
     }
 
-    QString display_, program_, window_;
-    QProcess game_;
-    int x0_ = 0, y0_ = 0, s_ = 0;
+    QString window_;
 };
 
 TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
     xwdtest::TempEnv env;
     const QString puzzle = env.path("Sunday.xwd");
     ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Sunday.xwd"), puzzle));
-    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
-    penv.insert("DISPLAY", display_);
-    penv.insert("QT_QPA_PLATFORM", "xcb");
-    game_.setProcessEnvironment(penv);
-    game_.setWorkingDirectory(env.root());
-    game_.start(program_, {puzzle});
-    ASSERT_TRUE(game_.waitForStarted(5000));
-    window_ = FindWindow(QStringLiteral("^Wordlatch 5 Game Edition$"));
-    ASSERT_FALSE(window_.isEmpty()) << "the main window did not appear";
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, window_));
 
     const QColor black(0, 0, 0), red(255, 0, 0), white(255, 255, 255);
     // Sunday is 15 squares a side with a block at (8, 1); the grid starts on
@@ -184,7 +101,7 @@ TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
     while (VisibleWindows() == windows && !menu.hasExpired()) {
     }
     Xdo({"key", "p"});
-    const QString prefs = FindWindow(QStringLiteral("^Wordlatch Preferences$"));
+    const QString prefs = FindWindow("Wordlatch Preferences");
     ASSERT_FALSE(prefs.isEmpty()) << "the preferences dialog did not appear";
     const QColor silver(192, 192, 192);
     ASSERT_TRUE(Drawn(prefs, {4, 300}, silver)) << "the dialog is not drawn";
@@ -196,7 +113,7 @@ TEST_F(PrefsOnDisplay, Layout3RedBlocksLargerFontThenF9AfterADrag) {
          QString::number(kRedCell.y())});
     Xdo({"click", "3"});
     ClickIn(prefs, kFontBtn);
-    const QString font = FindWindow(QStringLiteral("^Font$"));
+    const QString font = FindWindow("Font");
     ASSERT_FALSE(font.isEmpty()) << "the font chooser did not appear";
     ASSERT_TRUE(Drawn(font, {2, 2}, QColor(239, 239, 239))) << "the font chooser is not drawn";
     // Family list, style list, size.

@@ -2,6 +2,7 @@
 // (XWD_TEST_SPOOLER names its folder, CUPS_SERVER its socket), whose default
 // printer writes PDF files into XWD_TEST_SPOOLER_OUT and whose printer
 // XwdRefusing refuses every job. Skipped where no spooler was started.
+#include "DisplaySupport.h"
 #include "MainSupport.h"
 #include "PrintSupport.h"
 #include "XwdGameMiscUnit.h"
@@ -15,12 +16,8 @@ namespace {
 
 bool HaveSpooler() { return !qEnvironmentVariable("XWD_TEST_SPOOLER").isEmpty(); }
 
-QByteArray RunTool(const QString &tool, const QStringList &args, const QString &display = {}) {
+QByteArray RunTool(const QString &tool, const QStringList &args) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!display.isEmpty())
-        env.insert("DISPLAY", display);
-    p.setProcessEnvironment(env);
     p.start(tool, args);
     p.waitForFinished(30000);
     return p.readAllStandardOutput();
@@ -71,15 +68,20 @@ TEST_F(PrintOnSpooler, ARefusedJobReachesTheErrorBoxAndTheGameGoesOn) {
 
 // The real program on the virtual display: Ctrl+P sends one job, and the
 // printer's PDF has the pages the layout gives on the printer's page.
-TEST(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
-    const QString display = qEnvironmentVariable("XWD_TEST_DISPLAY");
-    const QString out = qEnvironmentVariable("XWD_TEST_SPOOLER_OUT");
-    const QString program = QStringLiteral(XWD_TEST_DATA_DIR "/../src/wordlatch5game");
-    if (!HaveSpooler() || display.isEmpty() || out.isEmpty())
-        GTEST_SKIP() << "XWD_TEST_SPOOLER and XWD_TEST_DISPLAY are not both set";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty() || !QFile::exists(program))
-        GTEST_SKIP() << "xdotool or the program is missing";
+class PrintOnSpoolerEndToEnd : public DisplayTest {
+protected:
+    PrintOnSpoolerEndToEnd() : DisplayTest({"xdotool"}) {}
+    void SetUp() override {
+        out_ = qEnvironmentVariable("XWD_TEST_SPOOLER_OUT");
+        if (!HaveSpooler() || qEnvironmentVariable("XWD_TEST_DISPLAY").isEmpty() || out_.isEmpty())
+            GTEST_SKIP() << "XWD_TEST_SPOOLER and XWD_TEST_DISPLAY are not both set";
+        DisplayTest::SetUp();
+    }
 
+    QString out_; // where the spooler's printer writes its PDF files
+};
+
+TEST_F(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
     xwdtest::TempEnv env;
     const QString puzzle = env.path("Grand.xwd");
     ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Grand.xwd"), puzzle));
@@ -99,39 +101,19 @@ TEST(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
                     .Layout->Pages;
     }
     ASSERT_GE(pages, 2);
-    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+    const QStringList before = QDir(out_).entryList({"*.pdf"}, QDir::Files);
 
-    QProcess game;
-    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
-    penv.insert("DISPLAY", display);
-    penv.insert("QT_QPA_PLATFORM", "xcb");
-    game.setProcessEnvironment(penv);
-    game.setWorkingDirectory(env.root());
-    game.start(program, {puzzle});
-    ASSERT_TRUE(game.waitForStarted(5000));
-    const QString pid = QString::number(game.processId());
     QString window;
-    xwdtest::WaitFor(
-        [&] {
-            window = QString::fromLatin1(RunTool("xdotool",
-                                                 {"search", "--onlyvisible", "--pid", pid, "--name",
-                                                  "^Wordlatch 5 Game Edition$"},
-                                                 display))
-                         .section('\n', 0, 0)
-                         .trimmed();
-            return !window.isEmpty();
-        },
-        10000);
-    ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, window));
     // Other programs may share the display and take the focus: the key is
     // pressed again, on the activated window, until the spooler has a job.
     const auto jobSeen = [&] {
         return !RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty() ||
-               QDir(out).entryList({"*.pdf"}, QDir::Files) != before;
+               QDir(out_).entryList({"*.pdf"}, QDir::Files) != before;
     };
     for (int attempt = 0; attempt < 3 && !jobSeen(); ++attempt) {
-        RunTool("xdotool", {"windowactivate", "--sync", window}, display);
-        RunTool("xdotool", {"key", "--clearmodifiers", "ctrl+p"}, display);
+        Run("xdotool", {"windowactivate", "--sync", window}, 30000);
+        Run("xdotool", {"key", "--clearmodifiers", "ctrl+p"}, 30000);
         xwdtest::WaitFor(jobSeen, 20000);
     }
 
@@ -141,16 +123,16 @@ TEST(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
             // The file is complete once the spooler holds no job any more.
             if (!RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty())
                 return false;
-            for (const QString &name : QDir(out).entryList({"*.pdf"}, QDir::Files))
-                if (!before.contains(name) && PdfPages(QDir(out).filePath(name)) > 0) {
-                    printed = QDir(out).filePath(name);
+            for (const QString &name : QDir(out_).entryList({"*.pdf"}, QDir::Files))
+                if (!before.contains(name) && PdfPages(QDir(out_).filePath(name)) > 0) {
+                    printed = QDir(out_).filePath(name);
                     return true;
                 }
             return false;
         },
         90000);
-    game.kill();
-    game.waitForFinished(5000);
+    game_.kill();
+    game_.waitForFinished(5000);
     ASSERT_TRUE(done) << "no job came out of the printer";
     EXPECT_EQ(PdfPages(printed), pages) << printed.toStdString();
 }

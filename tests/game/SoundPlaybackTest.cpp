@@ -61,6 +61,36 @@ double PeakLevel(const QString &raw) {
     return m.captured(1) == "-inf" ? -qInf() : m.captured(1).toDouble();
 }
 
+// Records the test server's null sink into raw (16-bit mono 44100 Hz) and
+// returns once the recording is under way: an idle null sink delivers in
+// blocks of up to two seconds, so a clip is played only after that.
+void StartRecording(QProcess &parec, const QString &server, const QString &raw) {
+    parec.start("parec", {"--server=" + server, "-d", "probe.monitor", "--rate=44100",
+                          "--channels=1", "--format=s16le", "--latency-msec=50", raw});
+    ASSERT_TRUE(parec.waitForStarted(5000)) << "parec did not start";
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return QFileInfo(raw).size() > 0; }, 8000))
+        << "the recording never started";
+}
+
+// Starts this program as the player of the fanfare on server (the test
+// SoundPlayback.PlayerProcess): it plays on until the file stop appears, and
+// plays the error cue once the file next appears (if one is named).
+void StartPlayer(QProcess &player, const QString &server, const QString &stop,
+                 const QString &next = {}) {
+    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+    penv.insert("PULSE_SERVER", server);
+    penv.insert(kPlayVar, "WAVE_2");
+    if (!next.isEmpty())
+        penv.insert(kNextVar, next);
+    penv.insert(kStopVar, stop);
+    penv.remove("GTEST_OUTPUT");
+    player.setProcessEnvironment(penv);
+    player.setProcessChannelMode(QProcess::ForwardedChannels);
+    player.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_filter=SoundPlayback.PlayerProcess"});
+    ASSERT_TRUE(player.waitForStarted(5000));
+}
+
 // The player: run as a child process by the test below, so that the sound
 // service of this program meets the test's server first.
 TEST(SoundPlayback, PlayerProcess) {
@@ -93,26 +123,11 @@ TEST(SoundPlayback, ACueIsHeardOnTheSoundServer) {
     const QString raw = env.path("probe.raw");
 
     QProcess parec;
-    parec.start("parec", {"--server=" + server, "-d", "probe.monitor", "--rate=44100",
-                          "--channels=1", "--format=s16le", "--latency-msec=50", raw});
-    ASSERT_TRUE(parec.waitForStarted(5000)) << "parec did not start";
-    // An idle null sink delivers in blocks of up to two seconds: play only
-    // once the recording is under way.
-    ASSERT_TRUE(xwdtest::WaitFor([&] { return QFileInfo(raw).size() > 0; }, 8000))
-        << "the recording never started";
+    ASSERT_NO_FATAL_FAILURE(StartRecording(parec, server, raw));
     const double before = PeakLevel(raw);
 
-    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
-    penv.insert("PULSE_SERVER", server);
-    penv.insert(kPlayVar, "WAVE_2");
-    penv.insert(kStopVar, env.path("stop"));
-    penv.remove("GTEST_OUTPUT");
     QProcess player;
-    player.setProcessEnvironment(penv);
-    player.setProcessChannelMode(QProcess::ForwardedChannels);
-    player.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=SoundPlayback.PlayerProcess"});
-    ASSERT_TRUE(player.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(player, server, env.path("stop")));
     double peak = qQNaN();
     xwdtest::WaitFor([&] { return (peak = PeakLevel(raw)) > -30.0; }, 15000);
     QFile(env.path("stop")).open(QIODevice::WriteOnly);
@@ -136,24 +151,10 @@ TEST(SoundPlayback, ASecondCueCutsTheFirstShort) {
     xwdtest::TempEnv env;
     const QString raw = env.path("probe.raw");
     QProcess parec;
-    parec.start("parec", {"--server=" + server, "-d", "probe.monitor", "--rate=44100",
-                          "--channels=1", "--format=s16le", "--latency-msec=50", raw});
-    ASSERT_TRUE(parec.waitForStarted(5000)) << "parec did not start";
-    ASSERT_TRUE(xwdtest::WaitFor([&] { return QFileInfo(raw).size() > 0; }, 8000))
-        << "the recording never started";
+    ASSERT_NO_FATAL_FAILURE(StartRecording(parec, server, raw));
 
-    QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
-    penv.insert("PULSE_SERVER", server);
-    penv.insert(kPlayVar, "WAVE_2");
-    penv.insert(kNextVar, env.path("next"));
-    penv.insert(kStopVar, env.path("stop"));
-    penv.remove("GTEST_OUTPUT");
     QProcess player;
-    player.setProcessEnvironment(penv);
-    player.setProcessChannelMode(QProcess::ForwardedChannels);
-    player.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=SoundPlayback.PlayerProcess"});
-    ASSERT_TRUE(player.waitForStarted(5000));
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(player, server, env.path("stop"), env.path("next")));
     // As soon as the fanfare is heard, the error cue is asked for.
     ASSERT_TRUE(xwdtest::WaitFor([&] { return LoudSpan(raw).first >= 0; }, 15000))
         << "the fanfare was never heard";
