@@ -58,9 +58,12 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$top/build/asan" --output-on-failure -j"$jobs"
+# XWD_CTEST_ARGS replaces the job count, e.g. "-j2 --repeat until-fail:3".
+read -r -a ctest_args <<<"${XWD_CTEST_ARGS:--j$jobs}"
+ctest --test-dir "$top/build/asan" --output-on-failure "${ctest_args[@]}"
 
-# A short fuzzing run over the model with the sanitizers on.
+# A short fuzzing run over the model, the settings file and the converter
+# with the sanitizers on (XWD_FUZZ_SECONDS each).
 if [ -f "$top/fuzz/CMakeLists.txt" ] && grep -q add_executable "$top/fuzz/CMakeLists.txt"; then
   cmake --preset fuzz -S "$top" >/dev/null
   cmake --build "$top/build/fuzz" -j"$jobs"
