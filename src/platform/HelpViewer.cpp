@@ -62,10 +62,9 @@ THelpModule *LoadedModule(QString *failure) {
 
 QString ProgramHelpFile(const QString &fileName) {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    const QStringList folders =
-        FileFolders().isEmpty()
-            ? QStringList{exeDir, InstalledDataDir(), QStringLiteral(XWD_HELP_FILE_DIR)}
-            : FileFolders();
+    QStringList folders = FileFolders();
+    if (folders.isEmpty())
+        folders = {exeDir, InstalledDataDir(), QStringLiteral(XWD_HELP_FILE_DIR)};
     for (const QString &folder : folders) {
         const QString file = QDir(folder).filePath(fileName);
         if (QFileInfo(file).isFile())

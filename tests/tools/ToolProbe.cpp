@@ -38,7 +38,9 @@ std::string OpenDescriptors() {
         const int fd = std::atoi(e->d_name);
         if (e->d_name[0] == '.' || fd <= 2 || fd == own)
             continue;
-        fds += (fds.empty() ? "" : ",") + std::to_string(fd);
+        if (!fds.empty())
+            fds += ',';
+        fds += std::to_string(fd);
     }
     ::closedir(dir);
     return fds.empty() ? "none" : fds;
