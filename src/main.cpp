@@ -1,4 +1,5 @@
 // Program entry.
+#include "FileNames.h"
 #include "LaunchUnit.h"
 #include "SFXUnit.h"
 #include "ScoreUnit.h"
@@ -10,7 +11,6 @@
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTimer>
@@ -79,10 +79,10 @@ int main(int argc, char **argv) {
     auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
 
     QApplication::setApplicationName(ApplicationTitle);
-    // Paths as the file system names them: the file-name decoding, not the
-    // text decoding of the arguments.
+    // Paths as the file system names them, byte for byte: a name that is not
+    // UTF-8 keeps its bytes, so the puzzle file it names opens and saves.
     for (int i = 1; i < argc; ++i)
-        mainForm->CommandLine << QFile::decodeName(argv[i]);
+        mainForm->CommandLine << DecodeFileName(argv[i]);
 
     std::unique_ptr<TStartupProbe> probe;
     if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)
