@@ -1,4 +1,5 @@
 // Program entry.
+#include "FileNames.h"
 #include "InstallLayout.h"
 #include "LaunchUnit.h"
 #include "SFXUnit.h"
@@ -11,7 +12,6 @@
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTimer>
@@ -82,11 +82,11 @@ int main(int argc, char **argv) {
     auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
 
     QApplication::setApplicationName(ApplicationTitle);
-    // Paths as the file system names them: the file-name decoding, not the
-    // text decoding of the arguments.
+    // Paths as the file system names them, byte for byte: a name that is not
+    // UTF-8 keeps its bytes, so the puzzle file it names opens and saves.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QFile::decodeName(argv[i]);
+        args << DecodeFileName(argv[i]);
     mainForm->CommandLine = PrepareInstalledStart(args);
 
     std::unique_ptr<TStartupProbe> probe;

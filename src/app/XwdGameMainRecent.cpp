@@ -2,6 +2,7 @@
 // opened, and the Revert command.
 #include "XwdGameMainUnit.h"
 
+#include "FileNames.h"
 #include "SFXUnit.h"
 #include "TzLabel.h"
 #include "XwdErrors.h"
@@ -89,7 +90,8 @@ void TXwdGameMainForm::History1Click(int item) {
     }
     QString path = ReadSetting(HistorySetting(item));
     path.chop(std::min<qsizetype>(RecentSuffix.size(), path.size()));
-    if (path == XwdProcs->CurrentPuzzlePath)
+    // (The open puzzle's entry holds its name as shown.)
+    if (path == XwdProcs->CurrentPuzzlePath || path == DisplayFileName(XwdProcs->CurrentPuzzlePath))
         return;
     if (!SaveBeforeOpening())
         return;

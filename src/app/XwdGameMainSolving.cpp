@@ -1,5 +1,6 @@
 // The main window's part in solving: the child windows of an opened puzzle
 // and the hint buttons.
+#include "FileNames.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
@@ -14,11 +15,11 @@
 namespace {
 
 // The file name part of a path less its last four characters, "a" to "z"
-// upper-cased.
+// upper-cased; a byte that is not UTF-8 shows as U+FFFD.
 QString CaptionName(const QString &path) {
     const qsizetype sep =
         std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
-    QString name = path.mid(sep + 1);
+    QString name = DisplayFileName(path.mid(sep + 1));
     name.chop(std::min<qsizetype>(4, name.size()));
     for (QChar &c : name)
         if (c.unicode() < 128)

@@ -1,5 +1,6 @@
 #include "XwdGameMainUnit.h"
 
+#include "FileNames.h"
 #include "ScreenCursors.h"
 #include "TzLabel.h"
 #include "XwdErrors.h"
@@ -308,7 +309,8 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         SetButtonEnabled(b, true);
     ShowSolvingWindows();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
-    WriteSetting(xwd::setting::CurrentPuzzle, XwdProcs->CurrentPuzzlePath);
+    // The settings hold text: a name that is not UTF-8 is stored as shown.
+    WriteSetting(xwd::setting::CurrentPuzzle, DisplayFileName(XwdProcs->CurrentPuzzlePath));
     if (!XwdProcs->CurrentPuzzlePath.isEmpty())
         RebuildRecentPuzzles();
     ResetShownClock();

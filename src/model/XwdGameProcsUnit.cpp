@@ -2,6 +2,7 @@
 
 #include "CodePage1252.h"
 #include "ErrorBox.h"
+#include "FileNames.h"
 #include "NewFiles.h"
 #include "RecycleBin.h"
 #include "SystemMetrics.h"
@@ -36,16 +37,37 @@ bool MarkedReadOnly(const QFile &f) {
              (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
+// Opens an existing file for reading and writing, or returns false with the
+// reason in `why`. A name holding bytes that are not UTF-8 is opened by its
+// bytes: Qt's file classes would look for another name.
+bool OpenExisting(QFile &f, const QString &path, QString &why) {
+    if (HoldsRawBytes(path))
+        return OpenFileByBytes(f, path, QIODevice::ReadWrite, why);
+    f.setFileName(path);
+    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return true;
+    why = f.errorString();
+    return false;
+}
+
+// Whether the path names something other than a regular file or a folder.
+bool NamesASpecialFile(const QString &path) {
+    if (HoldsRawBytes(path))
+        return FileKindOf(path) == TFileKind::Other;
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 // Reads the first record of an existing, writable file.
 PuzzleRecord ReadRecordFile(const QString &path) {
     // A pipe or a device would block the read or never end; only a regular
     // file is opened, and the open handle is asked again.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
+    if (NamesASpecialFile(path))
         Fail(QStringLiteral("Not a regular file"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        Fail(f.errorString());
+    QFile f;
+    QString why;
+    if (!OpenExisting(f, path, why))
+        Fail(why);
     if (f.isSequential())
         Fail(QStringLiteral("Not a regular file"));
     if (MarkedReadOnly(f))
@@ -69,7 +91,7 @@ QString SaveFailure(const QString &path, QString why) {
     if (why.isEmpty() || why == QLatin1String("Unknown error"))
         why = QStringLiteral("the file could not be written completely");
     return QStringLiteral("Cannot save the puzzle file %1: %2.")
-        .arg(QDir::toNativeSeparators(path), why);
+        .arg(DisplayFileName(QDir::toNativeSeparators(path)), why);
 }
 
 // Writes the record as the file's whole content through a temporary file in
@@ -81,12 +103,23 @@ QString SaveFailure(const QString &path, QString why) {
 // old content.
 void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
     const auto fail = [&](const QString &why) { Fail(SaveFailure(path, why)); };
-    if (QFileInfo::exists(path)) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            fail(old.errorString());
+    const bool raw = HoldsRawBytes(path);
+    if (raw ? FileKindOf(path) != TFileKind::Missing : QFileInfo::exists(path)) {
+        QFile old;
+        QString why;
+        if (!OpenExisting(old, path, why))
+            fail(why);
         if (MarkedReadOnly(old))
             fail(QStringLiteral("File is read-only"));
+    }
+    if (raw) {
+        // The same replacement by the bytes of the name, which QSaveFile cannot take.
+        QString why;
+        const QByteArrayView bytes(reinterpret_cast<const char *>(&rec),
+                                   static_cast<qsizetype>(PuzzleRecordSize));
+        if (!ReplaceFile(path, bytes, why))
+            fail(why);
+        return;
     }
     // Unbuffered: a buffered QSaveFile can take a short write (a full disk, a
     // file size limit) for success and commit a cut file.
@@ -212,7 +245,7 @@ void TXwdProcs::RecyclePuzzleFile(const QString &path) {
     QString why;
     if (!RecycleFile(path, &why))
         Fail(QStringLiteral("Cannot move %1 to the trash: %2")
-                 .arg(QDir::toNativeSeparators(path), why));
+                 .arg(DisplayFileName(QDir::toNativeSeparators(path)), why));
     PuzzleModified = false;
 }
 

@@ -26,6 +26,9 @@ public:
 
     int ScreenUnit() const { return screenUnit_; }
 
+    // The file functions take any path, also one whose bytes are not UTF-8
+    // (as DecodeFileName gives it): such a file is reached by those bytes.
+
     // Replaces the record with the first 14156 bytes of the file, all or
     // nothing. Throws EInOutError (system message) for a missing, unopenable
     // (read-only), short file or a GridSize outside 1..23; the record is then

@@ -1,12 +1,14 @@
 #include "NewFiles.h"
 
+#include "FileNames.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,30 +32,23 @@ int LinkNoReplace(const QByteArray &from, const QByteArray &to) {
     return 0;
 }
 
-} // namespace
-
-qint64 MaxNameBytes(const QString &folder) {
-    const long n = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return n > 0 ? n : NAME_MAX;
+// Creates a new, empty file of a name of its own in `folder` for writing:
+// the descriptor, or -1 with errno set.
+int CreateTemporary(const QByteArray &folder, QByteArray &temp) {
+    static std::atomic<unsigned> counter{0};
+    for (;;) {
+        temp = folder + QByteArray("/.wordlatch-new-") + QByteArray::number(::getpid()) + '-' +
+               QByteArray::number(counter++);
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
 }
 
-qint64 MaxPathBytes() { return PATH_MAX; }
-
-TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &error) {
-    const QByteArray target = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(target.constData(), &st) == 0)
-        return TNewFileResult::Exists;
-
-    static std::atomic<unsigned> counter{0};
-    const QString folder = QFileInfo(path).absolutePath();
-    const QByteArray temp = QFile::encodeName(folder) + QByteArray("/.wordlatch-new-") +
-                            QByteArray::number(::getpid()) + '-' + QByteArray::number(counter++);
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = SystemReason(errno);
-        return TNewFileResult::Failed;
-    }
+// Writes all of `data` to `fd` and puts it on disk; closes `fd`. Returns 0 or
+// the system's error number (EIO for a write that takes nothing and gives no
+// reason).
+int WriteAndClose(int fd, QByteArrayView data) {
     int failure = 0;
     qsizetype done = 0;
     while (done < data.size() && failure == 0) {
@@ -69,6 +64,39 @@ TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &e
         failure = errno;
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
+    return failure;
+}
+
+// The folder part of a path's bytes.
+QByteArray FolderOf(const QByteArray &path) {
+    const qsizetype sep = path.lastIndexOf('/');
+    if (sep < 0)
+        return QByteArrayLiteral(".");
+    return sep == 0 ? QByteArrayLiteral("/") : path.left(sep);
+}
+
+} // namespace
+
+qint64 MaxNameBytes(const QString &folder) {
+    const long n = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return n > 0 ? n : NAME_MAX;
+}
+
+qint64 MaxPathBytes() { return PATH_MAX; }
+
+TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &error) {
+    const QByteArray target = EncodeFileName(path);
+    struct stat st {};
+    if (::lstat(target.constData(), &st) == 0)
+        return TNewFileResult::Exists;
+
+    QByteArray temp;
+    const int fd = CreateTemporary(FolderOf(target), temp);
+    if (fd < 0) {
+        error = SystemReason(errno);
+        return TNewFileResult::Failed;
+    }
+    int failure = WriteAndClose(fd, data);
     if (failure == 0)
         failure = LinkNoReplace(temp, target);
     if (failure == 0)
@@ -78,4 +106,50 @@ TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &e
         return TNewFileResult::Exists;
     error = SystemReason(failure);
     return TNewFileResult::Failed;
+}
+
+bool ReplaceFile(const QString &path, QByteArrayView data, QString &error) {
+    QByteArray target = EncodeFileName(path);
+    struct stat st {};
+    bool exists = ::lstat(target.constData(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
+        // The file the link points to gets the content; the link stays.
+        if (char *real = ::realpath(target.constData(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+        exists = ::stat(target.constData(), &st) == 0;
+    }
+    QByteArray temp;
+    int fd = CreateTemporary(FolderOf(target), temp);
+    if (fd < 0 && errno != EACCES) {
+        error = SystemReason(errno);
+        return false;
+    }
+    if (fd < 0) {
+        // A folder the player may not add files to: the file itself is
+        // rewritten (as QSaveFile's direct-write fallback does).
+        do
+            fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            error = SystemReason(errno);
+            return false;
+        }
+        if (const int failure = WriteAndClose(fd, data); failure != 0) {
+            error = SystemReason(failure);
+            return false;
+        }
+        return true;
+    }
+    if (exists)
+        ::fchmod(fd, st.st_mode & 07777); // as QSaveFile, a mode it cannot set is no failure
+    int failure = WriteAndClose(fd, data);
+    if (failure == 0 && ::rename(temp.constData(), target.constData()) != 0)
+        failure = errno;
+    if (failure == 0)
+        return true;
+    ::unlink(temp.constData());
+    error = SystemReason(failure);
+    return false;
 }

@@ -11,9 +11,17 @@ qint64 MaxPathBytes();
 
 enum class TNewFileResult { Written, Exists, Failed };
 
-// Creates `path` holding `data` unless something of that name exists (a file,
-// a folder, a link), which is then left alone (Exists). The data goes to a
+// Creates `path` (any name EncodeFileName can give) holding `data` unless something of that name
+// exists (a file, a folder, a link), which is then left alone (Exists). The data goes to a
 // temporary file of the same folder that takes the name only once it is
 // complete and on disk, so a failure leaves no part of a file behind. On
 // Failed, `error` holds the system's reason.
 TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &error);
+
+// Writes `data` as the whole content of `path`, any name EncodeFileName can
+// give (a link is followed to its file). The data goes to a temporary file of
+// the same folder that replaces the old file, with its permissions, once it is
+// complete and on disk; a folder the player may not add a file to gets it written
+// in place instead (not atomic). On failure returns false with the system's
+// reason in `error`; a failure before the replacement leaves the old file whole.
+bool ReplaceFile(const QString &path, QByteArrayView data, QString &error);

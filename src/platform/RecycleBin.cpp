@@ -1,9 +1,18 @@
 #include "RecycleBin.h"
 
+#include "FileNames.h"
+#include "NewFiles.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -11,6 +20,52 @@ bool Fail(QString *why, const QString &reason) {
     if (why)
         *why = reason;
     return false;
+}
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Moves a file whose name Qt's file classes cannot take into the trash folder
+// the freedesktop way: the file under files/, and under info/ a .trashinfo
+// of the same name, made first so that no other trashing takes that name,
+// whose Path holds the file's bytes percent-encoded.
+bool TrashByBytes(const QString &path, const QString &trash, QString *why) {
+    const QByteArray source =
+        EncodeFileName(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    struct stat st {};
+    if (::lstat(source.constData(), &st) != 0)
+        return Fail(why, SystemReason(errno));
+    const QByteArray files = EncodeFileName(trash) + "/files/";
+    const QByteArray info = EncodeFileName(trash) + "/info/";
+    for (const QByteArray &folder : {files, info})
+        if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            return Fail(why, SystemReason(errno));
+    const QByteArray base = source.mid(source.lastIndexOf('/') + 1);
+    const QByteArray content =
+        "[Trash Info]\nPath=" + source.toPercentEncoding("/") + "\nDeletionDate=" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
+        '\n';
+    for (int n = 1;; ++n) {
+        const QByteArray name = n == 1 ? base : base + '.' + QByteArray::number(n);
+        const QString infoFile = DecodeFileName(info + name + ".trashinfo");
+        QString error;
+        const TNewFileResult made = WriteNewFile(infoFile, content, error);
+        if (made == TNewFileResult::Failed)
+            return Fail(why, error);
+        if (made == TNewFileResult::Exists)
+            continue;
+        const QByteArray target = files + name;
+        if (::lstat(target.constData(), &st) == 0) {
+            // An entry without its information: the name is taken all the same.
+            ::unlink(EncodeFileName(infoFile).constData());
+            continue;
+        }
+        if (::rename(source.constData(), target.constData()) != 0) {
+            const int failure = errno;
+            ::unlink(EncodeFileName(infoFile).constData());
+            return Fail(why, SystemReason(failure));
+        }
+        return true;
+    }
 }
 
 } // namespace
@@ -28,6 +83,8 @@ bool RecycleFile(const QString &path, QString *why) {
     const QString trash = data + QStringLiteral("/Trash");
     if (!QDir().mkpath(trash) || !QFileInfo(trash).isDir())
         return Fail(why, QStringLiteral("Cannot make the trash folder %1").arg(trash));
+    if (HoldsRawBytes(path))
+        return TrashByBytes(path, trash, why);
     QFile file(path);
     if (!file.moveToTrash())
         return Fail(why, file.errorString());

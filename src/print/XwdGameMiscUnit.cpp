@@ -1,6 +1,7 @@
 #include "XwdGameMiscUnit.h"
 
 #include "CodePage1252.h"
+#include "FileNames.h"
 #include "PuzzleRecord.h"
 #include "TCanvas.h"
 #include "XwdGameProcsUnit.h"
@@ -277,7 +278,7 @@ void TPrintout::WrapClue(QString text, int width) {
 } // namespace
 
 QString PuzzleTitle(const QString &path) {
-    QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    QString name = DisplayFileName(path.mid(path.lastIndexOf(u'/') + 1));
     name.chop(4);
     for (QChar &ch : name)
         if (ch >= u'a' && ch <= u'z')

@@ -43,7 +43,8 @@ struct TPrintLayout {
 };
 
 // The puzzle title: the file name part of path without its last four
-// characters (the ".xwd"), "a" to "z" upper-cased.
+// characters (the ".xwd"), "a" to "z" upper-cased, a byte that is not UTF-8
+// as U+FFFD.
 QString PuzzleTitle(const QString &path);
 
 // The clue text as printed: straight double quotes become left and right

@@ -1,3 +1,4 @@
+#include "FileNames.h"
 #include "ProcsSupport.h"
 #include "XwdErrors.h"
 #include "XwdGameProcsUnit.h"
@@ -272,6 +273,94 @@ TEST_F(ProcsFiles, RecyclingThatFailsThrowsTheReasonAndKeepsFileAndFlag) {
     EXPECT_THROW(procs_.RecyclePuzzleFile(file), EInOutError);
     EXPECT_TRUE(procs_.PuzzleModified);
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// A puzzle whose name holds the Latin-1 byte of e acute, not UTF-8: reached by
+// those bytes, never under a name of U+FFFD.
+class ProcsRawName : public ProcsFiles {
+protected:
+    QString folder_ = env_.path("p");
+    bool made_ = QDir().mkdir(folder_);
+    QByteArray bytes_ = QFile::encodeName(folder_) + "/caf\xE9.xwd";
+    QString raw_ = DecodeFileName(bytes_);
+    QByteArray old_ = Bytes(NoisyRecord(11));
+
+    void Write(const QByteArray &data, mode_t mode = 0644) {
+        const int fd = ::open(bytes_.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, data.constData(), data.size()), data.size());
+        ::close(fd);
+        ::chmod(bytes_.constData(), mode);
+    }
+    QByteArray Read() const {
+        QFile f;
+        QString why;
+        return OpenFileByBytes(f, raw_, QIODevice::ReadOnly, why) ? f.readAll() : QByteArray();
+    }
+    QList<QByteArray> Entries() const { return xwdtest::EntryBytes(folder_); }
+    // The save fails naming the file as shown, with the reason; nothing changes.
+    void ExpectSaveFails(const char *reason) {
+        procs_.Puzzle = NoisyRecord(12);
+        procs_.PuzzleModified = true;
+        try {
+            procs_.SavePuzzle(raw_);
+            ADD_FAILURE() << "saved: " << reason;
+        } catch (const EInOutError &e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(DisplayFileName(raw_))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
+        }
+        EXPECT_EQ(Read(), old_) << reason;
+        EXPECT_TRUE(procs_.PuzzleModified) << reason;
+        EXPECT_EQ(Entries(), QList<QByteArray>{"caf\xE9.xwd"}) << reason;
+    }
+};
+
+TEST_F(ProcsRawName, LoadsSavesAndRecyclesByTheBytesOfItsName) {
+    Write(old_, 0640);
+    procs_.LoadPuzzle(raw_);
+    EXPECT_EQ(Bytes(procs_.Puzzle), old_);
+    procs_.Puzzle = NoisyRecord(12);
+    procs_.PuzzleModified = true;
+    procs_.SavePuzzle(raw_);
+    EXPECT_EQ(Read(), Bytes(NoisyRecord(12)));
+    EXPECT_FALSE(procs_.PuzzleModified);
+    struct stat st {};
+    ASSERT_EQ(::stat(bytes_.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Entries(), QList<QByteArray>{"caf\xE9.xwd"}) << "no other name, no temporary file";
+
+    procs_.PuzzleModified = true;
+    procs_.RecyclePuzzleFile(raw_);
+    EXPECT_FALSE(procs_.PuzzleModified);
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_EQ(xwdtest::EntryBytes(env_.dataHome() + "/Trash/files"),
+              QList<QByteArray>{"caf\xE9.xwd"});
+}
+
+TEST_F(ProcsRawName, BadFilesFailAsUnderAnyName) {
+    ExpectLoadFails(raw_, "missing");
+    EXPECT_TRUE(Entries().isEmpty()) << "loading created the file";
+    ASSERT_EQ(::mkfifo(bytes_.constData(), 0666), 0);
+    ExpectLoadFails(raw_, "a pipe");
+    ::unlink(bytes_.constData());
+    Write(old_.left(100));
+    ExpectLoadFails(raw_, "short");
+    Write(old_, 0440);
+    ExpectLoadFails(raw_, "read-only");
+    ExpectSaveFails(::geteuid() == 0 ? "File is read-only" : "Permission denied");
+}
+
+TEST_F(ProcsRawName, AFailedSaveKeepsTheOldFile) {
+    Write(old_);
+    {
+        procstest::FileSizeLimit limit(4096);
+        ExpectSaveFails("File too large");
+    }
+    procstest::Immutable lock(folder_);
+    if (!lock.ok())
+        GTEST_SKIP() << "marking a folder immutable needs root and a file system that can";
+    ExpectSaveFails("Operation not permitted");
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // Moving files to the user's trash.
 #include "RecycleBin.h"
+#include "FileNames.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +39,44 @@ TEST(RecycleBin, TheFileGoesToTheTrashWithItsInfo) {
     EXPECT_TRUE(text.contains("Path=" + QFile::encodeName(puzzle))) << text.constData();
     // Nothing was put in the current folder.
     EXPECT_FALSE(QFileInfo::exists(env.root() + "/Trash"));
+}
+
+// A name that is not UTF-8 goes to the trash by its bytes, twice under two
+// names, each with a .trashinfo whose Path gives those bytes back.
+TEST(RecycleBin, ANameThatIsNotUtf8GoesByItsBytes) {
+    xwdtest::TempEnv env;
+    QDir(env.dataHome()).removeRecursively();
+    const QByteArray folder = QFile::encodeName(env.root());
+    for (const char *sub : {"a", "b"}) {
+        QDir().mkpath(env.path(sub));
+        const QByteArray bytes = folder + '/' + sub + "/caf\xE9 1.xwd";
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, sub, 1), 1);
+        ::close(fd);
+        QString why;
+        EXPECT_TRUE(RecycleFile(DecodeFileName(bytes), &why)) << why.toStdString();
+        EXPECT_NE(::access(bytes.constData(), F_OK), 0) << sub << " is still there";
+    }
+    const QByteArray trash = QFile::encodeName(env.dataHome()) + "/Trash";
+    for (const QByteArray &name : {QByteArray("caf\xE9 1.xwd"), QByteArray("caf\xE9 1.xwd.2")}) {
+        SCOPED_TRACE(name.toPercentEncoding().constData());
+        QFile moved;
+        QString why;
+        ASSERT_TRUE(OpenFileByBytes(moved, DecodeFileName(trash + "/files/" + name),
+                                    QIODevice::ReadOnly, why));
+        const QByteArray sub = moved.readAll();
+        QFile info;
+        ASSERT_TRUE(OpenFileByBytes(info, DecodeFileName(trash + "/info/" + name + ".trashinfo"),
+                                    QIODevice::ReadOnly, why));
+        const QList<QByteArray> lines = info.readAll().split('\n');
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], "[Trash Info]");
+        EXPECT_EQ(QByteArray::fromPercentEncoding(lines[1].mid(5)),
+                  folder + '/' + sub + "/caf\xE9 1.xwd");
+        EXPECT_TRUE(lines[1].endsWith("/caf%E9%201.xwd")) << lines[1].constData();
+        EXPECT_TRUE(lines[2].startsWith("DeletionDate=")) << lines[2].constData();
+    }
 }
 
 TEST(RecycleBin, ASecondFileOfTheSameNameIsKeptBeside) {

@@ -10,6 +10,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <dirent.h>
+#include <ftw.h>
+#include <sys/stat.h>
+
 namespace xwdtest {
 
 namespace {
@@ -37,6 +42,13 @@ TempEnv::TempEnv() : dir_(std::make_unique<QTemporaryDir>()), oldCwd_(QDir::curr
 
 TempEnv::~TempEnv() {
     QDir::setCurrent(oldCwd_);
+    // By the bytes of the names: Qt's removal skips a name that is not UTF-8.
+    ::nftw(
+        QFile::encodeName(dir_->path()).constData(),
+        [](const char *path, const struct stat *, int, struct FTW *ftw) {
+            return ftw->level > 0 ? ::remove(path) : 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
     for (const Saved &s : saved_) {
         if (s.set)
             qputenv(s.name.constData(), s.value);
@@ -50,6 +62,20 @@ QString TempEnv::configHome() const { return dir_->path() + "/config"; }
 QString TempEnv::dataHome() const { return dir_->path() + "/data"; }
 QString TempEnv::settingsFile() const { return configHome() + "/Wordlatch32/Wordlatch5Game.reg"; }
 QString TempEnv::path(const QString &name) const { return dir_->path() + "/" + name; }
+
+QList<QByteArray> EntryBytes(const QString &folder) {
+    QList<QByteArray> names;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const QByteArray name = entry->d_name;
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 void AnswerNextModal(std::function<void(QWidget *)> act, int timeoutMs) {
     auto *timer = new QTimer(qApp);

@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the Qt test programs.
+#include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -36,6 +38,10 @@ private:
     };
     std::vector<Saved> saved_;
 };
+
+// The names in a folder as the file system holds them (bytes, sorted, hidden
+// ones too): Qt's listing skips a name that is not UTF-8.
+QList<QByteArray> EntryBytes(const QString &folder);
 
 // Answers the next modal dialog: waits (processing events) until
 // QApplication::activeModalWidget() is not null, then calls act on it.

@@ -1,0 +1,152 @@
+#include "FileNames.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Byte b (0x80 to 0xFF) of an invalid sequence is the code unit kEscape + b.
+constexpr char16_t kEscape = 0xDC00;
+
+// The length of the valid UTF-8 sequence at bytes[i] with its code point in
+// `cp`, or 0 when the byte there starts none.
+int ValidSequence(QByteArrayView bytes, qsizetype i, char32_t &cp) {
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = at(i);
+    int length = 0;
+    char32_t least = 0; // below it the sequence is overlong
+    if (lead < 0x80) {
+        cp = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        cp = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - i < length)
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = at(i + k);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// A code unit that stands for one byte: U+DC80..U+DCFF that is not the second
+// half of a surrogate pair (the decoding never leaves a high surrogate alone).
+bool IsEscape(const QString &name, qsizetype i) {
+    const char16_t c = name[i].unicode();
+    return c >= kEscape + 0x80 && c <= kEscape + 0xFF && !(i > 0 && name[i - 1].isHighSurrogate());
+}
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+} // namespace
+
+QString DecodeFileName(QByteArrayView bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t cp = 0;
+        const int length = ValidSequence(bytes, i, cp);
+        if (length == 0) {
+            name += QChar(char16_t(kEscape + static_cast<unsigned char>(bytes[i])));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(cp)) {
+            name += QChar(QChar::highSurrogate(cp));
+            name += QChar(QChar::lowSurrogate(cp));
+        } else {
+            name += QChar(char16_t(cp));
+        }
+        i += length;
+    }
+    return name;
+}
+
+QByteArray EncodeFileName(const QString &name) {
+    if (!HoldsRawBytes(name))
+        return QFile::encodeName(name);
+    QByteArray bytes;
+    qsizetype run = 0; // the start of the text since the last escape
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!IsEscape(name, i))
+            continue;
+        bytes += QFile::encodeName(name.sliced(run, i - run));
+        bytes += static_cast<char>(name[i].unicode() - kEscape);
+        run = i + 1;
+    }
+    bytes += QFile::encodeName(name.sliced(run));
+    return bytes;
+}
+
+bool HoldsRawBytes(const QString &name) {
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (IsEscape(name, i))
+            return true;
+    return false;
+}
+
+QString DisplayFileName(const QString &name) {
+    if (!HoldsRawBytes(name))
+        return name;
+    QString shown = name;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (IsEscape(name, i))
+            shown[i] = QChar::ReplacementCharacter;
+    return shown;
+}
+
+TFileKind FileKindOf(const QString &path) {
+    struct stat st {};
+    if (::stat(EncodeFileName(path).constData(), &st) != 0)
+        return TFileKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return TFileKind::RegularFile;
+    return S_ISDIR(st.st_mode) ? TFileKind::Folder : TFileKind::Other;
+}
+
+bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error) {
+    int flags = O_CLOEXEC | O_NOCTTY;
+    if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)
+        flags |= O_RDWR;
+    else if (mode & QIODevice::WriteOnly)
+        flags |= O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    int fd = -1;
+    do
+        fd = ::open(EncodeFileName(path).constData(), flags);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    if (!file.open(fd, mode & ~QIODevice::ExistingOnly, QFileDevice::AutoCloseHandle)) {
+        error = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// File names as the file system holds them: any byte string, UTF-8 or not.
+// Qt 6 decodes a file name as UTF-8 and turns every invalid byte into U+FFFD,
+// so a name that is not UTF-8 cannot be reached through Qt's file classes.
+// Here each byte of an invalid sequence becomes the lone surrogate
+// U+DC80 + (byte - 0x80) instead, and turns back into that byte on encoding.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QString>
+
+class QFile;
+
+// Valid UTF-8 decodes as QFile::decodeName does; a byte of an invalid sequence
+// (a stray continuation, a truncated or overlong sequence, an encoded
+// surrogate, a value above U+10FFFF) becomes its escape. Every byte string
+// comes back unchanged from EncodeFileName.
+QString DecodeFileName(QByteArrayView bytes);
+// The bytes of a name: every lone U+DC80..U+DCFF is its byte again, the rest
+// is encoded as QFile::encodeName does.
+QByteArray EncodeFileName(const QString &name);
+// Whether the name holds an escaped byte, so that only this layer's functions
+// below reach the file (Qt's file classes would look for another name).
+bool HoldsRawBytes(const QString &name);
+// The name for showing: every escaped byte as U+FFFD.
+QString DisplayFileName(const QString &name);
+
+enum class TFileKind { Missing, RegularFile, Folder, Other };
+
+// What the path names, links followed.
+TFileKind FileKindOf(const QString &path);
+// Opens an existing file by the bytes of its name into `file` (which then owns
+// the handle). On failure returns false with the system's reason in `error`.
+bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error);

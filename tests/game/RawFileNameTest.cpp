@@ -1,0 +1,116 @@
+// A puzzle whose file name is not UTF-8, named on the command line: the real
+// main window opens it, saves into that very file, reverts from it and shows
+// the name with U+FFFD for the byte.
+#include "CheckSupport.h"
+#include "FileNames.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+class RawFileNameTest : public CheckingTest {
+protected:
+    QString folder_ = env_.path("p");
+    bool made_ = QDir().mkdir(folder_);
+    // The Latin-1 byte of e acute, as a file manager of a Latin-1 system names it.
+    QByteArray bytes_ = QFile::encodeName(folder_) + "/caf\xE9.xwd";
+
+    void WritePuzzleBytes() {
+        const PuzzleRecord rec =
+            xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, "Dud Iva|0");
+        const int fd = ::open(bytes_.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        const QByteArray data = procstest::Bytes(rec);
+        ASSERT_EQ(::write(fd, data.constData(), data.size()), data.size());
+        ::close(fd);
+    }
+    QByteArray FileBytes() const {
+        QFile f;
+        QString why;
+        return OpenFileByBytes(f, DecodeFileName(bytes_), QIODevice::ReadOnly, why) ? f.readAll()
+                                                                                    : QByteArray();
+    }
+    // Starts the game with args; a box the opening shows (its failure) is
+    // closed and its text returned, so that a failed opening fails the test
+    // instead of waiting for ever.
+    std::string StartAndCollectBoxes(const QStringList &args) {
+        QStringList boxes;
+        QTimer guard;
+        guard.setInterval(10);
+        QObject::connect(&guard, &QTimer::timeout, [&boxes] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        guard.start();
+        StartGame(args);
+        return boxes.join(" | ").toStdString();
+    }
+    // Types letter into square (1, 1) of the grid window.
+    void TypeAtFirstSquare(char letter) {
+        TXwdGameGridForm *grid = form_->GridForm();
+        grid->SelectSquare(0, 0, Qt::LeftButton);
+        const QString text(QChar::fromLatin1(letter));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier, text);
+        QApplication::sendEvent(grid, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + (letter - 'a'), Qt::NoModifier, text);
+        QApplication::sendEvent(grid, &release);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(RawFileNameTest, OpensSavesAndRevertsTheFileItNames) {
+    WritePuzzleBytes();
+    // As the program's entry decodes it; relative to the current folder.
+    ASSERT_EQ(StartAndCollectBoxes({DecodeFileName("p/caf\xE9.xwd")}), "");
+    ASSERT_NE(form_->ClueForm(), nullptr) << "the puzzle did not open";
+    EXPECT_GT(form_->ClueForm()->ClueList->count(), 0);
+    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("CAF\uFFFD - by Dud Iva"));
+    EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
+
+    TypeAtFirstSquare('x');
+    ASSERT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'X');
+    ASSERT_TRUE(XwdProcs->PuzzleModified);
+    form_->Save1->trigger();
+    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    const QByteArray saved = procstest::Bytes(XwdProcs->Puzzle);
+    EXPECT_EQ(FileBytes(), saved);
+    EXPECT_EQ(xwdtest::EntryBytes(folder_), QList<QByteArray>{"caf\xE9.xwd"})
+        << "no file of another name (U+FFFD) and no temporary file";
+
+    TypeAtFirstSquare('q');
+    ASSERT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
+    xwdtest::AnswerNextModal(
+        [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
+    form_->ReverttoSaved1->trigger();
+    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
+    EXPECT_FALSE(XwdProcs->PuzzleModified);
+}
+
+TEST_F(RawFileNameTest, AFailedSaveIsShownAndKeepsTheOldFile) {
+    WritePuzzleBytes();
+    const QByteArray before = FileBytes();
+    ASSERT_EQ(StartAndCollectBoxes({DecodeFileName(bytes_)}), "");
+    ASSERT_NE(form_->GridForm(), nullptr) << "the puzzle did not open";
+    TypeAtFirstSquare('x');
+    Box box;
+    {
+        procstest::FileSizeLimit limit(4096);
+        AnswerBox(box, kPatienceMs);
+        form_->Save1->trigger();
+        EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
+    }
+    EXPECT_EQ(box.text, QStringLiteral("Cannot save the puzzle file %1: File too large.")
+                            .arg(folder_ + QStringLiteral("/caf\uFFFD.xwd")));
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(xwdtest::EntryBytes(folder_), QList<QByteArray>{"caf\xE9.xwd"});
+}
+
+} // namespace
