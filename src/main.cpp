@@ -8,7 +8,6 @@
 #include "XwdGameApplication.h"
 #include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
-#include "XwdGamePrefUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QElapsedTimer>
@@ -79,7 +78,8 @@ int main(int argc, char **argv) {
     // first Print.
     auto scoreForm = std::make_unique<TScoreForm>(mainForm.get());
     ScoreForm = scoreForm.get();
-    auto prefForm = std::make_unique<TXwdGamePrefForm>(mainForm.get());
+    // The preferences dialog, about a megabyte of controls, is made by the
+    // first Preferences command and then kept, hidden, until exit.
 
     QApplication::setApplicationName(ApplicationTitle);
     // Paths as the file system names them, byte for byte: a name that is not
@@ -97,7 +97,6 @@ int main(int argc, char **argv) {
     const int code = QApplication::exec();
     // The windows go first: closing them may still reach the modules.
     probe.reset();
-    prefForm.reset();
     ScoreForm = nullptr;
     scoreForm.reset();
     GameClockForm = nullptr;

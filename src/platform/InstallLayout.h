@@ -34,6 +34,6 @@ QString PlayerPuzzleDir();
 // the current folder. Any failure leaves the current folder as it was.
 QStringList PrepareInstalledStart(const QStringList &args);
 
-// The program's icon: the desktop's installed copy (icon theme name
-// "wordlatch5game"), else the copy in the program's resources.
+// The program's icon, from the copy in the program's resources (the same
+// pictures the desktop's icon theme holds as "wordlatch5game").
 QIcon ProgramIcon();
