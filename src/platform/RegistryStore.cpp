@@ -283,6 +283,11 @@ void TRegistryStore::Write(const QString &name, const Value &value) const {
             out.prepend(QByteArray(kKeyLine) + '\n');
     }
 
+    // The file's byte order mark stays: without it, a first line that begins
+    // with U+FEFF of its own would lose that character to the next reading.
+    if (old.startsWith("\xEF\xBB\xBF"))
+        out.prepend("\xEF\xBB\xBF");
+
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         throw EXwdError(QStringLiteral("Cannot create the settings folder %1.")

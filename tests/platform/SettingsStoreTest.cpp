@@ -120,6 +120,18 @@ TEST_F(SettingsStore, AByteOrderMarkCountsOnlyAsTheFilesFirstCharacter) {
     EXPECT_EQ(ReadSetting("Font", "x"), "Arial");
 }
 
+TEST_F(SettingsStore, ARewriteKeepsTheFilesMarkSoAFirstLineKeepsItsOwnLeadingMark) {
+    // The first line begins with U+FEFF of its own after the file's mark; if a
+    // rewrite dropped the file's mark, the line's own would be taken for it.
+    const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray firstLine = mark + "\"up\"=\"a\"";
+    WriteAll(env_.settingsFile(), mark + firstLine + "\n" + kKey + "\n");
+    for (int i = 0; i < 2; ++i) {
+        WriteSetting("Other", i);
+        EXPECT_TRUE(ReadAll(env_.settingsFile()).startsWith(mark + firstLine + "\n"));
+    }
+}
+
 TEST_F(SettingsStore, ANameEndingInACutCharacterIsNoOtherName) {
     WriteAll(env_.settingsFile(), QByteArray(kKey) + "\n\"up\xC4\"=\"theirs\"\n");
     EXPECT_EQ(ReadSetting("up", "none"), "none");
