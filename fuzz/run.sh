@@ -6,6 +6,10 @@
 set -euo pipefail
 build=${1:?usage: fuzz/run.sh BUILD_DIR}
 seconds=${XWD_FUZZ_SECONDS:-45}
+# A fixed seed makes the test command's runs repeat the same inputs, so a
+# pass here is a pass in CI; XWD_FUZZ_SEED=0 lets libFuzzer pick a new one
+# for exploring.
+seed=${XWD_FUZZ_SEED:-1}
 for t in fuzz_model fuzz_settings; do
   [ -x "$build/fuzz/$t" ] || { echo "fuzz/run.sh: no $build/fuzz/$t; build the fuzz preset first" >&2; exit 1; }
 done
@@ -16,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 # run NAME CORPUS MAX_LEN: one fuzzer for the given time.
 run() {
   local name=$1 corpus=$2 maxlen=$3 log="$build/$1.log"
-  "$build/fuzz/$name" -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
+  "$build/fuzz/$name" -max_total_time="$seconds" -seed="$seed" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/$name-" "$corpus" 2>"$log" || {
     tail -60 "$log" >&2
     exit 1
