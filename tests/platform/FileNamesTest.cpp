@@ -111,11 +111,7 @@ protected:
     QString path_ = DecodeFileName(bytes_);
 
     void Write(const QByteArray &data, mode_t mode = 0644) {
-        const int fd = ::open(bytes_.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, data.constData(), data.size()), data.size());
-        ::close(fd);
-        ::chmod(bytes_.constData(), mode);
+        xwdtest::WriteFileByBytes(bytes_, data, mode);
     }
     QByteArray Read() const {
         QFile f;

@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace xwdtest {
 
@@ -125,5 +127,14 @@ int RunTestInChild(const QString &test, const QProcessEnvironment &extra, int ti
 
 ManualClock::ManualClock() { XwdTime::UseManualClock(true); }
 ManualClock::~ManualClock() { XwdTime::UseManualClock(false); }
+
+void WriteFileByBytes(const QByteArray &bytes, const QByteArray &data, unsigned mode) {
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+    ASSERT_GE(fd, 0) << bytes.constData();
+    const auto written = ::write(fd, data.constData(), static_cast<size_t>(data.size()));
+    ::close(fd);
+    ASSERT_EQ(written, data.size());
+    ::chmod(bytes.constData(), mode);
+}
 
 } // namespace xwdtest

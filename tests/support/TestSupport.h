@@ -43,6 +43,10 @@ private:
 // ones too): Qt's listing skips a name that is not UTF-8.
 QList<QByteArray> EntryBytes(const QString &folder);
 
+// Writes data as the whole file named by raw bytes (a name that need not be
+// UTF-8), then gives it the permission bits `mode`; fails the test on error.
+void WriteFileByBytes(const QByteArray &bytes, const QByteArray &data, unsigned mode = 0644);
+
 // Answers the next modal dialog: waits (processing events) until
 // QApplication::activeModalWidget() is not null, then calls act on it.
 // Fails the current test after timeoutMs without a dialog; never hangs.
