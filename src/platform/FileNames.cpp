@@ -150,3 +150,52 @@ bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode,
     }
     return true;
 }
+
+bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &error) {
+    // Opened without waiting, so that a FIFO without a writer cannot block
+    // the open; what the handle names is then asked before any read.
+    int fd = -1;
+    do
+        fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = false;
+    if (::fstat(fd, &st) != 0) {
+        error = SystemReason(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
+                                    : QStringLiteral("it is not a regular file");
+    } else if (st.st_size > maxBytes) {
+        error = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+    } else {
+        // The file may grow under the read: never more than maxBytes.
+        data.clear();
+        data.reserve(qsizetype(st.st_size));
+        char chunk[65536];
+        ok = true;
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = SystemReason(errno);
+                ok = false;
+            } else if (n > 0) {
+                data.append(chunk, qsizetype(n));
+                if (data.size() <= maxBytes)
+                    continue;
+                error = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+                ok = false;
+            }
+            break;
+        }
+    }
+    ::close(fd);
+    if (!ok)
+        data.clear();
+    return ok;
+}

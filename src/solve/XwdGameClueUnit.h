@@ -2,6 +2,7 @@
 // The clue window: every clue of the open puzzle in one list, wrapped onto at
 // most three lines; choosing a clue selects its word in the grid.
 #include "TCanvas.h"
+#include "XwdRules.h"
 
 #include <QImage>
 #include <QRect>
@@ -28,6 +29,9 @@ struct TClueLines {
 // wrapped further.
 TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W);
 
+// The beginning of a clue's entry when the numbers are shown: "12 Across: ".
+QString ClueHeadingText(const xwd::ClueHeading &heading);
+
 // The default place beside the grid window: left = grid right + 8, top = grid
 // top, width = main client width - grid width - 28, height = grid height.
 QRect DefaultClueBounds(const QRect &gridBounds, int mainClientWidth);
@@ -42,6 +46,8 @@ public:
 
     QListWidget *ClueList = nullptr; // list position p holds clue p + 1
     TFont ListFont;                  // the list's font and text colour
+    // Every entry begins with its clue's number and direction (setting ShowNumbers).
+    bool ShowNumbers = false;
 
     TXwdChildWindow *Window() const { return frame_; }
     QRect Bounds() const;
@@ -95,5 +101,11 @@ private:
     mutable int layoutWidth_ = -1; // W the entries are laid out and drawn at
     mutable int lineHeight_ = 0;
     void ForgetWraps();
+    // Gives every entry its text: the clue, after its heading when the
+    // numbers are shown. The selection stays.
+    void SetEntryTexts();
+    QString EntryText(int row) const; // row within clueTexts_
+    std::vector<QString> clueTexts_;
+    std::vector<xwd::ClueHeading> headings_;
     bool shown_ = false;
 };
