@@ -293,9 +293,13 @@ void TXwdGameMainForm::ShowImportChanges(const QString &source, const TImportRes
                             DisplayFileName(QDir::toNativeSeparators(imported.Path)));
     for (const QString &change : imported.Changes)
         text += QStringLiteral("\n\u2022 ") + change;
-    QMessageBox box(QMessageBox::Information, ApplicationTitle, text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ImportChangesBox"));
-    box.exec();
+    // From the event loop: an opening at start-up runs while the window is
+    // being shown, and the box is to come once the puzzle is on the screen.
+    QTimer::singleShot(0, this, [this, text] {
+        QMessageBox box(QMessageBox::Information, ApplicationTitle, text, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ImportChangesBox"));
+        box.exec();
+    });
 }
 
 QSize TXwdGameMainForm::MaximisedClientSize() const {

@@ -16,9 +16,9 @@ constexpr int kCelebrationTries = 50;
 constexpr int kCrossInsetTopLeft = 6;
 constexpr int kCrossInsetBottomRight = 5;
 constexpr int kCrossPenWidth = 2;
-// Square numbers: an em of 3/10 of the square, never below 7 pixels, drawn 2
-// pixels right of and 1 below the square's outline corner.
-constexpr int kNumberEmTenths = 3;
+// Square numbers: an em of a quarter of the square, never below 7 pixels,
+// drawn 2 pixels right of and 1 below the square's outline corner.
+constexpr int kSquarePerNumberEm = 4;
 constexpr int kSmallestNumberEm = 7;
 constexpr int kNumberInsetX = 2;
 constexpr int kNumberInsetY = 1;
@@ -38,7 +38,8 @@ const QString &GridCharText(std::uint8_t b) {
 TFont SquareNumberFont(const TFont &letters, int squareSize) {
     TFont f;
     f.Name = letters.Name;
-    f.Height = -std::max(kSmallestNumberEm, (squareSize * kNumberEmTenths + 5) / 10);
+    f.Height =
+        -std::max(kSmallestNumberEm, (squareSize + kSquarePerNumberEm / 2) / kSquarePerNumberEm);
     f.StyleBits = 0;
     f.Color = letters.Color;
     return f;

@@ -30,7 +30,7 @@ struct TGridLook {
 // Squares below this side get no numbers: the digits would not be readable.
 inline constexpr int kSmallestNumberedSquare = 15;
 // The font of the square numbers at square size S: the letters' face, plain,
-// in their colour, about a third of the square high.
+// in their colour, about a quarter of the square high.
 TFont SquareNumberFont(const TFont &letters, int squareSize);
 // Draws number in the top-left corner of the square whose outline starts at
 // (X, Y), transparently; nothing for 0 or below the smallest numbered square.

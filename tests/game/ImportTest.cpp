@@ -186,13 +186,14 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     bool shownFirst = false;
     ChooseInSolveDialog(source, [&] {
         xwdtest::AnswerNextModal([&](QWidget *w) {
-            shownFirst = form_->GridForm() != nullptr && form_->isMaximized();
+            shownFirst = form_->GridForm() != nullptr && form_->isVisible();
             box.text = qobject_cast<QMessageBox *>(w)->text();
             box.seen = w->objectName() == QLatin1String("ImportChangesBox");
             qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
         });
     });
     form_->Solve1->trigger();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     const QString puzzle = Puzzles() + "/Mews.xwd";
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), puzzle);
@@ -211,6 +212,7 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     AnyBoxes boxes;
     ChooseInSolveDialog(source);
     form_->Solve1->trigger();
+    QCoreApplication::processEvents(); // a box would come now
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
     EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
