@@ -2,7 +2,8 @@
 # The installed desktop files: the menu entry, the metadata and the manual
 # pages pass their checkers; with the installed file type in a MIME database
 # beside the desktop's own, a puzzle named *.xwd is our type, a real X window
-# dump stays a picture, and our menu entry opens puzzles.
+# dump stays a picture, crosswords of the .puz and .ipuz formats are known
+# (a .puz by its signature too), and our menu entry opens all three.
 # Usage: desktop_files_test.sh PREFIX
 . "$(dirname "$0")/lib.sh"
 prefix=$1
@@ -33,7 +34,14 @@ head -c 14156 "$share/wordlatch5game/WordlatchPuzzles.book" >"$tmp/files/sunday.
 # An X window dump's header: its size, format version 7, ZPixmap, depth 24.
 printf '\0\0\0\x6c\0\0\0\x07\0\0\0\x02\0\0\0\x18' >"$tmp/files/header.xwd"
 head -c 200 /dev/zero >>"$tmp/files/header.xwd"
-cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump")
+# A .puz header: checksum, then the signature at 2; the same bytes unnamed.
+printf '\x12\x34ACROSS&DOWN\0' >"$tmp/files/mini.puz"
+head -c 100 /dev/zero >>"$tmp/files/mini.puz"
+cp "$tmp/files/mini.puz" "$tmp/files/download"
+printf '{"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"]}\n' >"$tmp/files/mini.ipuz"
+cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump"
+       "mini.puz application/x-puz-crossword" "download application/x-puz-crossword"
+       "mini.ipuz application/x-ipuz-crossword")
 if [ -n "${XWD_TEST_DISPLAY:-}" ]; then
   xwd -root -silent -display "$XWD_TEST_DISPLAY" -out "$tmp/files/screen.xwd"
   cases+=("screen.xwd image/x-xwindowdump")
@@ -47,6 +55,8 @@ for c in "${cases[@]}"; do
     [ "$got" = "$2" ] || fail "gio calls $1 $got, not $2"
   fi
 done
-got=$(xdg-mime query default application/x-wordlatch-puzzle)
-[ "$got" = wordlatch5game.desktop ] || fail "puzzles open with '$got'"
-echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures"
+for type in application/x-wordlatch-puzzle application/x-puz-crossword application/x-ipuz-crossword; do
+  got=$(xdg-mime query default $type)
+  [ "$got" = wordlatch5game.desktop ] || fail "$type opens with '$got'"
+done
+echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures, .puz and .ipuz open in the game"
