@@ -113,7 +113,8 @@ TEST(ConvertHostileInput, IsRefusedWithAClearMessageAndNoOutput) {
              });
          },
          "the header gives 11 clues, but the grid has 10 words"},
-        {"locked", "in.puz", [&] { return Patched(whole, 0x32, 4, 2); }, "the solution is locked"},
+        {"locked, no key fits", "in.puz", [&] { return Patched(whole, 0x32, 4, 2); },
+         "the solution is scrambled and no key from 0000 to 9999 unlocks it"},
         {"rebus section past the end", "in.puz",
          [] {
              const std::string b = Puz([](PuzContent &s) {
