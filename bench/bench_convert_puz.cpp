@@ -1,6 +1,7 @@
 // Converting a 21 by 21 .puz into a puzzle record: reading and checking the
 // file once (header, boards, strings, every checksum) and building the record
-// (numbering, clue matching, code page, letter set).
+// (numbering, clue matching, code page, letter set); reading a locked 15 by 15
+// .puz, which tries all 10,000 keys (the target: under 10 ms).
 #include "PuzFileSupport.h"
 #include "PuzReader.h"
 #include "PuzzleSource.h"
@@ -56,6 +57,41 @@ void BM_ReadPuz_21x21(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_ReadPuz_21x21);
+
+// A 15 by 15 of 188 letters and 37 blocks (the usual daily size): the
+// bundled 21 by 21's letters in a block pattern of its own, locked with a
+// key, read as a whole. Every key is tried whatever the key is.
+std::string Locked15() {
+    std::ifstream in(XWD_SOURCE_DIR "/data/puzzles/Grand.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const PuzzleRecord rec = xwd::ParsePuzzleSource(text.str());
+    converttest::PuzContent content;
+    for (int y = 1; y <= 15; ++y) {
+        std::string row;
+        for (int x = 1; x <= 15; ++x)
+            row += (y + 2 * x) % 6 == 0       ? '#'
+                   : rec.Sol(x, y) == BlockChar ? 'E'
+                                                : static_cast<char>(rec.Sol(x, y));
+        content.rows.push_back(row);
+    }
+    content.lockKey = 9871;
+    return converttest::MakePuz(content);
+}
+
+void BM_UnlockPuz_15x15(benchmark::State &state) {
+    const std::string puz = Locked15();
+    std::size_t letters = 0;
+    for (char c : puz.substr(0x34, 225))
+        letters += c != '.';
+    for (auto _ : state) {
+        xwd::convert::Report report;
+        auto cw = xwd::convert::ReadPuz(puz, report);
+        benchmark::DoNotOptimize(cw);
+    }
+    state.SetLabel(std::to_string(letters) + " letters, 10000 keys");
+}
+BENCHMARK(BM_UnlockPuz_15x15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
