@@ -70,7 +70,7 @@ std::string Locked15() {
     for (int y = 1; y <= 15; ++y) {
         std::string row;
         for (int x = 1; x <= 15; ++x)
-            row += (y + 2 * x) % 6 == 0       ? '#'
+            row += (y + 2 * x) % 6 == 0         ? '#'
                    : rec.Sol(x, y) == BlockChar ? 'E'
                                                 : static_cast<char>(rec.Sol(x, y));
         content.rows.push_back(row);

@@ -117,7 +117,6 @@ TEST(ConvertCommand, TheInstalledProgramExitsWithTheCommandsCode) {
     EXPECT_NE(ReadFile(dir / "log").find("already exists"), std::string::npos);
 }
 
-
 // ---- Inputs that are no files, full disks, folders it may not write -------
 
 TEST(ConvertCommand, InputsThatAreNotRegularFilesAreRefusedBeforeReading) {
@@ -234,7 +233,8 @@ TEST(ConvertCommand, NamesThatAreNotUtf8WorkByteForByte) {
     const Outcome toIpuz =
         Convert({(dir / (latin + ".xwd")).string(), (dir / (latin + ".ipuz")).string()});
     ASSERT_EQ(toIpuz.rc, 0) << toIpuz.err;
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{latin + ".ipuz", latin + ".puz", latin + ".xwd"}));
+    EXPECT_EQ(dir.Names(),
+              (std::vector<std::string>{latin + ".ipuz", latin + ".puz", latin + ".xwd"}));
     // The .ipuz stays valid UTF-8: the title has U+FFFD for the odd byte.
     EXPECT_NE(ReadFile(dir / (latin + ".ipuz")).find("\"title\": \"caf\xEF\xBF\xBD\""),
               std::string::npos);
@@ -243,7 +243,8 @@ TEST(ConvertCommand, NamesThatAreNotUtf8WorkByteForByte) {
 TEST(ConvertCommand, MessagesShowInvisibleAndUndecodableCharactersEscaped) {
     TempFolder dir;
     // A name with a zero-width joiner and a stray byte, of a damaged file.
-    const std::string odd = "a\xE2\x80\x8D" "b\xEF";
+    const std::string odd = "a\xE2\x80\x8D"
+                            "b\xEF";
     WriteFile(dir / (odd + ".puz"), kPuz.substr(0, 40));
     const Outcome bad = Convert({(dir / (odd + ".puz")).string(), (dir / "x.xwd").string()});
     EXPECT_EQ(bad.rc, 1);

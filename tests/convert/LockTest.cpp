@@ -68,8 +68,8 @@ TEST(ConvertLock, WhenSeveralKeysFitTheLettersMostLikeWordsWin) {
     PuzContent content = PuzOf(mini);
     content.lockKey = key;
     Report report;
-    const PuzzleRecord rec = RecordFromBytes(
-        ConvertBytes(MakePuz(content), FileKind::Puz, FileKind::Xwd, "", report));
+    const PuzzleRecord rec =
+        RecordFromBytes(ConvertBytes(MakePuz(content), FileKind::Puz, FileKind::Xwd, "", report));
     std::string letters;
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)

@@ -80,15 +80,18 @@ struct FixtureCase {
 // The project's own puzzles, in tests/data/.
 std::vector<FixtureCase> OwnConverted() {
     auto of = [](TestContent (*content)()) { return [content] { return ListOf(content()); }; };
-    const std::vector<std::string> miniLosses = {
-        "title \"Own Mini\" is left out", "copyright \"© 2026 Wordlatch\" is left out",
-        "notes are left out"};
+    const std::vector<std::string> miniLosses = {"title \"Own Mini\" is left out",
+                                                 "copyright \"© 2026 Wordlatch\" is left out",
+                                                 "notes are left out"};
     Listed unlocked = ListOf(Mini());
     unlocked.entries.clear();
     return {
         {"mini.puz", of(Mini), 5, miniLosses, {}},
         {"badsum.puz", of(Mini), 5, {"warning: the overall checksum is wrong"}, {}},
-        {"preamble.puz", of(Mini), 5, {"warning: the 96 bytes before the .puz header are ignored"},
+        {"preamble.puz",
+         of(Mini),
+         5,
+         {"warning: the 96 bytes before the .puz header are ignored"},
          {}},
         {"locked.puz",
          [unlocked] { return unlocked; },
@@ -117,17 +120,15 @@ std::vector<FixtureCase> OwnConverted() {
          {{"1 Across", "A small muddy enclosure where farmers keep their pigs..."},
           {"6 Across", "A small weight: one sixteenth part of a pound, or near 28..."}}},
         {"mini.ipuz",
-         [] {
-             Listed l = ListOf(MiniIpuz());
-             l.clues[2].text = "Like music written in a key";
-             l.clues[3].text = "\u201cGross!\u201d in a child\u2019s \"words\"";
-             return l;
-         },
+         of(MiniIpuz),
          5,
          {"the omitted square at row 1 column 1 is written as a block"},
          {}},
-        {"grand21.ipuz", [] { return ListOf(Grand(GrandRecord())); }, 21,
-         {"title \"Grand\" is left out"}, {}},
+        {"grand21.ipuz",
+         [] { return ListOf(Grand(GrandRecord())); },
+         21,
+         {"title \"Grand\" is left out"},
+         {}},
     };
 }
 

@@ -147,8 +147,8 @@ inline std::string MakeIpuz(const TestContent &c, const std::vector<std::string>
     out += "\"puzzle\": [\n" + puzzle + "],\n\"solution\": [\n" + solution + "],\n";
     if (!c.entries.empty())
         out += "\"saved\": [\n" + saved + "],\n";
-    out += "\"clues\": {\n  \"Across\": [" + across + "\n  ],\n  \"Down\": [" + down +
-           "\n  ]\n}\n}\n";
+    out +=
+        "\"clues\": {\n  \"Across\": [" + across + "\n  ],\n  \"Down\": [" + down + "\n  ]\n}\n}\n";
     return out;
 }
 
@@ -214,16 +214,11 @@ inline PuzContent PuzOf(const TestContent &c, const std::string &version = "1.3"
 inline TestContent Mini() {
     TestContent c;
     c.rows = {"#STY#", "SPOUT", "OUNCE", "BRAKE", "#SLY#"};
-    c.clues = {"Where a pig lives",
-               "Riders\u2019 heel prods",
-               "Like music written in a key",
-               "\u201cGross!\u201d in a child\u2019s words",
-               "Kettle\u2019s outlet",
-               "Weep loudly",
-               "Golfer\u2019s peg",
-               "Sixteenth of a pound",
-               "Stop pedal in a coup\u00e9",
-               "Crafty & cunning"};
+    c.clues = {"Where a pig lives",           "Riders\u2019 heel prods",
+               "Like music written in a key", "\u201cGross!\u201d in a child\u2019s \"words\"",
+               "Kettle\u2019s outlet",        "Weep loudly",
+               "Golfer\u2019s peg",           "Sixteenth of a pound",
+               "Stop pedal in a coup\u00e9",  "Crafty & cunning"};
     c.title = "Own Mini";
     c.author = "Ren\u00e9e Setter";
     c.copyright = "\u00a9 2026 Wordlatch";
@@ -261,8 +256,7 @@ inline TestContent LongClues() {
 inline TestContent Rebus() {
     TestContent c;
     c.rows = {"[STAR]EW", "EAR", "AT[HEART]"};
-    c.clues = {"Rebus stew", "Rebus sea", "Consume", "Crow's call", "Hearing organ",
-               "Ate a rebus"};
+    c.clues = {"Rebus stew", "Rebus sea", "Consume", "Crow's call", "Hearing organ", "Ate a rebus"};
     c.title = "Rebus Squares";
     c.author = "Ann Setter";
     return c;
@@ -272,8 +266,8 @@ inline TestContent Rebus() {
 inline TestContent Wide() {
     TestContent c;
     c.rows = {"SPOUT", "OUNCE", "BRAKE", "#SLY#"};
-    c.clues = {"Kettle part", "Cry hard", "Boot prods", "Tonal", "Icky", "Golf peg",
-               "Weight", "Stop pedal", "Cunning"};
+    c.clues = {"Kettle part", "Cry hard", "Boot prods", "Tonal",  "Icky",
+               "Golf peg",    "Weight",   "Stop pedal", "Cunning"};
     c.author = "Ann Setter";
     return c;
 }
@@ -297,7 +291,7 @@ constexpr int kTestLockKey = 7844;
 
 // The preamble of a .puz that came wrapped: the header sits 96 bytes in.
 inline std::string Preamble() {
-    std::string p = "Content-Type: application/octet-stream\r\nContent-Length: 373\r\n\r\n";
+    std::string p = "Content-Type: application/octet-stream\r\n\r\n";
     p.resize(96, '\0');
     return p;
 }

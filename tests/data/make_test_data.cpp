@@ -21,7 +21,8 @@ int main(int argc, char **argv) {
     try {
         const PuzzleRecord rec = xwd::convert::RecordFromBytes(grand.str());
         for (const auto &[name, bytes] : converttest::TestDataFiles(rec)) {
-            std::ofstream out(std::string(argv[1]) + "/" + name, std::ios::binary | std::ios::trunc);
+            std::ofstream out(std::string(argv[1]) + "/" + name,
+                              std::ios::binary | std::ios::trunc);
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             out.close();
             if (!out) {
