@@ -80,8 +80,8 @@ TEST(ConvertJson, InALargeObjectTheFirstRepeatedNameInFileOrderIsNamed) {
         EXPECT_NE(std::string(e.what()).find("the member \"m7\" appears twice"), std::string::npos)
             << e.what();
     }
-    text.replace(text.find("\"m7\": 1"), 8, "\"n7\": 1");
-    text.replace(text.find("\"m2\": 2"), 8, "\"n2\": 2");
+    text.replace(text.rfind("\"m7\""), 4, "\"n7\"");
+    text.replace(text.rfind("\"m2\""), 4, "\"n2\"");
     EXPECT_EQ(Parse(text).members.size(), 42u);
 }
 
