@@ -1,6 +1,7 @@
 #include "XwdGameImport.h"
 
 #include "Convert.h"
+#include "ConvertFiles.h"
 #include "FileNames.h"
 #include "NewFiles.h"
 #include "XwdErrors.h"
@@ -22,8 +23,18 @@ constexpr qsizetype kDigestDigits = 64;
 
 FileKind KindOf(const QString &path) { return KindOfName(EncodeFileName(path).toStdString()); }
 
+// The whole of a regular file of any name, never more than a crossword's
+// limit; false with the reason in words.
+bool ReadSource(const QString &path, std::string &bytes, QString &why) {
+    std::string error;
+    if (ReadFileChecked(EncodeFileName(path).toStdString(), bytes, &error))
+        return true;
+    why = QString::fromStdString(error);
+    return false;
+}
+
 // The file name part of a path, and that name without its last extension.
-QString FileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString NameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 QString StemOf(const QString &name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? name.left(dot) : name;
@@ -33,7 +44,7 @@ QString StemOf(const QString &name) {
 // characters a file name cannot hold well (controls become spaces), cut so
 // that "name (999).xwd" fits the folder's longest name.
 QString PuzzleStem(const QString &source, const QString &folder) {
-    QString stem = StemOf(FileNameOf(source));
+    QString stem = StemOf(NameOf(source));
     for (QChar &c : stem)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = QLatin1Char(' ');
@@ -82,11 +93,10 @@ struct TIndex {
 
 TIndex ReadIndex(const QString &path) {
     TIndex index;
-    QByteArray data;
+    std::string data;
     QString why;
-    if (FileKindOf(path) == TFileKind::RegularFile &&
-        ReadRegularFile(path, kMaxImportBytes, data, why))
-        for (const QByteArray &line : data.split('\n'))
+    if (FileKindOf(path) == TFileKind::RegularFile && ReadSource(path, data, why))
+        for (const QByteArray &line : QByteArray::fromStdString(data).split('\n'))
             if (!line.isEmpty())
                 index.lines.append(line);
     return index;
@@ -102,13 +112,16 @@ bool IsImportedKind(const QString &path) {
 }
 
 TImportResult ImportCrossword(const QString &source, const QString &folder) {
-    const QString sourceName = Shown(FileNameOf(source));
-    QByteArray input;
+    const QString sourceName = Shown(NameOf(source));
+    std::string input;
     QString why;
-    if (!ReadRegularFile(source, kMaxImportBytes, input, why))
+    if (!ReadSource(source, input, why))
         Fail(QStringLiteral("Cannot import %1: %2.").arg(Shown(source), why));
 
-    const QByteArray digest = QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex();
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(input.data(), qsizetype(input.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex();
     const QString indexPath = folder + QLatin1Char('/') + kImportIndexName;
     TIndex index = ReadIndex(indexPath);
     if (const auto entry = index.Find(digest)) {
@@ -122,8 +135,8 @@ TImportResult ImportCrossword(const QString &source, const QString &folder) {
     Report report;
     std::string record;
     try {
-        record = ConvertBytes(input.toStdString(), KindOf(source), FileKind::Xwd,
-                              StemOf(FileNameOf(source)).toStdString(), report);
+        record = ConvertBytes(input, KindOf(source), FileKind::Xwd,
+                              StemOf(NameOf(source)).toStdString(), report);
     } catch (const std::exception &failure) {
         Fail(QStringLiteral("Cannot import %1: %2.")
                  .arg(sourceName, QString::fromUtf8(failure.what())));
@@ -154,7 +167,7 @@ TImportResult ImportCrossword(const QString &source, const QString &folder) {
     for (const std::string &line : report)
         result.Changes << QString::fromStdString(line);
 
-    index.Put({digest, EncodeFileName(FileNameOf(result.Path))});
+    index.Put({digest, EncodeFileName(NameOf(result.Path))});
     if (!ReplaceFile(indexPath, index.Bytes(), why))
         result.Changes << QStringLiteral("The puzzles folder's index %1 could not be written (%2): "
                                          "importing this file again makes another copy.")

@@ -13,8 +13,6 @@
 #include <QStringList>
 
 inline const QString kImportIndexName = QStringLiteral(".imported-sources");
-// A crossword file is tens of kilobytes; a larger source is refused unread.
-inline constexpr qint64 kMaxImportBytes = 2 * 1024 * 1024;
 
 // Whether the name is that of a file the game imports (.puz or .ipuz, any case).
 bool IsImportedKind(const QString &path);

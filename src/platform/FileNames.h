@@ -32,8 +32,3 @@ TFileKind FileKindOf(const QString &path);
 // Opens an existing file by the bytes of its name into `file` (which then owns
 // the handle). On failure returns false with the system's reason in `error`.
 bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error);
-// Reads the whole of a regular file (any name EncodeFileName can give) into
-// `data`. A FIFO, a device or a folder is refused before anything is read,
-// and so is a file above maxBytes. On failure returns false with the reason
-// in `error` (the system's where it gave one).
-bool ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &error);

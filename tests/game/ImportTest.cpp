@@ -5,6 +5,7 @@
 #include "MainSupport.h"
 
 #include "Convert.h"
+#include "ConvertFiles.h"
 #include "FileNames.h"
 #include "InstallLayout.h"
 #include "XwdErrors.h"
@@ -99,6 +100,24 @@ TEST_F(Import, AnIpuzIsImportedUnderItsOwnName) {
               (std::vector<std::string>{"Space between", "Went", "Writing tool", "Ten"}));
 }
 
+// The converter's wrapped and locked test puzzles import with what it did listed.
+TEST_F(Import, ALockedOrWrappedPuzHasItsChangesListed) {
+    const struct {
+        const char *file, *says;
+    } cases[] = {{"locked.puz", "unlocked with key 7844"},
+                 {"preamble.puz", "bytes before the .puz header are ignored"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile f(QStringLiteral(XWD_TEST_PUZZLES_DIR "/") + QLatin1String(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const TImportResult r = ImportCrossword(Source(c.file, f.readAll()), folder_);
+        EXPECT_EQ(r.Changes.filter(QLatin1String(c.says)).size(), 1)
+            << r.Changes.join('\n').toStdString();
+        TXwdProcs procs;
+        EXPECT_NO_THROW(procs.LoadPuzzle(r.Path));
+    }
+}
+
 // A name that is not UTF-8 gives a puzzle file of the same bytes.
 TEST_F(Import, ANameThatIsNotUtf8KeepsItsBytes) {
     const QByteArray raw = QFile::encodeName(env_.root()) + "/Caf\xE9.puz";
@@ -119,7 +138,8 @@ TEST_F(Import, ARefusedSourceLeavesNothingBehind) {
     } cases[] = {
         {Source("broken.ipuz", importtest::BrokenIpuz()), "Cannot import broken.ipuz: "},
         {Source("cut.puz", importtest::Puz().left(60)), "Cannot import cut.puz: "},
-        {Source("big.ipuz", QByteArray(kMaxImportBytes + 1, ' ')), "larger than"},
+        {Source("big.ipuz", QByteArray(qsizetype(xwd::convert::kMaxInputBytes) + 1, ' ')),
+         "a crossword file has at most"},
         {fifo, "not a regular file"}, // refused at once: no writer is waited for
         {"/dev/zero", "not a regular file"},
         {env_.path("folder.ipuz"), "a folder"},
