@@ -7,6 +7,7 @@
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdGridAccessible.h"
 #include "XwdGridDrawing.h"
 #include "XwdNumbers.h"
 #include "XwdSettingNames.h"
@@ -104,6 +105,7 @@ TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(false);
+    InstallGridAccessibility();
 }
 
 TXwdGameGridForm::~TXwdGameGridForm() = default;
@@ -173,6 +175,11 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
 
 bool TXwdGameGridForm::focusNextPrevChild(bool) { return false; }
 
+void TXwdGameGridForm::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    AnnounceGridFocusSoon(this);
+}
+
 void TXwdGameGridForm::SetCurrentPoint(int X, int Y) { currentPoint_ = QPoint(X, Y); }
 
 TXwdGameGridForm::TSelection TXwdGameGridForm::Selection() const {
@@ -184,11 +191,12 @@ void TXwdGameGridForm::SelectWord(xwd::Square square, xwd::Direction dir) {
     if (CurrentDirection != 0)
         PaintWord(CurrentX(), CurrentY(), clWhite);
     CurrentDirection = dir;
-    if (dir == xwd::None)
-        return;
-    const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
-    PaintWord(X, Y, clYellow);
-    SetCurrentPoint(X, Y);
+    if (dir != xwd::None) {
+        const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
+        PaintWord(X, Y, clYellow);
+        SetCurrentPoint(X, Y);
+    }
+    AnnounceGridSelection(this);
 }
 
 void TXwdGameGridForm::EnsureCanvas() {
@@ -308,6 +316,7 @@ void TXwdGameGridForm::FormPaint() {
     }
     FormDeactivate();
     update();
+    AnnounceGridRedrawn(this);
 }
 
 void TXwdGameGridForm::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color) {
@@ -387,6 +396,7 @@ void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
     if (X < 0 || Y < 0 || x < 1 || x > n || y < 1 || y > n || !xwd::IsOpen(Rec(), x, y)) {
         ClearClueSelection();
         CurrentDirection = 0;
+        AnnounceGridSelection(this);
         return;
     }
     SetCurrentPoint(X, Y);
@@ -400,6 +410,7 @@ void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
         ShowClue(k);
     else
         ClearClueSelection();
+    AnnounceGridSelection(this);
 }
 
 void TXwdGameGridForm::FormKeyDown(int key) {
@@ -493,23 +504,29 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
     PaintSquare((sq.x - 1) * s, (sq.y - 1) * s, fill);
     if (XwdProcs)
         XwdProcs->PuzzleModified = true;
+    AnnounceGridSquare(this, sq);
 
     const auto next = xwd::NextSquare(rec, sq, dir);
     if (typed == kBackspaceChar) {
         if (!next)
             EndWord();
+        else
+            AnnounceGridSelection(this);
         return;
     }
-    if (next)
+    if (next) {
         SetCurrentPoint(X + (next->x - sq.x) * s, Y + (next->y - sq.y) * s);
-    else
+        AnnounceGridSelection(this);
+    } else {
         EndWord();
+    }
 }
 
 void TXwdGameGridForm::EndWord() {
     CurrentDirection = 0;
     ClearClueSelection();
     ClearClueBar();
+    AnnounceGridSelection(this);
 }
 
 // --- hints and the score card's drawings ----------------------------------------
