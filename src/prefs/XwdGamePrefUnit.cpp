@@ -136,6 +136,7 @@ TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Preference pages"));
     PageControl1->setGeometry(0, 0, 315, 267);
     const auto sheet = [this](const char *name, const QString &caption) {
         auto *w = new QWidget;
@@ -169,6 +170,7 @@ void TXwdGamePrefForm::BuildGeneralSheet() {
     Bevel1->setGeometry(5, 10, 193, 200);
     ScrImg = Label(page, "ScrImg", {});
     ScrImg->setScaledContents(true);
+    ScrImg->setAccessibleName(QStringLiteral("Screen layout"));
     ScrImg->setGeometry(13, 28, 175, 126);
     UserCfg = Label(page, "UserCfg", QStringLiteral("USER CONFIGURED  "));
     QFont navy(QStringLiteral("Arial"));
@@ -221,6 +223,7 @@ void TXwdGamePrefForm::BuildViewSheet() {
     QWidget *page = ViewSheet;
     GridPad = new TPaintBox(page, [this](TCanvas &c, int w, int h) { GridPadPaint(c, w, h); });
     GridPad->setObjectName(QStringLiteral("GridPad"));
+    GridPad->setAccessibleName(QStringLiteral("Grid preview"));
     GridPad->setGeometry(8, 8, 169, 140);
     const auto swatch = [this, page](const char *name, const TColor *colour, int top) {
         auto *s = new TPaintBox(page, [colour](TCanvas &c, int w, int h) {
@@ -233,11 +236,15 @@ void TXwdGamePrefForm::BuildViewSheet() {
         return s;
     };
     Shape1 = swatch("Shape1", &BlankColor, 160);
+    Shape1->setAccessibleName(QStringLiteral("Letter square color"));
     Label2 = Label(page, "Label2", QStringLiteral("Left mouse button sets letter square color"));
     Label2->setGeometry(27, 158, 270, 18);
+    Label2->setBuddy(Shape1);
     Shape2 = swatch("Shape2", &FilledColor, 184);
+    Shape2->setAccessibleName(QStringLiteral("Filled square color"));
     Label3 = Label(page, "Label3", QStringLiteral("Right mouse button sets filled square color"));
     Label3->setGeometry(27, 182, 270, 18);
+    Label3->setBuddy(Shape2);
     for (QWidget *w : {Label2, Label3})
         SetPointSize(w, 8);
 
@@ -245,12 +252,14 @@ void TXwdGamePrefForm::BuildViewSheet() {
         RunCommand([&] { ColorGrid1MouseUp(b, x, y); });
     });
     ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
+    ColorGrid1->setAccessibleName(QStringLiteral("Grid colors"));
     ColorGrid1->setToolTip(
         QStringLiteral("Click mouse buttons here as explained in legend to select grid colors"));
     ColorGrid1->setGeometry(196, 8, 96, 96);
     FontBtn = Button(page, "FontBtn", QStringLiteral("Set Font..."),
                      QStringLiteral("Select a typeface for the puzzle grid"));
     FontBtn->setGeometry(196, 116, 96, 25);
+    FontBtn->setAccessibleName(QStringLiteral("Set grid font"));
     connect(FontBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { FontBtnClick(); }); });
 }
@@ -264,6 +273,9 @@ void TXwdGamePrefForm::BuildToolsSheet() {
     DictEdit->setGeometry(10, 32, 200, 23);
     DictBtn = Button(page, "DictBtn", QStringLiteral("Browse..."));
     DictBtn->setGeometry(218, 31, 80, 25);
+    Label4->setBuddy(DictEdit);
+    DictEdit->setAccessibleName(QStringLiteral("Dictionary program"));
+    DictBtn->setAccessibleName(QStringLiteral("Browse for the dictionary program"));
     Label8 = Label(page, "Label8", QStringLiteral("Thesaurus"));
     Label8->setGeometry(10, 74, 200, 16);
     ThesEdit = new QLineEdit(page);
@@ -271,6 +283,9 @@ void TXwdGamePrefForm::BuildToolsSheet() {
     ThesEdit->setGeometry(10, 92, 200, 23);
     ThesBtn = Button(page, "ThesBtn", QStringLiteral("Browse..."));
     ThesBtn->setGeometry(218, 91, 80, 25);
+    Label8->setBuddy(ThesEdit);
+    ThesEdit->setAccessibleName(QStringLiteral("Thesaurus program"));
+    ThesBtn->setAccessibleName(QStringLiteral("Browse for the thesaurus program"));
     for (QPushButton *b : {DictBtn, ThesBtn})
         connect(b, &QPushButton::clicked, this,
                 [this, b] { RunCommand([&] { BrowseBtnClick(b); }); });
@@ -281,12 +296,14 @@ void TXwdGamePrefForm::BuildFontsSheet() {
     SolveList = new QListWidget(page);
     SolveList->setObjectName(QStringLiteral("SolveList"));
     SolveList->setGeometry(8, 8, 185, 189);
+    SolveList->setAccessibleName(QStringLiteral("Clue list preview"));
     for (int row = 0; row < 21; ++row)
         SolveList->addItem(QStringLiteral("Game Edition clues list"));
     SolveFontBtn = Button(
         page, "SolveFontBtn", QStringLiteral("Set Font..."),
         QStringLiteral("Select a typeface for the clue list in Solve mode (preview at left)"));
     SolveFontBtn->setGeometry(204, 8, 94, 25);
+    SolveFontBtn->setAccessibleName(QStringLiteral("Set clue list font"));
     connect(SolveFontBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { SolveFontBtnClick(); }); });
 }

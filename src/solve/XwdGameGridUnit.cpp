@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <array>
 #include <cmath>
 #include <random>
@@ -91,6 +92,11 @@ TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
                                                      return form;
                                                  });
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
+    // The key works wherever the focus is in the main window; a shortcut of a
+    // child window would work only while that window has the focus.
+    form->enterKey_ = new QShortcut(QKeySequence(kEnterGridKey), area);
+    form->enterKey_->setObjectName(QStringLiteral("EnterGridKey"));
+    connect(form->enterKey_, &QShortcut::activated, form, &TXwdGameGridForm::EnterGrid);
     f->show();
     return form;
 }
@@ -108,7 +114,7 @@ TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
     InstallGridAccessibility();
 }
 
-TXwdGameGridForm::~TXwdGameGridForm() = default;
+TXwdGameGridForm::~TXwdGameGridForm() { delete enterKey_; }
 
 QRect TXwdGameGridForm::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
 
@@ -520,6 +526,32 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
     } else {
         EndWord();
     }
+}
+
+void TXwdGameGridForm::EnterGrid() {
+    if (frame_ && frame_->mdiArea())
+        frame_->mdiArea()->setActiveSubWindow(frame_);
+    auto *clues = host_ ? host_->SolvingClues() : nullptr;
+    if (CurrentDirection == 0 && clues && XwdProcs) {
+        // The first word in the list's order with an empty square, else the first.
+        const PuzzleRecord &rec = Rec();
+        int chosen = 0;
+        for (int k = 1; k <= clues->ClueList->count() && !chosen; ++k) {
+            const auto found = xwd::FindClue(rec, k);
+            if (!found)
+                continue;
+            for (const xwd::Square &s : xwd::RunToEnd(rec, found->square, found->dir))
+                if (!rec.Entry(s.x, s.y))
+                    chosen = k;
+        }
+        if (!chosen && clues->ClueList->count() > 0)
+            chosen = 1;
+        if (chosen) {
+            clues->SelectEntry(chosen - 1);
+            clues->ClueListClick();
+        }
+    }
+    setFocus(Qt::ShortcutFocusReason);
 }
 
 void TXwdGameGridForm::EndWord() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QMdiArea;
+class QShortcut;
 class ISolvingHost;
 struct TGridLook;
 #include "XwdChildWindow.h"
@@ -44,6 +45,8 @@ enum TGridKey : int { GK_Left = 37, GK_Up = 38, GK_Right = 39, GK_Down = 40, GK_
 inline constexpr std::uint8_t kBackspaceChar = 8; // back to the previous square, clearing it
 inline constexpr std::uint8_t kReturnChar = 13;   // keeps the square's letter, moves on
 inline constexpr std::uint8_t kRevealChar = '+';  // puts the solution's letter in the square
+// Anywhere in the main window: the grid window takes the keyboard focus.
+inline constexpr QKeyCombination kEnterGridKey = Qt::CTRL | Qt::Key_G;
 
 class TXwdGameGridForm : public QWidget {
     Q_OBJECT
@@ -97,6 +100,10 @@ public:
     void SelectSquare(int X, int Y, Qt::MouseButton button);
     void EnterChar(std::uint8_t ch);
     void EndWord();
+    // The grid window takes the keyboard focus (kEnterGridKey, Enter in the
+    // clue list); with nothing selected it first selects the first word in
+    // the clue list's order that has an empty square (else the first word).
+    void EnterGrid();
 
     void ShowAnswers();
     void CelebrateSolution();
@@ -133,6 +140,7 @@ private:
     QPoint currentPoint_;
     ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
+    QPointer<QShortcut> enterKey_; // lives in the child area, goes with the window
     QImage canvas_;
     bool shown_ = false;
 };

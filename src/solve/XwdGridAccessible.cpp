@@ -27,7 +27,8 @@ QString WordLabel(const PuzzleRecord &rec, xwd::Square square, xwd::Direction di
                                            : xwd::StartsDown(rec, start.x, start.y);
     if (!starts)
         return {};
-    return QStringLiteral("%1 %2").arg(xwd::SquareNumber(rec, start.x, start.y))
+    return QStringLiteral("%1 %2")
+        .arg(xwd::SquareNumber(rec, start.x, start.y))
         .arg(dir == xwd::Across ? QStringLiteral("Across") : QStringLiteral("Down"));
 }
 
@@ -236,9 +237,7 @@ void Send(TXwdGameGridForm *grid, QAccessible::Event type, int child = -1) {
     QAccessible::updateAccessibility(&event);
 }
 
-bool Listening(const TXwdGameGridForm *grid) {
-    return grid && XwdProcs && QAccessible::isActive();
-}
+bool Listening(const TXwdGameGridForm *grid) { return grid && XwdProcs && QAccessible::isActive(); }
 
 // The current square as the focused cell, while the window has the focus.
 void FocusCurrentCell(TXwdGameGridForm *grid) {
@@ -281,9 +280,9 @@ QString GridWordName(const PuzzleRecord &rec, xwd::Square square, xwd::Direction
     const std::string clue = k ? rec.ClueText(k) : std::string();
     if (!clue.empty())
         name += QStringLiteral(": ") + QString::fromStdString(xwd::BytesToUtf8(clue));
-    return name + QStringLiteral(", %1 filled").arg(filled == 1 ? QStringLiteral("1 letter")
-                                                                : QStringLiteral("%1 letters")
-                                                                      .arg(filled));
+    return name + QStringLiteral(", %1 filled")
+                      .arg(filled == 1 ? QStringLiteral("1 letter")
+                                       : QStringLiteral("%1 letters").arg(filled));
 }
 
 void AnnounceGridSelection(TXwdGameGridForm *grid) {
@@ -318,8 +317,7 @@ void AnnounceGridRedrawn(TXwdGameGridForm *grid) {
         return;
     const int n = GridSide();
     if (n > 0) {
-        QAccessibleTableModelChangeEvent event(grid,
-                                               QAccessibleTableModelChangeEvent::DataChanged);
+        QAccessibleTableModelChangeEvent event(grid, QAccessibleTableModelChangeEvent::DataChanged);
         event.setFirstRow(0);
         event.setLastRow(n - 1);
         event.setFirstColumn(0);

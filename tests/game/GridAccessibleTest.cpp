@@ -42,7 +42,8 @@ class GridAccessibility : public CheckingTest {
 protected:
     void SetUp() override {
         CheckingTest::SetUp();
-        QPlatformAccessibility *a11y = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QPlatformAccessibility *a11y =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
         if (!a11y)
             GTEST_SKIP() << "this Qt platform has no accessibility";
         gSeen = &seen_;
