@@ -20,8 +20,10 @@ const QString kStartHint = QStringLiteral("Start clock");
 class TClockAccessible : public QAccessibleWidget {
 public:
     explicit TClockAccessible(TGameClockForm *clock)
-        : QAccessibleWidget(clock, QAccessible::Clock, QStringLiteral("Clock")) {}
+        : QAccessibleWidget(clock, QAccessible::Clock) {}
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Clock");
         if (t == QAccessible::Value)
             return static_cast<TGameClockForm *>(widget())->TimeLbl->text();
         return QAccessibleWidget::text(t);
@@ -44,13 +46,13 @@ void SetPauseHint(QToolButton *button, const QString &hint) {
 
 TGameClockForm::TGameClockForm(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // Before anything here asks for the window's interface.
+    static const bool accessible = (QAccessible::installFactory(ClockFactory), true);
+    (void)accessible;
     if (!GameClockForm)
         GameClockForm = this;
     setObjectName(QStringLiteral("GameClockForm"));
     setWindowTitle(QStringLiteral("Clock"));
-    setAccessibleName(QStringLiteral("Clock"));
-    static const bool accessible = (QAccessible::installFactory(ClockFactory), true);
-    (void)accessible;
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(silver);

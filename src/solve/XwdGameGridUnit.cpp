@@ -83,6 +83,8 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 // --- the window --------------------------------------------------------------
 
 TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
+    // Before the window exists, so that Qt never makes a plain one for it.
+    InstallGridAccessibility();
     TXwdGameGridForm *form = nullptr;
     TXwdChildWindow *f = TXwdChildWindow::Create(area, QStringLiteral("XwdGameGridForm"),
                                                  [&form, host](TXwdChildWindow *frame) {
@@ -111,7 +113,6 @@ TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(false);
-    InstallGridAccessibility();
 }
 
 TXwdGameGridForm::~TXwdGameGridForm() { delete enterKey_; }
