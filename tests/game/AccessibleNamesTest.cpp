@@ -136,13 +136,21 @@ TEST_F(AccessibleNames, DialogsNameEveryControl) {
     EXPECT_FALSE(Name(form_->LogoImage).isEmpty());
 }
 
-TEST_F(AccessibleNames, CtrlGAndEnterInTheClueListReachTheGrid) {
+TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     OpenPuzzle();
+    QListWidget *list = form_->ClueForm()->ClueList;
+    // Ctrl+Tab (the child area's own key) from the grid to the clue list.
+    Grid()->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
+    QTest::keyPress(Grid(), Qt::Key_Control);
+    QTest::keyClick(Grid(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
+
     // The 5 by 5 grid of WritePuzzle: 1 Across CAT is filled, so Ctrl+G takes
     // the first word with an empty square.
     for (int x = 1; x <= 3; ++x)
         XwdProcs->Puzzle.Entry(x, 1) = XwdProcs->Puzzle.Sol(x, 1);
-    QListWidget *list = form_->ClueForm()->ClueList;
     list->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
     QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
