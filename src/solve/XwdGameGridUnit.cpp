@@ -5,7 +5,6 @@
 #include "SystemMetrics.h"
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
-#include "XwdGameClueUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGridAccessible.h"
 #include "XwdGridDrawing.h"
@@ -14,7 +13,6 @@
 #include "XwdSolvingHost.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,6 +116,8 @@ TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
 TXwdGameGridForm::~TXwdGameGridForm() { delete enterKey_; }
 
 QRect TXwdGameGridForm::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
+
+void TXwdGameGridForm::TakeFocus() { setFocus(Qt::OtherFocusReason); }
 
 void TXwdGameGridForm::SetBounds(int left, int top, int width, int height) {
     if (frame_)
@@ -384,7 +384,7 @@ void TXwdGameGridForm::ClearClueSelection() {
 void TXwdGameGridForm::ShowClue(int k) {
     auto *clues = host_ ? host_->SolvingClues() : nullptr;
     // A clue index with no entry in the list selects nothing.
-    if (!clues || k < 1 || k > clues->ClueList->count()) {
+    if (!clues || k < 1 || k > clues->EntryCount()) {
         ClearClueSelection();
         return;
     }
@@ -536,20 +536,26 @@ void TXwdGameGridForm::EnterGrid() {
     if (CurrentDirection == 0 && clues && XwdProcs) {
         // The first word in the list's order with an empty square, else the first.
         const PuzzleRecord &rec = Rec();
-        int chosen = 0;
-        for (int k = 1; k <= clues->ClueList->count() && !chosen; ++k) {
+        std::optional<xwd::ClueLocation> first, open;
+        int firstK = 0, openK = 0;
+        for (int k = 1; k <= clues->EntryCount() && !open; ++k) {
             const auto found = xwd::FindClue(rec, k);
             if (!found)
                 continue;
-            for (const xwd::Square &s : xwd::RunToEnd(rec, found->square, found->dir))
-                if (!rec.Entry(s.x, s.y))
-                    chosen = k;
+            if (!first) {
+                first = found;
+                firstK = k;
+            }
+            for (const xwd::Square &sq : xwd::RunToEnd(rec, found->square, found->dir))
+                if (!rec.Entry(sq.x, sq.y)) {
+                    open = found;
+                    openK = k;
+                    break;
+                }
         }
-        if (!chosen && clues->ClueList->count() > 0)
-            chosen = 1;
-        if (chosen) {
-            clues->SelectEntry(chosen - 1);
-            clues->ClueListClick();
+        if (const auto chosen = open ? open : first) {
+            SelectWord(chosen->square, chosen->dir);
+            ShowClue(open ? openK : firstK);
         }
     }
     setFocus(Qt::ShortcutFocusReason);
