@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,17 +50,21 @@ private:
 };
 
 // The 4 by 4 chooser of the standard colours: it reports the button released
-// over a cell.
+// over a cell. From the keyboard the arrows move a marked cell, and Space or
+// Enter reports it as the left button would, with Shift as the right button.
 class TColorGrid : public QWidget {
 public:
     TColorGrid(QWidget *parent, std::function<void(Qt::MouseButton, int, int)> released)
-        : QWidget(parent), released_(std::move(released)) {}
+        : QWidget(parent), released_(std::move(released)) {
+        setFocusPolicy(Qt::StrongFocus);
+        Describe();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         for (int cell = 0; cell < 16; ++cell) {
-            const QRect r((cell % 4) * kColorCell, (cell / 4) * kColorCell, kColorCell, kColorCell);
+            const QRect r = CellRect(cell);
             p.fillRect(r, ToQColor(StandardColors[size_t(cell)]));
             p.setPen(QColor(128, 128, 128));
             p.drawLine(r.topLeft(), r.topRight());
@@ -68,13 +73,56 @@ protected:
             p.drawLine(r.bottomLeft(), r.bottomRight());
             p.drawLine(r.topRight(), r.bottomRight());
         }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(CellRect(key_).adjusted(2, 2, -3, -3));
+        }
     }
     void mouseReleaseEvent(QMouseEvent *event) override {
         released_(event->button(), int(event->position().x()), int(event->position().y()));
     }
+    void keyPressEvent(QKeyEvent *event) override {
+        const int col = key_ % 4, row = key_ / 4;
+        switch (event->key()) {
+        case Qt::Key_Left: key_ = row * 4 + std::max(col - 1, 0); break;
+        case Qt::Key_Right: key_ = row * 4 + std::min(col + 1, 3); break;
+        case Qt::Key_Up: key_ = std::max(row - 1, 0) * 4 + col; break;
+        case Qt::Key_Down: key_ = std::min(row + 1, 3) * 4 + col; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const QPoint c = CellRect(key_).center();
+            released_(event->modifiers() & Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton,
+                      c.x(), c.y());
+            return;
+        }
+        default: QWidget::keyPressEvent(event); return;
+        }
+        Describe();
+        update();
+    }
+    void focusInEvent(QFocusEvent *event) override {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override {
+        QWidget::focusOutEvent(event);
+        update();
+    }
 
 private:
+    static QRect CellRect(int cell) {
+        return QRect((cell % 4) * kColorCell, (cell / 4) * kColorCell, kColorCell, kColorCell);
+    }
+    // The marked cell's colour and the keys, for a screen reader.
+    void Describe() {
+        setAccessibleDescription(
+            QStringLiteral("%1. Space sets the letter square color, Shift+Space the filled "
+                           "square color")
+                .arg(QLatin1String(StandardColorNames[size_t(key_)])));
+    }
     std::function<void(Qt::MouseButton, int, int)> released_;
+    int key_ = 0; // the cell the keyboard marks
 };
 
 QCheckBox *CheckBox(QWidget *parent, const char *name, const QString &caption,

@@ -131,6 +131,18 @@ TEST_F(AccessibleNames, DialogsNameEveryControl) {
     chooser.show();
     EXPECT_EQ(Unnamed(Controls(&chooser)), "");
 
+    // The colour chooser from the keyboard: Red is the second cell of the
+    // third row.
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Right);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Down);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Down);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Space);
+    EXPECT_EQ(prefs.BlankColor, clRed);
+    EXPECT_TRUE(prefs.ColorGrid1->accessibleDescription().startsWith("Red."));
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Up);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(prefs.FilledColor, clPurple);
+
     // The logo window.
     EXPECT_FALSE(Name(form_->LogoPanel).isEmpty());
     EXPECT_FALSE(Name(form_->LogoImage).isEmpty());
