@@ -37,8 +37,6 @@ int CellIndex(xwd::Square s, int n) { return (s.y - 1) * n + (s.x - 1); }
 
 bool HasSelection(const TXwdGameGridForm *grid) { return grid && grid->CurrentDirection != 0; }
 
-class TGridAccessible;
-
 // One square. Cells have no object of their own; they read the grid window's
 // state each time they are asked.
 class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
