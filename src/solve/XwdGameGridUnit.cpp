@@ -6,7 +6,6 @@
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
 #include "XwdGameProcsUnit.h"
-#include "XwdGridAccessible.h"
 #include "XwdGridDrawing.h"
 #include "XwdNumbers.h"
 #include "XwdSettingNames.h"
@@ -118,6 +117,10 @@ TXwdGameGridForm::~TXwdGameGridForm() { delete enterKey_; }
 QRect TXwdGameGridForm::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
 
 void TXwdGameGridForm::TakeFocus() { setFocus(Qt::OtherFocusReason); }
+
+QString TXwdGameGridForm::AccessibleCaption() const {
+    return frame_ ? frame_->windowTitle() : windowTitle();
+}
 
 void TXwdGameGridForm::SetBounds(int left, int top, int width, int height) {
     if (frame_)

@@ -4,6 +4,7 @@
 #include "TCanvas.h"
 #include "XwdChildWindow.h"
 #include "XwdColor.h"
+#include "XwdGridAccessible.h"
 #include "XwdRules.h"
 #include "XwdSolvingHost.h"
 
@@ -48,7 +49,7 @@ inline constexpr std::uint8_t kRevealChar = '+';  // puts the solution's letter 
 // Anywhere in the main window: the grid window takes the keyboard focus.
 inline constexpr QKeyCombination kEnterGridKey = Qt::CTRL | Qt::Key_G;
 
-class TXwdGameGridForm : public QWidget, public ISolvingGrid {
+class TXwdGameGridForm : public QWidget, public ISolvingGrid, public IAccessibleGrid {
     Q_OBJECT
 public:
     // Creates the window in area and shows it (running FormShow); host is
@@ -75,6 +76,12 @@ public:
     // highlights the word of direction dir through square (None: nothing).
     void SelectWord(xwd::Square square, xwd::Direction dir) override;
     void TakeFocus() override;
+
+    // What assistive technologies read (XwdGridAccessible).
+    QString AccessibleCaption() const override;
+    xwd::Square CurrentSquare() const override { return Selection().Square; }
+    xwd::Direction CurrentWord() const override { return xwd::Direction(CurrentDirection); }
+    int SquareSide() const override { return SquareSize; }
 
     TXwdChildWindow *Window() const { return frame_; }
     // Outer bounds of the window in the child area.

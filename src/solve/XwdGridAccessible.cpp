@@ -1,14 +1,13 @@
 #include "XwdGridAccessible.h"
 
 #include "CodePage1252.h"
-#include "XwdChildWindow.h"
-#include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -35,13 +34,21 @@ QString WordLabel(const PuzzleRecord &rec, xwd::Square square, xwd::Direction di
 // The child index of a square: row by row, as tables count.
 int CellIndex(xwd::Square s, int n) { return (s.y - 1) * n + (s.x - 1); }
 
-bool HasSelection(const TXwdGameGridForm *grid) { return grid && grid->CurrentDirection != 0; }
+const IAccessibleGrid *View(const QWidget *grid) {
+    return dynamic_cast<const IAccessibleGrid *>(grid);
+}
+bool HasSelection(const QWidget *grid) {
+    const IAccessibleGrid *view = View(grid);
+    return view && view->CurrentWord() != xwd::None;
+}
+xwd::Square Current(const QWidget *grid) { return View(grid)->CurrentSquare(); }
+int SquareSide(const QWidget *grid) { return std::max(View(grid)->SquareSide(), 1); }
 
 // One square. Cells have no object of their own; they read the grid window's
 // state each time they are asked.
 class TGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    TGridCellAccessible(TXwdGameGridForm *grid, xwd::Square square) : grid_(grid), sq_(square) {}
+    TGridCellAccessible(QWidget *grid, xwd::Square square) : grid_(grid), sq_(square) {}
 
     bool isValid() const override {
         const int n = GridSide();
@@ -75,7 +82,7 @@ public:
     QRect rect() const override {
         if (!isValid())
             return {};
-        const int s = SquareSize;
+        const int s = SquareSide(grid_);
         const QPoint at = grid_->mapToGlobal(QPoint((sq_.x - 1) * s, (sq_.y - 1) * s));
         return QRect(at, QSize(s, s));
     }
@@ -104,9 +111,7 @@ public:
                    : nullptr;
     }
 
-    bool isSelected() const override {
-        return HasSelection(grid_) && grid_->Selection().Square == sq_;
-    }
+    bool isSelected() const override { return HasSelection(grid_) && Current(grid_) == sq_; }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return sq_.x - 1; }
@@ -116,28 +121,28 @@ public:
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
-    QPointer<TXwdGameGridForm> grid_;
+    QPointer<QWidget> grid_;
     xwd::Square sq_;
 };
 
 class TGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TGridAccessible(TXwdGameGridForm *grid)
-        : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit TGridAccessible(QWidget *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~TGridAccessible() override {
         for (QAccessible::Id id : std::as_const(cells_))
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    TXwdGameGridForm *Grid() const { return static_cast<TXwdGameGridForm *>(widget()); }
+    QWidget *Grid() const { return widget(); }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: {
-            QString name = Grid()->Window() ? Grid()->Window()->windowTitle() : QString();
-            const auto sel = Grid()->Selection();
+            const IAccessibleGrid *view = View(Grid());
+            QString name = view->AccessibleCaption();
             if (HasSelection(Grid()) && XwdProcs) {
-                const QString word = GridWordName(XwdProcs->Puzzle, sel.Square, sel.Direction);
+                const QString word =
+                    GridWordName(XwdProcs->Puzzle, view->CurrentSquare(), view->CurrentWord());
                 if (!word.isEmpty())
                     name += QStringLiteral("; ") + word;
             }
@@ -169,7 +174,7 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override {
         const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
-        const int s = std::max(SquareSize, 1), n = GridSide();
+        const int s = SquareSide(Grid()), n = GridSide();
         if (p.x() < 0 || p.y() < 0 || p.x() / s >= n || p.y() / s >= n)
             return nullptr;
         return child((p.y() / s) * n + p.x() / s);
@@ -177,7 +182,7 @@ public:
     QAccessibleInterface *focusChild() const override {
         if (!HasSelection(Grid()) || !Grid()->hasFocus())
             return nullptr;
-        return child(CellIndex(Grid()->Selection().Square, GridSide()));
+        return child(CellIndex(Current(Grid()), GridSide()));
     }
     void *interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface)
@@ -204,7 +209,7 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override {
         if (!HasSelection(Grid()))
             return {};
-        return {child(CellIndex(Grid()->Selection().Square, GridSide()))};
+        return {child(CellIndex(Current(Grid()), GridSide()))};
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -223,24 +228,26 @@ private:
 };
 
 QAccessibleInterface *GridFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String("TXwdGameGridForm"))
-        if (auto *grid = qobject_cast<TXwdGameGridForm *>(object))
-            return new TGridAccessible(grid);
+    // Asked first by the object's own class name.
+    if (className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto *grid = qobject_cast<QWidget *>(object); grid && View(grid))
+        return new TGridAccessible(grid);
     return nullptr;
 }
 
-void Send(TXwdGameGridForm *grid, QAccessible::Event type, int child = -1) {
+void Send(QWidget *grid, QAccessible::Event type, int child = -1) {
     QAccessibleEvent event(grid, type);
     event.setChild(child);
     QAccessible::updateAccessibility(&event);
 }
 
-bool Listening(const TXwdGameGridForm *grid) { return grid && XwdProcs && QAccessible::isActive(); }
+bool Listening(const QWidget *grid) { return grid && XwdProcs && QAccessible::isActive(); }
 
 // The current square as the focused cell, while the window has the focus.
-void FocusCurrentCell(TXwdGameGridForm *grid) {
+void FocusCurrentCell(QWidget *grid) {
     if (HasSelection(grid) && grid->hasFocus())
-        Send(grid, QAccessible::Focus, CellIndex(grid->Selection().Square, GridSide()));
+        Send(grid, QAccessible::Focus, CellIndex(Current(grid), GridSide()));
 }
 
 } // namespace
@@ -283,14 +290,14 @@ QString GridWordName(const PuzzleRecord &rec, xwd::Square square, xwd::Direction
                                        : QStringLiteral("%1 letters").arg(filled));
 }
 
-void AnnounceGridSelection(TXwdGameGridForm *grid) {
+void AnnounceGridSelection(QWidget *grid) {
     if (!Listening(grid))
         return;
     Send(grid, QAccessible::NameChanged);
     FocusCurrentCell(grid);
 }
 
-void AnnounceGridFocusSoon(TXwdGameGridForm *grid) {
+void AnnounceGridFocusSoon(QWidget *grid) {
     if (!Listening(grid))
         return;
     QMetaObject::invokeMethod(
@@ -302,7 +309,7 @@ void AnnounceGridFocusSoon(TXwdGameGridForm *grid) {
         Qt::QueuedConnection);
 }
 
-void AnnounceGridSquare(TXwdGameGridForm *grid, xwd::Square square) {
+void AnnounceGridSquare(QWidget *grid, xwd::Square square) {
     if (!Listening(grid))
         return;
     const int n = GridSide();
@@ -310,7 +317,7 @@ void AnnounceGridSquare(TXwdGameGridForm *grid, xwd::Square square) {
         Send(grid, QAccessible::NameChanged, CellIndex(square, n));
 }
 
-void AnnounceGridRedrawn(TXwdGameGridForm *grid) {
+void AnnounceGridRedrawn(QWidget *grid) {
     if (!Listening(grid))
         return;
     const int n = GridSide();

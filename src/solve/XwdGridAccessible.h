@@ -12,10 +12,21 @@
 
 #include <QString>
 
-class TXwdGameGridForm;
+class QWidget;
 struct PuzzleRecord;
 
-// Makes Qt build the grid window's interface from here on (once is enough).
+// What the interface reads of the grid window, which implements it.
+class IAccessibleGrid {
+public:
+    virtual ~IAccessibleGrid() = default;
+    virtual QString AccessibleCaption() const = 0; // the window's caption
+    virtual xwd::Square CurrentSquare() const = 0;
+    virtual xwd::Direction CurrentWord() const = 0; // None while nothing is selected
+    virtual int SquareSide() const = 0;             // in pixels
+};
+
+// Makes Qt build the interface of every IAccessibleGrid widget from here on
+// (once is enough).
 void InstallGridAccessibility();
 
 // The names the interface gives (also read by the tests).
@@ -25,14 +36,15 @@ QString GridSquareName(const PuzzleRecord &rec, xwd::Square square);
 // <clue>, 3 letters filled"; empty when nothing is selected.
 QString GridWordName(const PuzzleRecord &rec, xwd::Square square, xwd::Direction dir);
 
-// The events of the grid window's changes.
+// The events of the grid window's changes; grid is the grid window (an
+// IAccessibleGrid).
 // The selection changed or its word's letters did: the window's name, and
 // the current square as the focused cell (while the window has the focus).
-void AnnounceGridSelection(TXwdGameGridForm *grid);
+void AnnounceGridSelection(QWidget *grid);
 // The window got the focus: once Qt has announced the window itself, the
 // current square as the focused cell.
-void AnnounceGridFocusSoon(TXwdGameGridForm *grid);
+void AnnounceGridFocusSoon(QWidget *grid);
 // The letter of square changed.
-void AnnounceGridSquare(TXwdGameGridForm *grid, xwd::Square square);
+void AnnounceGridSquare(QWidget *grid, xwd::Square square);
 // Every square may have changed (a full repaint: Start Over, Revert, ...).
-void AnnounceGridRedrawn(TXwdGameGridForm *grid);
+void AnnounceGridRedrawn(QWidget *grid);
