@@ -56,7 +56,8 @@ class TColorGrid : public QWidget {
 public:
     TColorGrid(QWidget *parent, std::function<void(Qt::MouseButton, int, int)> released)
         : QWidget(parent), released_(std::move(released)) {
-        setFocusPolicy(Qt::StrongFocus);
+        // Tab reaches it; a click chooses without marking a cell.
+        setFocusPolicy(Qt::TabFocus);
         Describe();
     }
 
