@@ -156,13 +156,16 @@ void TXwdGameMainForm::FormCreate() {
 
 void TXwdGameMainForm::FormShow() {
     // A setting of the wrong kind does not stop the start-up half way: it is
-    // read as its default and reported once the start-up is done.
+    // read as its default and reported once the start-up is done; so is a
+    // settings file that is not read at all.
     QStringList failures;
     {
         TSettingFailures collect;
         StartUp();
         failures = collect.Messages();
     }
+    if (const std::optional<QString> refusal = SettingsFileRefusal())
+        failures.prepend(*refusal);
     for (const QString &failure : std::as_const(failures))
         ShowException(failure);
 }

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -211,6 +212,20 @@ std::optional<QString> CheckBookName(const QString &name, const QString &root,
     return std::nullopt;
 }
 
+// The whole of the book or its list: only a regular file of a sane size is
+// read (a pipe would block the start-up, a link to a device fill the memory).
+QByteArray ReadBookFile(const QString &name) {
+    QByteArray data;
+    QString why;
+    switch (ReadRegularFile(name, kMaxReadFileBytes, data, why)) {
+    case TReadResult::Read: return data;
+    case TReadResult::Missing: why = QString::fromLocal8Bit(std::strerror(ENOENT)); break;
+    case TReadResult::Refused: why = QStringLiteral("it ") + why; break;
+    case TReadResult::Failed: break;
+    }
+    Fail(QStringLiteral("Cannot read %1: %2.").arg(name, why));
+}
+
 QString FromBytes(const std::string &bytes) {
     return QString::fromStdString(xwd::BytesToUtf8(bytes));
 }
@@ -297,11 +312,8 @@ void TXwdProcs::UnpackPuzzleBook() {
     if (!QFileInfo::exists(kBookName))
         return;
 
-    QFile list(kListName);
-    if (!list.open(QIODevice::ReadOnly))
-        Fail(list.errorString());
     QStringList names;
-    QList<QByteArray> lines = list.readAll().split('\n');
+    QList<QByteArray> lines = ReadBookFile(kListName).split('\n');
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast(); // the break that ends the last line starts none
     for (const QByteArray &line : std::as_const(lines)) {
@@ -310,11 +322,8 @@ void TXwdProcs::UnpackPuzzleBook() {
             name.chop(1);
         names << QFile::decodeName(name);
     }
-    list.close();
 
-    QFile book(kBookName);
-    if (!book.open(QIODevice::ReadOnly))
-        Fail(book.errorString());
+    const QByteArray book = ReadBookFile(kBookName);
     const qint64 size = book.size();
     if (size % static_cast<qint64>(PuzzleRecordSize) != 0)
         throw EXwdError(
@@ -351,10 +360,9 @@ void TXwdProcs::UnpackPuzzleBook() {
     // The unpacking has a buffer of its own: the program's record stays as
     // it was unless every file was written or kept, and then holds the last one.
     PuzzleRecord buffer{};
-    for (const TBookTarget &target : targets) {
-        if (book.read(reinterpret_cast<char *>(&buffer), static_cast<qint64>(PuzzleRecordSize)) !=
-            static_cast<qint64>(PuzzleRecordSize))
-            Fail(book.errorString());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const TBookTarget &target = targets[i];
+        std::memcpy(&buffer, book.constData() + i * PuzzleRecordSize, PuzzleRecordSize);
         if (target.exists)
             continue;
         QString why;
@@ -363,7 +371,6 @@ void TXwdProcs::UnpackPuzzleBook() {
             Fail(QStringLiteral("Cannot write the puzzle file %1: %2.")
                      .arg(QDir::toNativeSeparators(target.path), why));
     }
-    book.close();
 
     if (!QFile::remove(kBookName))
         Fail(QStringLiteral("Cannot delete %1").arg(kBookName));
