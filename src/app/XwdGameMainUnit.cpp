@@ -175,7 +175,10 @@ void TXwdGameMainForm::FormShow() {
 void TXwdGameMainForm::StartUp() {
     // Qt measures in device-independent pixels, so there is no font scaling to undo.
     // A failed unpacking is reported and the start-up goes on without the book.
+    // What a game killed while it wrote left in the puzzles folder goes first,
+    // before this start writes anything there.
     RunCommand([] {
+        XwdProcs->RemoveStaleFiles(QDir::currentPath());
         if (ReadSetting(xwd::setting::FirstTime) == 0)
             XwdProcs->UnpackPuzzleBook();
     });

@@ -249,6 +249,15 @@ void TXwdProcs::LoadPuzzle(const QString &path) {
     if (rec.GridSize < 1 || rec.GridSize > MaxGridSize)
         Fail(QStringLiteral("Grid size %1 is outside 1 to %2").arg(rec.GridSize).arg(MaxGridSize));
     Puzzle = rec;
+    RemoveStaleFiles(QFileInfo(path).absolutePath());
+}
+
+void TXwdProcs::RemoveStaleFiles(const QString &folder) {
+    const QString clean = QDir::cleanPath(folder);
+    if (sweptFolders_.contains(clean))
+        return;
+    sweptFolders_ << clean;
+    RemoveStaleTemporaries(clean, QStringLiteral(".xwd"));
 }
 
 void TXwdProcs::SavePuzzle(const QString &path) {
