@@ -1,5 +1,6 @@
 #include "XwdGameProcsUnit.h"
 
+#include "BookList.h"
 #include "CodePage1252.h"
 #include "ErrorBox.h"
 #include "FileNames.h"
@@ -148,70 +149,6 @@ void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
         fail(f.errorString());
 }
 
-// The file a list line names, once every check is passed.
-struct TBookTarget {
-    QString path;        // where the record goes (a link inside the folder resolved)
-    bool exists = false; // a file is there already: it is the player's, and kept
-};
-
-// Whether `path` is `root` or lies below it (both canonical or cleaned).
-bool Inside(const QString &root, const QString &path) {
-    return path == root || path.startsWith(root + QLatin1Char('/'));
-}
-
-// Checks a list line against the form of a name and against what the file
-// system holds and takes, before anything is written. Returns the reason it
-// is refused, or nothing.
-std::optional<QString> CheckBookName(const QString &name, const QString &root,
-                                     const QStringList &ownFiles, TBookTarget &target) {
-    if (name.isEmpty())
-        return QStringLiteral("is empty");
-    if (name.contains(QChar(0)))
-        return QStringLiteral("holds a NUL character");
-    if (QDir::isAbsolutePath(name))
-        return QStringLiteral("is not in this folder");
-    const QStringList parts = name.split(QLatin1Char('/'));
-    if (parts.contains(QStringLiteral("..")))
-        return QStringLiteral("leaves this folder");
-    if (parts.constLast().isEmpty() || parts.constLast() == QLatin1String("."))
-        return QStringLiteral("names a folder");
-
-    const QFileInfo given(QDir(root).filePath(name));
-    const QFileInfo folder(given.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("is in a folder that does not exist");
-    const QString realFolder = folder.canonicalFilePath();
-    if (!Inside(root, realFolder))
-        return QStringLiteral("leaves this folder through a symbolic link");
-    if (QFile::encodeName(given.fileName()).size() > MaxNameBytes(realFolder))
-        return QStringLiteral("is too long for the file system");
-
-    QFileInfo file(realFolder + QLatin1Char('/') + given.fileName());
-    if (file.isSymLink()) {
-        // Followed to where it points; a link to nothing is no file to keep.
-        const QFileInfo pointed(file.symLinkTarget());
-        const QString real = pointed.exists()
-                                 ? pointed.canonicalFilePath()
-                                 : QFileInfo(pointed.absolutePath()).canonicalFilePath();
-        if (real.isEmpty() || !Inside(root, real))
-            return QStringLiteral("leaves this folder through a symbolic link");
-        if (!pointed.exists())
-            return QStringLiteral("is a symbolic link to nothing");
-        file = QFileInfo(real);
-    }
-    const QString path = file.absoluteFilePath();
-    if (QFile::encodeName(path).size() >= MaxPathBytes())
-        return QStringLiteral("is too long for the file system");
-    if (ownFiles.contains(path))
-        return QStringLiteral("is the book or its list");
-    if (file.exists() && file.isDir())
-        return QStringLiteral("names a folder");
-    if (file.exists() && !file.isFile())
-        return QStringLiteral("is not a regular file");
-    target = {path, file.exists()};
-    return std::nullopt;
-}
-
 // The whole of the book or its list: only a regular file of a sane size is
 // read (a pipe would block the start-up, a link to a device fill the memory).
 QByteArray ReadBookFile(const QString &name) {
@@ -321,16 +258,7 @@ void TXwdProcs::UnpackPuzzleBook() {
     if (!QFileInfo::exists(kBookName))
         return;
 
-    QStringList names;
-    QList<QByteArray> lines = ReadBookFile(kListName).split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast(); // the break that ends the last line starts none
-    for (const QByteArray &line : std::as_const(lines)) {
-        QByteArray name = line;
-        if (name.endsWith('\r'))
-            name.chop(1);
-        names << QFile::decodeName(name);
-    }
+    const QStringList names = ParseBookList(ReadBookFile(kListName));
 
     const QByteArray book = ReadBookFile(kBookName);
     const qint64 size = book.size();
