@@ -56,7 +56,8 @@ if [ -x "$build/fuzz/fuzz_convert" ]; then
   cp "$build"/fuzz/convert_seeds/* "$build"/fuzz/seeds/*.xwd "$work/convert"/ 2>/dev/null || true
   # .ipuz files of every structure the reader walks (objects for squares and
   # clues, other block and empty marks, escapes, the largest grid and one
-  # above it) and a dictionary of JSON and .ipuz words, so mutations keep the
+  # above it, one field of the wrong kind each) and a dictionary of JSON and
+  # .ipuz words, so mutations keep the
   # JSON valid; room for a 23 by 23 grid with long clues.
   cp "$src"/ipuz/*.ipuz "$work/convert"/
   run fuzz_convert "$work/convert" 65536 -dict="$src/ipuz.dict"
