@@ -6,6 +6,7 @@
 #include "FileNames.h"
 #include "NewFiles.h"
 #include "RecycleBin.h"
+#include "StaleFiles.h"
 #include "SystemMetrics.h"
 #include "XwdErrors.h"
 #include "XwdSettingNames.h"
