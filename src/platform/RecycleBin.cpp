@@ -47,7 +47,8 @@ void EscapeInfoPath(const QString &trashed, const QByteArray &source) {
             continue;
         const QByteArray value = line.mid(5);
         const QByteArray escaped = TrashInfoPath(value);
-        if (escaped != value && (value == source || source.endsWith('/' + value))) {
+        const bool whole = QFile::encodeName(QDir::cleanPath(QFile::decodeName(value))) == source;
+        if (escaped != value && (whole || source.endsWith('/' + value))) {
             line = "Path=" + escaped;
             changed = true;
         }
