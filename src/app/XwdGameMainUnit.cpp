@@ -161,13 +161,16 @@ void TXwdGameMainForm::FormCreate() {
 
 void TXwdGameMainForm::FormShow() {
     // A setting of the wrong kind does not stop the start-up half way: it is
-    // read as its default and reported once the start-up is done.
+    // read as its default and reported once the start-up is done; so is a
+    // settings file that is not read at all.
     QStringList failures;
     {
         TSettingFailures collect;
         StartUp();
         failures = collect.Messages();
     }
+    if (const std::optional<QString> refusal = SettingsFileRefusal())
+        failures.prepend(*refusal);
     for (const QString &failure : std::as_const(failures))
         ShowException(failure);
 }
@@ -175,7 +178,10 @@ void TXwdGameMainForm::FormShow() {
 void TXwdGameMainForm::StartUp() {
     // Qt measures in device-independent pixels, so there is no font scaling to undo.
     // A failed unpacking is reported and the start-up goes on without the book.
+    // What a game killed while it wrote left in the puzzles folder goes first,
+    // before this start writes anything there.
     RunCommand([] {
+        XwdProcs->RemoveStaleFiles(QDir::currentPath());
         if (ReadSetting(xwd::setting::FirstTime) == 0)
             XwdProcs->UnpackPuzzleBook();
     });
