@@ -114,12 +114,11 @@ bool TXwdGameMainForm::SaveBeforeOpening() {
     if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() || !Save1->isEnabled())
         return true;
     try {
-        SaveBtnClick();
+        return SaveOpenPuzzle();
     } catch (const std::exception &failure) {
         ShowException(failure);
         return false;
     }
-    return true;
 }
 
 void TXwdGameMainForm::ReverttoSaved1Click() {
