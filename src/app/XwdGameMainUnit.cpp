@@ -311,8 +311,8 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         SetButtonEnabled(b, true);
     ShowSolvingWindows();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
-    // The settings hold text: a name that is not UTF-8 is stored as shown.
-    WriteSetting(xwd::setting::CurrentPuzzle, DisplayFileName(XwdProcs->CurrentPuzzlePath));
+    // A name that is not UTF-8 keeps its bytes in the settings too.
+    WriteSetting(xwd::setting::CurrentPuzzle, XwdProcs->CurrentPuzzlePath);
     if (!XwdProcs->CurrentPuzzlePath.isEmpty())
         RebuildRecentPuzzles();
     ResetShownClock();
