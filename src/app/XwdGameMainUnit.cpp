@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QPainter>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -394,7 +394,8 @@ TXwdGameMainForm::TChangedFileAnswer TXwdGameMainForm::AskAboutChangedFile(const
                         .arg(DisplayFileName(QDir::toNativeSeparators(path))),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ChangedFileBox"));
-    QPushButton *saveAnyway = box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
+    QPushButton *saveAnyway =
+        box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
     saveAnyway->setObjectName(QStringLiteral("SaveAnywayBtn"));
     QPushButton *reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
     reload->setObjectName(QStringLiteral("ReloadBtn"));

@@ -181,9 +181,9 @@ std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docNa
         job->pdf_ = pdfFile.isEmpty() ? -1 : ::memfd_create("wordlatch-pdf", MFD_CLOEXEC);
         if (job->pdf_ < 0) {
             job->ended_ = true;
-            throw EXwdError(FailureText(
-                QStringLiteral("The PDF file %1 could not be created.").arg(pdfFile),
-                pdfFile.isEmpty() ? QString() : SystemReason(errno)));
+            throw EXwdError(
+                FailureText(QStringLiteral("The PDF file %1 could not be created.").arg(pdfFile),
+                            pdfFile.isEmpty() ? QString() : SystemReason(errno)));
         }
         job->file_ = pdfFile;
         printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(job->pdf_));

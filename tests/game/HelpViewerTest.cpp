@@ -137,9 +137,9 @@ TEST_F(HelpCommands, ASingleClickOnATopicOfTheContentsShowsIt) {
     ASSERT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
     auto *contents = Part<QAbstractItemView>("HelpContents");
     ASSERT_NE(contents, nullptr);
-    const QModelIndexList found = contents->model()->match(
-        contents->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Printing a puzzle"), 1,
-        Qt::MatchRecursive);
+    const QModelIndexList found =
+        contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole,
+                                 QStringLiteral("Printing a puzzle"), 1, Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
     contents->scrollTo(found.constFirst());
     QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},

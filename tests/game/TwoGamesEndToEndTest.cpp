@@ -42,9 +42,9 @@ protected:
     // The changed-file question of the second game, once it is up.
     QString Question() { return FindWindow(second_, "Wordlatch 5 Game", 15000); }
     bool QuestionGone() {
-        return Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                               QString::number(second_.processId()), "--name",
-                               "^Wordlatch 5 Game$"})
+        return Run("xdotool",
+                   {"search", "--all", "--onlyvisible", "--pid",
+                    QString::number(second_.processId()), "--name", "^Wordlatch 5 Game$"})
             .trimmed()
             .isEmpty();
     }
