@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -67,11 +68,18 @@ void TakeStatus(const struct stat &st, TPuzzleFileStamp &stamp) {
     stamp.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// Adds what is left of an open file, from its read position on, to hash.
+// The digest covers a file's first MiB: a puzzle is far shorter, and a much
+// longer file would make every opening and save read all of it, for bytes
+// the game never uses (its size and time still tell most changes there).
+constexpr qint64 kDigestedBytes = 1024 * 1024;
+
+// Adds what is left of an open file's digested part, from its read position
+// on, to hash.
 void DigestRest(QFile &f, QCryptographicHash &hash) {
     constexpr qint64 kChunk = 64 * 1024;
     QByteArray chunk(kChunk, Qt::Uninitialized);
-    for (qint64 n; (n = f.read(chunk.data(), kChunk)) > 0;)
+    for (qint64 n; f.pos() < kDigestedBytes &&
+                   (n = f.read(chunk.data(), std::min(kChunk, kDigestedBytes - f.pos()))) > 0;)
         hash.addData(QByteArrayView(chunk.constData(), n));
 }
 

@@ -17,7 +17,7 @@ struct TPuzzleFileStamp {
     QString Path; // empty: no file seen
     qint64 Size = -1;
     qint64 ModifiedNs = 0;
-    QByteArray Digest; // of every byte of the file
+    QByteArray Digest; // of its bytes (the first MiB of a longer file)
 };
 
 class TXwdProcs : public QObject {
