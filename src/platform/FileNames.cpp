@@ -127,6 +127,10 @@ TFileKind FileKindOf(const QString &path) {
     return S_ISDIR(st.st_mode) ? TFileKind::Folder : TFileKind::Other;
 }
 
+bool SetCurrentFolder(const QString &folder) {
+    return ::chdir(EncodeFileName(folder).constData()) == 0;
+}
+
 bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error) {
     int flags = O_CLOEXEC | O_NOCTTY;
     if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)

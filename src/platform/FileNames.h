@@ -29,6 +29,9 @@ enum class TFileKind { Missing, RegularFile, Folder, Other };
 
 // What the path names, links followed.
 TFileKind FileKindOf(const QString &path);
+// Makes the folder the current directory, by the bytes of its name; false
+// when the system refused.
+bool SetCurrentFolder(const QString &folder);
 // Opens an existing file by the bytes of its name into `file` (which then owns
 // the handle). On failure returns false with the system's reason in `error`.
 bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error);

@@ -12,6 +12,7 @@
 #include "XwdSettingNames.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,11 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 TXwdProcs *XwdProcs = nullptr;
@@ -61,8 +64,30 @@ bool NamesASpecialFile(const QString &path) {
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
-// Reads the first record of an existing, writable file.
-PuzzleRecord ReadRecordFile(const QString &path) {
+// The size and modification time of a file's status in a stamp.
+void TakeStatus(const struct stat &st, TPuzzleFileStamp &stamp) {
+    stamp.Size = st.st_size;
+    stamp.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// The digest covers a file's first MiB: a puzzle is far shorter, and a much
+// longer file would make every opening and save read all of it, for bytes
+// the game never uses (its size and time still tell most changes there).
+constexpr qint64 kDigestedBytes = 1024 * 1024;
+
+// Adds what is left of an open file's digested part, from its read position
+// on, to hash.
+void DigestRest(QFile &f, QCryptographicHash &hash) {
+    constexpr qint64 kChunk = 64 * 1024;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 n; f.pos() < kDigestedBytes &&
+                   (n = f.read(chunk.data(), std::min(kChunk, kDigestedBytes - f.pos()))) > 0;)
+        hash.addData(QByteArrayView(chunk.constData(), n));
+}
+
+// Reads the first record of an existing, writable file, and into `seen` what
+// the whole file held then.
+PuzzleRecord ReadRecordFile(const QString &path, TPuzzleFileStamp &seen) {
     // A pipe or a device would block the read or never end; only a regular
     // file is opened, and the open handle is asked again.
     if (NamesASpecialFile(path))
@@ -86,7 +111,40 @@ PuzzleRecord ReadRecordFile(const QString &path) {
             Fail(QStringLiteral("File is too short"));
         got += n;
     }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(dst, got));
+    DigestRest(f, hash);
+    struct stat st {};
+    seen = {};
+    if (::fstat(f.handle(), &st) == 0) {
+        seen.Path = path;
+        TakeStatus(st, seen);
+        seen.Digest = hash.result();
+    }
     return rec;
+}
+
+// Whether the file at path is still what `stamp` saw there; a file that is
+// gone is.
+bool StillAsSeen(const QString &path, const TPuzzleFileStamp &stamp) {
+    struct stat st {};
+    if (::stat(EncodeFileName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    TPuzzleFileStamp now;
+    TakeStatus(st, now);
+    if (now.Size != stamp.Size || now.ModifiedNs != stamp.ModifiedNs)
+        return false;
+    // Same size within the same tick of the clock: only the bytes tell.
+    if (!S_ISREG(st.st_mode))
+        return false;
+    QFile f;
+    QString why;
+    if (HoldsRawBytes(path) ? !OpenFileByBytes(f, path, QIODevice::ReadOnly, why)
+                            : (f.setFileName(path), !f.open(QIODevice::ReadOnly)))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    DigestRest(f, hash);
+    return hash.result() == stamp.Digest;
 }
 
 // The text of a failed save: the puzzle file and the system's reason.
@@ -183,10 +241,12 @@ TXwdProcs::~TXwdProcs() {
 }
 
 void TXwdProcs::LoadPuzzle(const QString &path) {
-    const PuzzleRecord rec = ReadRecordFile(path);
+    TPuzzleFileStamp seen;
+    const PuzzleRecord rec = ReadRecordFile(path, seen);
     if (rec.GridSize < 1 || rec.GridSize > MaxGridSize)
         Fail(QStringLiteral("Grid size %1 is outside 1 to %2").arg(rec.GridSize).arg(MaxGridSize));
     Puzzle = rec;
+    stamp_ = seen;
     RemoveStaleFiles(QFileInfo(path).absolutePath());
 }
 
@@ -201,6 +261,21 @@ void TXwdProcs::RemoveStaleFiles(const QString &folder) {
 void TXwdProcs::SavePuzzle(const QString &path) {
     WriteRecordFile(path, Puzzle);
     PuzzleModified = false;
+    // A change by another program between the write and this look shows as
+    // a difference in the bytes at the next save.
+    stamp_ = {};
+    struct stat st {};
+    if (::stat(EncodeFileName(path).constData(), &st) == 0) {
+        stamp_.Path = path;
+        TakeStatus(st, stamp_);
+        stamp_.Digest = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char *>(&Puzzle), sizeof Puzzle),
+            QCryptographicHash::Sha256);
+    }
+}
+
+bool TXwdProcs::ChangedSinceLastSeen(const QString &path) const {
+    return !stamp_.Path.isEmpty() && stamp_.Path == path && !StillAsSeen(path, stamp_);
 }
 
 void TXwdProcs::RecyclePuzzleFile(const QString &path) {
