@@ -2,13 +2,9 @@
 # The installed desktop files: the menu entry, the metadata and the manual
 # pages pass their checkers; with the installed file type in a MIME database
 # beside the desktop's own, a puzzle named *.xwd is our type, a real X window
-<<<<<<< HEAD
-# dump stays a picture, crosswords of the .puz and .ipuz formats are known
-# (a .puz by its signature too), and our menu entry opens all three.
-=======
 # dump stays a picture, other data that begins as a puzzle does is not ours,
-# and our menu entry opens puzzles.
->>>>>>> main
+# crosswords of the .puz and .ipuz formats are known (a .puz by its
+# signature too), and our menu entry opens all three.
 # Usage: desktop_files_test.sh PREFIX
 . "$(dirname "$0")/lib.sh"
 prefix=$1
@@ -39,7 +35,12 @@ head -c 14156 "$share/wordlatch5game/WordlatchPuzzles.book" >"$tmp/files/sunday.
 # An X window dump's header: its size, format version 7, ZPixmap, depth 24.
 printf '\0\0\0\x6c\0\0\0\x07\0\0\0\x02\0\0\0\x18' >"$tmp/files/header.xwd"
 head -c 200 /dev/zero >>"$tmp/files/header.xwd"
-<<<<<<< HEAD
+# Other programs' data that begins with two bytes from 1 to 23, as a puzzle
+# record does, is not a puzzle: only the name says that.
+printf '\x05\0\x10\0' >"$tmp/files/voice.dat"
+head -c 300 /dev/urandom >>"$tmp/files/voice.dat"
+printf '\x0f\0' >"$tmp/files/table"
+head -c 14154 /dev/zero >>"$tmp/files/table"
 # A .puz header: checksum, then the signature at 2; the same bytes unnamed.
 printf '\x12\x34ACROSS&DOWN\0' >"$tmp/files/mini.puz"
 head -c 100 /dev/zero >>"$tmp/files/mini.puz"
@@ -48,15 +49,6 @@ printf '{"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"
 cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump"
        "mini.puz application/x-puz-crossword" "download application/x-puz-crossword"
        "mini.ipuz application/x-ipuz-crossword")
-=======
-# Other programs' data that begins with two bytes from 1 to 23, as a puzzle
-# record does, is not a puzzle: only the name says that.
-printf '\x05\0\x10\0' >"$tmp/files/voice.dat"
-head -c 300 /dev/urandom >>"$tmp/files/voice.dat"
-printf '\x0f\0' >"$tmp/files/table"
-head -c 14154 /dev/zero >>"$tmp/files/table"
-cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump")
->>>>>>> main
 if [ -n "${XWD_TEST_DISPLAY:-}" ]; then
   xwd -root -silent -display "$XWD_TEST_DISPLAY" -out "$tmp/files/screen.xwd"
   cases+=("screen.xwd image/x-xwindowdump")
@@ -70,13 +62,6 @@ for c in "${cases[@]}"; do
     [ "$got" = "$2" ] || fail "gio calls $1 $got, not $2"
   fi
 done
-<<<<<<< HEAD
-for type in application/x-wordlatch-puzzle application/x-puz-crossword application/x-ipuz-crossword; do
-  got=$(xdg-mime query default $type)
-  [ "$got" = wordlatch5game.desktop ] || fail "$type opens with '$got'"
-done
-echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures, .puz and .ipuz open in the game"
-=======
 for f in voice.dat table; do
   got=$(xdg-mime query filetype "$tmp/files/$f")
   [ "$got" != application/x-wordlatch-puzzle ] || fail "xdg-mime calls $f a puzzle"
@@ -85,7 +70,8 @@ for f in voice.dat table; do
     [ "$got" != application/x-wordlatch-puzzle ] || fail "gio calls $f a puzzle"
   fi
 done
-got=$(xdg-mime query default application/x-wordlatch-puzzle)
-[ "$got" = wordlatch5game.desktop ] || fail "puzzles open with '$got'"
-echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures"
->>>>>>> main
+for type in application/x-wordlatch-puzzle application/x-puz-crossword application/x-ipuz-crossword; do
+  got=$(xdg-mime query default $type)
+  [ "$got" = wordlatch5game.desktop ] || fail "$type opens with '$got'"
+done
+echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures, .puz and .ipuz open in the game"
