@@ -28,20 +28,6 @@ const QString RecentSuffix = QStringLiteral(" /s");
 
 const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryPuzzles[n - 1]; }
 
-// The file name part of a path: the text after its last separator.
-QString FileNamePart(const QString &path) {
-    const qsizetype sep =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
-    return path.mid(sep + 1);
-}
-
-QString UpperAZ(QString text) {
-    for (QChar &c : text)
-        if (c.unicode() < 128)
-            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
-    return text;
-}
-
 } // namespace
 
 void TXwdGameMainForm::RebuildRecentPuzzles() {
@@ -70,10 +56,9 @@ void TXwdGameMainForm::RebuildRecentPuzzles() {
 void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
     ++count;
     // The suffix goes first: its "/" is not the path's last separator.
-    QString name = FileNamePart(entry.chopped(std::min(RecentSuffix.size(), entry.size())));
-    name.chop(std::min<qsizetype>(4, name.size())); // the extension with its dot
     // An "&" of the name is shown, not taken as the item's accelerator.
-    name = UpperAZ(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString name = PuzzleTitle(entry.chopped(std::min(RecentSuffix.size(), entry.size())))
+                             .replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
     item->setIcon(ImageList1[0]);
@@ -105,7 +90,7 @@ void TXwdGameMainForm::History1Click(int item) {
     } catch (const EInOutError &) {
         XwdProcs->ShowError(
             QFileInfo::exists(path)
-                ? QStringLiteral("Puzzle not in Wordlatch format or is corrupt.")
+                ? NotWordlatchText()
                 : QStringLiteral("Unable to locate this puzzle from path in history list."));
     }
 }

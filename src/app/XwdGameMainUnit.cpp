@@ -30,7 +30,6 @@ TXwdGameMainForm *XwdGameMainForm = nullptr;
 
 namespace {
 
-const QString kNotWordlatch = QStringLiteral("Puzzle not in Wordlatch format or is corrupt.");
 // The logo window: the logo sits 2 pixels in from the client's left edge and
 // 3 below the toolbar; the client is 4 pixels wider and taller than toolbar
 // and logo together.
@@ -231,7 +230,7 @@ void TXwdGameMainForm::Solve1Click() {
         XwdProcs->CurrentPuzzlePath = file;
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
-        XwdProcs->ShowError(kNotWordlatch);
+        XwdProcs->ShowError(NotWordlatchText());
     }
 }
 
@@ -242,7 +241,7 @@ void TXwdGameMainForm::OpenCommandLinePuzzle() {
         XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
-        XwdProcs->ShowError(kNotWordlatch);
+        XwdProcs->ShowError(NotWordlatchText());
         XwdProcs->CurrentPuzzlePath.clear();
     }
 }
@@ -286,6 +285,13 @@ int TXwdGameMainForm::SolvingClientWidth() const {
     return measurePending_ ? MainClientWidth : client_->width();
 }
 
+void TXwdGameMainForm::EnablePuzzleCommands(bool enabled) {
+    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+        a->setEnabled(enabled);
+    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
+        SetButtonEnabled(b, enabled);
+}
+
 void TXwdGameMainForm::ShowOpenedPuzzle() {
     measurePending_ = false;
     if (!isMaximized()) {
@@ -305,10 +311,7 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
         measurePending_ = true;
     }
-    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(true);
-    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
-        SetButtonEnabled(b, true);
+    EnablePuzzleCommands(true);
     ShowSolvingWindows();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
     // The settings hold text: a name that is not UTF-8 is stored as shown.

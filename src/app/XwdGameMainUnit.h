@@ -162,6 +162,9 @@ private:
     QSize MaximisedClientSize() const;
     void MeasureMaximisedClient();
     void ResetShownClock();
+    // The commands that need an open puzzle: Save, Print, Score and Revert,
+    // and their buttons with the hint buttons.
+    void EnablePuzzleCommands(bool enabled);
     void RecycleShownPuzzle();
     void StartOverShownPuzzle();
     void FinishBusy();

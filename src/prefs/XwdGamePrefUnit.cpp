@@ -115,6 +115,25 @@ TColor Default(const xwd::setting::TColorText &s) {
     return StringToColor(QString::fromLatin1(s.Default)).value_or(clBlack);
 }
 
+// The grid pad's and the solving list's fonts as the settings' defaults give them.
+TFont DefaultFont(const xwd::setting::TText &name, const xwd::setting::TInteger &size,
+                  const xwd::setting::TInteger &style, const xwd::setting::TColorText &color) {
+    TFont f;
+    f.Name = Default(name);
+    f.Size = Default(size);
+    f.StyleBits = Default(style);
+    f.Color = Default(color);
+    return f;
+}
+TFont DefaultGridFont() {
+    using namespace xwd::setting;
+    return DefaultFont(FontName, FontSize, FontStyle, FontColor);
+}
+TFont DefaultSolveFont() {
+    using namespace xwd::setting;
+    return DefaultFont(SolveFontName, SolveFontSize, SolveFontStyle, SolveFontColor);
+}
+
 } // namespace
 
 TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
@@ -125,14 +144,13 @@ TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(315, 308);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    SetSilverFace(this);
+    // Buttons silver too, and disabled captions in grey, readable on the face.
     QPalette silver = palette();
-    silver.setColor(QPalette::Window, ToQColor(clSilver));
     silver.setColor(QPalette::Button, ToQColor(clSilver));
-    // Disabled captions in grey, readable on the silver face.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         silver.setColor(QPalette::Disabled, role, ToQColor(clGray));
     setPalette(silver);
-    setAutoFillBackground(true);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -310,10 +328,8 @@ void TXwdGamePrefForm::BuildPanel() {
 }
 
 void TXwdGamePrefForm::FormCreate() {
-    GridPadFont.Name = QStringLiteral("Arial");
-    GridPadFont.Size = 11;
-    SolveListFont.Name = QStringLiteral("Times New Roman");
-    SolveListFont.Size = 11;
+    GridPadFont = DefaultGridFont();
+    SolveListFont = DefaultSolveFont();
     SetLayoutState(lsUnchanged);
 }
 
@@ -538,12 +554,9 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
         CursorsChk->setChecked(false);
         SetLayoutState(lsPreset, 1);
     } else if (tab == ViewSheet) {
-        BlankColor = clWhite;
-        FilledColor = clBlack;
-        GridPadFont = TFont{};
-        GridPadFont.Name = QStringLiteral("Arial");
-        GridPadFont.Size = 11;
-        GridPadFont.Color = clBlack;
+        BlankColor = Default(xwd::setting::BlankSqColor);
+        FilledColor = Default(xwd::setting::FilledSqColor);
+        GridPadFont = DefaultGridFont();
         Shape1->update();
         Shape2->update();
         GridPad->update();
@@ -551,10 +564,7 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
         DictEdit->setText(ReadSetting(xwd::setting::DictPath));
         ThesEdit->setText(ReadSetting(xwd::setting::ThesPath));
     } else if (tab == FontsSheet) {
-        SolveListFont = TFont{};
-        SolveListFont.Name = QStringLiteral("Times New Roman");
-        SolveListFont.Size = 11;
-        SolveListFont.Color = clBlack;
+        SolveListFont = DefaultSolveFont();
         ApplySolveListFont();
     }
 }

@@ -1,12 +1,12 @@
 #include "XwdGameMiscUnit.h"
 
 #include "CodePage1252.h"
-#include "FileNames.h"
 #include "PuzzleRecord.h"
 #include "TCanvas.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdPrinter.h"
 #include "XwdRules.h"
+#include "XwdSettingNames.h"
 #include "XwdSettings.h"
 
 #include <algorithm>
@@ -277,15 +277,6 @@ void TPrintout::WrapClue(QString text, int width) {
 
 } // namespace
 
-QString PuzzleTitle(const QString &path) {
-    QString name = DisplayFileName(path.mid(path.lastIndexOf(u'/') + 1));
-    name.chop(4);
-    for (QChar &ch : name)
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - 'a' + 'A');
-    return name;
-}
-
 QString PrintedClueText(const std::string &bytes) {
     std::string printed = bytes;
     bool left = true;
@@ -308,7 +299,7 @@ TPrintLayout PrintPuzzleOn(TCanvas &canvas, const TPrintPage &page, const Puzzle
 }
 
 QString PrintPuzzle() {
-    const int pageLength = ReadSetting(QStringLiteral("PageLength"), 0);
+    const int pageLength = ReadSetting(xwd::setting::PageLength);
     const QString title = PuzzleTitle(XwdProcs->CurrentPuzzlePath);
     std::unique_ptr<TPrintJob> job = BeginPrintJob(title);
     const TPrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};

@@ -42,11 +42,6 @@ struct TPrintLayout {
     int Pages = 0;        // pages drawn
 };
 
-// The puzzle title: the file name part of path without its last four
-// characters (the ".xwd"), "a" to "z" upper-cased, a byte that is not UTF-8
-// as U+FFFD.
-QString PuzzleTitle(const QString &path);
-
 // The clue text as printed: straight double quotes become left and right
 // quotation marks in turn (left first), apostrophes right single quotation
 // marks; bytes of the puzzle's code page in, Unicode out.

@@ -3,6 +3,7 @@
 #include "MachineStatus.h"
 #include "SystemMetrics.h"
 #include "UResources.h"
+#include "XwdColor.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -35,10 +36,7 @@ TXwdGameAboutForm::TXwdGameAboutForm(QWidget *parent)
     setWindowTitle(QStringLiteral("About Wordlatch Game Edition"));
     setFixedSize(339, 254);
     setFont(PixelFont("MS Sans Serif", 11));
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(silver);
-    setAutoFillBackground(true);
+    SetSilverFace(this);
 }
 
 void TXwdGameAboutForm::CreateControls() {

@@ -5,6 +5,7 @@
 #include "PuzzleSource.h"
 #include "TCanvas.h"
 #include "XwdGameMiscUnit.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdRules.h"
 
 #include <QRegularExpression>
