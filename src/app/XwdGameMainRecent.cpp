@@ -19,7 +19,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
@@ -68,9 +67,7 @@ void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
 
 void TXwdGameMainForm::History1Click(int item) {
     if (Busy()) {
-        // A save or progress display is under way: the opening follows it.
-        QTimer::singleShot(50, this,
-                           [this, item] { RunCommand([this, item] { History1Click(item); }); });
+        recentPending_ = item; // a save or progress display is under way: the opening follows it
         return;
     }
     QString path = ReadSetting(HistorySetting(item));

@@ -380,6 +380,9 @@ void TXwdGameMainForm::FinishBusy() {
         });
     if (std::exchange(openPending_, false))
         QTimer::singleShot(0, this, [this] { RunCommand([this] { Solve1Click(); }); });
+    if (const int item = std::exchange(recentPending_, 0))
+        QTimer::singleShot(0, this,
+                           [this, item] { RunCommand([this, item] { History1Click(item); }); });
 }
 
 void TXwdGameMainForm::FormCloseQuery(bool &CanClose) {
