@@ -98,6 +98,7 @@ void TXwdGameMainForm::CreateClientArea() {
 
     MdiArea = new QMdiArea(client_);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    MdiArea->setAccessibleName(QStringLiteral("Puzzle windows"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(MdiArea, 1);
@@ -111,6 +112,7 @@ void TXwdGameMainForm::CreateClientArea() {
 
     LogoPanel = new QFrame(client_);
     LogoPanel->setObjectName(QStringLiteral("LogoPanel"));
+    LogoPanel->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition"));
     LogoPanel->setFrameShape(QFrame::NoFrame);
     LogoPanel->setAutoFillBackground(true);
     QPalette white = LogoPanel->palette();
@@ -118,6 +120,7 @@ void TXwdGameMainForm::CreateClientArea() {
     LogoPanel->setPalette(white);
     LogoImage = new QLabel(LogoPanel);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition logo"));
     const QPixmap logo(QStringLiteral(":/pictures/logo.png"));
     LogoImage->setPixmap(logo);
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
@@ -157,13 +160,16 @@ void TXwdGameMainForm::FormCreate() {
 
 void TXwdGameMainForm::FormShow() {
     // A setting of the wrong kind does not stop the start-up half way: it is
-    // read as its default and reported once the start-up is done.
+    // read as its default and reported once the start-up is done; so is a
+    // settings file that is not read at all.
     QStringList failures;
     {
         TSettingFailures collect;
         StartUp();
         failures = collect.Messages();
     }
+    if (const std::optional<QString> refusal = SettingsFileRefusal())
+        failures.prepend(*refusal);
     for (const QString &failure : std::as_const(failures))
         ShowException(failure);
 }
@@ -171,7 +177,10 @@ void TXwdGameMainForm::FormShow() {
 void TXwdGameMainForm::StartUp() {
     // Qt measures in device-independent pixels, so there is no font scaling to undo.
     // A failed unpacking is reported and the start-up goes on without the book.
+    // What a game killed while it wrote left in the puzzles folder goes first,
+    // before this start writes anything there.
     RunCommand([] {
+        XwdProcs->RemoveStaleFiles(QDir::currentPath());
         if (ReadSetting(xwd::setting::FirstTime) == 0)
             XwdProcs->UnpackPuzzleBook();
     });

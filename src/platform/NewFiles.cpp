@@ -37,7 +37,7 @@ int LinkNoReplace(const QByteArray &from, const QByteArray &to) {
 int CreateTemporary(const QByteArray &folder, QByteArray &temp) {
     static std::atomic<unsigned> counter{0};
     for (;;) {
-        temp = folder + QByteArray("/.wordlatch-new-") + QByteArray::number(::getpid()) + '-' +
+        temp = folder + '/' + kNewFilePrefix + QByteArray::number(::getpid()) + '-' +
                QByteArray::number(counter++);
         const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)

@@ -1,10 +1,12 @@
 #include "XwdGameProcsUnit.h"
 
+#include "BookList.h"
 #include "CodePage1252.h"
 #include "ErrorBox.h"
 #include "FileNames.h"
 #include "NewFiles.h"
 #include "RecycleBin.h"
+#include "StaleFiles.h"
 #include "SystemMetrics.h"
 #include "XwdErrors.h"
 #include "XwdSettingNames.h"
@@ -17,6 +19,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -147,68 +150,18 @@ void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
         fail(f.errorString());
 }
 
-// The file a list line names, once every check is passed.
-struct TBookTarget {
-    QString path;        // where the record goes (a link inside the folder resolved)
-    bool exists = false; // a file is there already: it is the player's, and kept
-};
-
-// Whether `path` is `root` or lies below it (both canonical or cleaned).
-bool Inside(const QString &root, const QString &path) {
-    return path == root || path.startsWith(root + QLatin1Char('/'));
-}
-
-// Checks a list line against the form of a name and against what the file
-// system holds and takes, before anything is written. Returns the reason it
-// is refused, or nothing.
-std::optional<QString> CheckBookName(const QString &name, const QString &root,
-                                     const QStringList &ownFiles, TBookTarget &target) {
-    if (name.isEmpty())
-        return QStringLiteral("is empty");
-    if (name.contains(QChar(0)))
-        return QStringLiteral("holds a NUL character");
-    if (QDir::isAbsolutePath(name))
-        return QStringLiteral("is not in this folder");
-    const QStringList parts = name.split(QLatin1Char('/'));
-    if (parts.contains(QStringLiteral("..")))
-        return QStringLiteral("leaves this folder");
-    if (parts.constLast().isEmpty() || parts.constLast() == QLatin1String("."))
-        return QStringLiteral("names a folder");
-
-    const QFileInfo given(QDir(root).filePath(name));
-    const QFileInfo folder(given.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("is in a folder that does not exist");
-    const QString realFolder = folder.canonicalFilePath();
-    if (!Inside(root, realFolder))
-        return QStringLiteral("leaves this folder through a symbolic link");
-    if (QFile::encodeName(given.fileName()).size() > MaxNameBytes(realFolder))
-        return QStringLiteral("is too long for the file system");
-
-    QFileInfo file(realFolder + QLatin1Char('/') + given.fileName());
-    if (file.isSymLink()) {
-        // Followed to where it points; a link to nothing is no file to keep.
-        const QFileInfo pointed(file.symLinkTarget());
-        const QString real = pointed.exists()
-                                 ? pointed.canonicalFilePath()
-                                 : QFileInfo(pointed.absolutePath()).canonicalFilePath();
-        if (real.isEmpty() || !Inside(root, real))
-            return QStringLiteral("leaves this folder through a symbolic link");
-        if (!pointed.exists())
-            return QStringLiteral("is a symbolic link to nothing");
-        file = QFileInfo(real);
+// The whole of the book or its list: only a regular file of a sane size is
+// read (a pipe would block the start-up, a link to a device fill the memory).
+QByteArray ReadBookFile(const QString &name) {
+    QByteArray data;
+    QString why;
+    switch (ReadRegularFile(name, kMaxReadFileBytes, data, why)) {
+    case TReadResult::Read: return data;
+    case TReadResult::Missing: why = QString::fromLocal8Bit(std::strerror(ENOENT)); break;
+    case TReadResult::Refused: why = QStringLiteral("it ") + why; break;
+    case TReadResult::Failed: break;
     }
-    const QString path = file.absoluteFilePath();
-    if (QFile::encodeName(path).size() >= MaxPathBytes())
-        return QStringLiteral("is too long for the file system");
-    if (ownFiles.contains(path))
-        return QStringLiteral("is the book or its list");
-    if (file.exists() && file.isDir())
-        return QStringLiteral("names a folder");
-    if (file.exists() && !file.isFile())
-        return QStringLiteral("is not a regular file");
-    target = {path, file.exists()};
-    return std::nullopt;
+    Fail(QStringLiteral("Cannot read %1: %2.").arg(name, why));
 }
 
 QString FromBytes(const std::string &bytes) {
@@ -234,6 +187,15 @@ void TXwdProcs::LoadPuzzle(const QString &path) {
     if (rec.GridSize < 1 || rec.GridSize > MaxGridSize)
         Fail(QStringLiteral("Grid size %1 is outside 1 to %2").arg(rec.GridSize).arg(MaxGridSize));
     Puzzle = rec;
+    RemoveStaleFiles(QFileInfo(path).absolutePath());
+}
+
+void TXwdProcs::RemoveStaleFiles(const QString &folder) {
+    const QString clean = QDir::cleanPath(folder);
+    if (sweptFolders_.contains(clean))
+        return;
+    sweptFolders_ << clean;
+    RemoveStaleTemporaries(clean, QStringLiteral(".xwd"));
 }
 
 void TXwdProcs::SavePuzzle(const QString &path) {
@@ -312,24 +274,9 @@ void TXwdProcs::UnpackPuzzleBook() {
     if (!QFileInfo::exists(kBookName))
         return;
 
-    QFile list(kListName);
-    if (!list.open(QIODevice::ReadOnly))
-        Fail(list.errorString());
-    QStringList names;
-    QList<QByteArray> lines = list.readAll().split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast(); // the break that ends the last line starts none
-    for (const QByteArray &line : std::as_const(lines)) {
-        QByteArray name = line;
-        if (name.endsWith('\r'))
-            name.chop(1);
-        names << QFile::decodeName(name);
-    }
-    list.close();
+    const QStringList names = ParseBookList(ReadBookFile(kListName));
 
-    QFile book(kBookName);
-    if (!book.open(QIODevice::ReadOnly))
-        Fail(book.errorString());
+    const QByteArray book = ReadBookFile(kBookName);
     const qint64 size = book.size();
     if (size % static_cast<qint64>(PuzzleRecordSize) != 0)
         throw EXwdError(
@@ -366,10 +313,9 @@ void TXwdProcs::UnpackPuzzleBook() {
     // The unpacking has a buffer of its own: the program's record stays as
     // it was unless every file was written or kept, and then holds the last one.
     PuzzleRecord buffer{};
-    for (const TBookTarget &target : targets) {
-        if (book.read(reinterpret_cast<char *>(&buffer), static_cast<qint64>(PuzzleRecordSize)) !=
-            static_cast<qint64>(PuzzleRecordSize))
-            Fail(book.errorString());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const TBookTarget &target = targets[i];
+        std::memcpy(&buffer, book.constData() + i * PuzzleRecordSize, PuzzleRecordSize);
         if (target.exists)
             continue;
         QString why;
@@ -378,7 +324,6 @@ void TXwdProcs::UnpackPuzzleBook() {
             Fail(QStringLiteral("Cannot write the puzzle file %1: %2.")
                      .arg(QDir::toNativeSeparators(target.path), why));
     }
-    book.close();
 
     if (!QFile::remove(kBookName))
         Fail(QStringLiteral("Cannot delete %1").arg(kBookName));

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -58,6 +59,11 @@ public:
     // EXwdError / EInOutError on any failure, keeping the book and the list.
     void UnpackPuzzleBook();
 
+    // Removes what a killed game left in `folder` while it wrote a puzzle file
+    // (RemoveStaleTemporaries), once a run for each folder. Loading a puzzle
+    // does it for the puzzle's folder.
+    void RemoveStaleFiles(const QString &folder);
+
     bool StartsAcross(int x, int y) const { return xwd::StartsAcross(Puzzle, x, y); }
     bool StartsDown(int x, int y) const { return xwd::StartsDown(Puzzle, x, y); }
 
@@ -66,6 +72,7 @@ private:
     static std::function<void()> &ErrorCue();
     TXwdTimer xwdTimer_;
     int screenUnit_ = 0;
+    QStringList sweptFolders_;
 };
 
 extern TXwdProcs *XwdProcs; // the one instance, created at start

@@ -1,0 +1,17 @@
+#include "PrintText.h"
+
+#include "CodePage1252.h"
+
+QString PrintedClueText(const std::string &bytes) {
+    std::string printed = bytes;
+    bool left = true;
+    for (char &ch : printed) {
+        if (ch == '"') {
+            ch = char(left ? 147 : 148);
+            left = !left;
+        } else if (ch == '\'') {
+            ch = char(146);
+        }
+    }
+    return QString::fromStdString(xwd::BytesToUtf8(printed));
+}

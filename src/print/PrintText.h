@@ -1,0 +1,10 @@
+#pragma once
+// The texts of the printout that come from the puzzle (its title comes from
+// PuzzleTitle of the module that owns the record).
+#include <QString>
+#include <string>
+
+// The clue text as printed: straight double quotes become left and right
+// quotation marks in turn (left first), apostrophes right single quotation
+// marks; bytes of the puzzle's code page in, Unicode out.
+QString PrintedClueText(const std::string &bytes);
