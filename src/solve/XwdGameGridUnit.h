@@ -24,9 +24,6 @@ struct TGridLook;
 extern int SquareSize;
 // The letters the grid accepts; keeps its value from one grid window to the next.
 extern xwd::LetterSet AllowedLetters;
-// False while the grid window's FormResize runs, so that its own size change
-// does not run it again.
-extern bool GridResizeGuard;
 
 // The placing arithmetic (n squares a side, caption height c).
 // Outer size of the grid window: n*S + 9 by c + n*S + 12.

@@ -30,7 +30,7 @@ public:
 TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
     xwdtest::TempEnv env;
     TXwdProcs procs;
-    XwdProcs = &procs;
+    const xwdtest::ScopedValue shared(XwdProcs, &procs);
     procs.Puzzle = xwd::MakePuzzle({"CAT", "O#A", "WET"}, {"Puss", "Tar", "Moo", "Bird", "Damp"});
     QMdiArea area;
     area.resize(1000, 700);
@@ -61,7 +61,6 @@ TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
     host.grid->Window()->Release();
     host.clues->Window()->Release();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    XwdProcs = nullptr;
 }
 
 } // namespace
