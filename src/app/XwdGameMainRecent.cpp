@@ -72,7 +72,7 @@ void TXwdGameMainForm::History1Click(int item) {
     }
     QString path = ReadSetting(HistorySetting(item));
     path.chop(std::min<qsizetype>(RecentSuffix.size(), path.size()));
-    // (The open puzzle's entry holds its name as shown.)
+    // (An entry stored by an earlier version holds such a name as shown.)
     if (path == XwdProcs->CurrentPuzzlePath || path == DisplayFileName(XwdProcs->CurrentPuzzlePath))
         return;
     if (!SaveBeforeOpening())
@@ -82,11 +82,11 @@ void TXwdGameMainForm::History1Click(int item) {
     try {
         XwdProcs->LoadPuzzle(path);
         XwdProcs->CurrentPuzzlePath = path;
-        QDir::setCurrent(QFileInfo(path).absolutePath());
+        SetCurrentFolder(QFileInfo(path).absolutePath());
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
         XwdProcs->ShowError(
-            QFileInfo::exists(path)
+            FileKindOf(path) != TFileKind::Missing
                 ? NotWordlatchText()
                 : QStringLiteral("Unable to locate this puzzle from path in history list."));
     }
@@ -96,12 +96,11 @@ bool TXwdGameMainForm::SaveBeforeOpening() {
     if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() || !Save1->isEnabled())
         return true;
     try {
-        SaveBtnClick();
+        return SaveOpenPuzzle();
     } catch (const std::exception &failure) {
         ShowException(failure);
         return false;
     }
-    return true;
 }
 
 void TXwdGameMainForm::ReverttoSaved1Click() {

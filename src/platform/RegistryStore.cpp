@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 namespace {
 
@@ -71,13 +70,10 @@ qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer
 // UTF-8 to text keeping a leading U+FEFF: QString::fromUtf8 drops it as a
 // byte order mark, but inside the file it is a character of the name or
 // value. Only the file's own first character is a mark (see ForEachLine).
-QString FromUtf8(QByteArrayView s) {
-    // Stateless: a sequence cut short at the end is a replacement character,
-    // not held back for more input.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
-                                                     QStringDecoder::Flag::Stateless);
-    return decoder.decode(s);
-}
+// A byte that is not UTF-8 is kept as file names keep it (FileNames.h), and
+// Quote writes it back as that byte: a path the file system names by bytes
+// that are not UTF-8 comes back as it was stored.
+QString FromUtf8(QByteArrayView s) { return DecodeFileName(s); }
 
 bool IsAscii(QByteArrayView s) {
     for (char c : s)
@@ -139,7 +135,7 @@ std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
 }
 
 QByteArray Quote(const QString &s) {
-    const QByteArray utf8 = s.toUtf8();
+    const QByteArray utf8 = EncodeFileName(s);
     QByteArray out;
     out.reserve(utf8.size() + 2);
     out += '"';

@@ -12,6 +12,7 @@
 #include "XwdSettingNames.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -61,8 +63,30 @@ bool NamesASpecialFile(const QString &path) {
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
-// Reads the first record of an existing, writable file.
-PuzzleRecord ReadRecordFile(const QString &path) {
+// The size and modification time of a file's status in a stamp.
+void TakeStatus(const TFileStatus &st, TPuzzleFileStamp &stamp) {
+    stamp.Size = st.Size;
+    stamp.ModifiedNs = st.ModifiedNs;
+}
+
+// The digest covers a file's first MiB: a puzzle is far shorter, and a much
+// longer file would make every opening and save read all of it, for bytes
+// the game never uses (its size and time still tell most changes there).
+constexpr qint64 kDigestedBytes = 1024 * 1024;
+
+// Adds what is left of an open file's digested part, from its read position
+// on, to hash.
+void DigestRest(QFile &f, QCryptographicHash &hash) {
+    constexpr qint64 kChunk = 64 * 1024;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 n; f.pos() < kDigestedBytes &&
+                   (n = f.read(chunk.data(), std::min(kChunk, kDigestedBytes - f.pos()))) > 0;)
+        hash.addData(QByteArrayView(chunk.constData(), n));
+}
+
+// Reads the first record of an existing, writable file, and into `seen` what
+// the whole file held then.
+PuzzleRecord ReadRecordFile(const QString &path, TPuzzleFileStamp &seen) {
     // A pipe or a device would block the read or never end; only a regular
     // file is opened, and the open handle is asked again.
     if (NamesASpecialFile(path))
@@ -86,7 +110,42 @@ PuzzleRecord ReadRecordFile(const QString &path) {
             Fail(QStringLiteral("File is too short"));
         got += n;
     }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(dst, got));
+    DigestRest(f, hash);
+    TFileStatus st;
+    seen = {};
+    if (StatusOfOpenFile(f.handle(), st)) {
+        seen.Path = path;
+        TakeStatus(st, seen);
+        seen.Digest = hash.result();
+    }
     return rec;
+}
+
+// Whether the file at path is still what `stamp` saw there; a file that is
+// gone is.
+bool StillAsSeen(const QString &path, const TPuzzleFileStamp &stamp) {
+    TFileStatus st;
+    if (!StatusOfFile(path, st))
+        return false;
+    if (st.Kind == TFileKind::Missing)
+        return true;
+    TPuzzleFileStamp now;
+    TakeStatus(st, now);
+    if (now.Size != stamp.Size || now.ModifiedNs != stamp.ModifiedNs)
+        return false;
+    // Same size within the same tick of the clock: only the bytes tell.
+    if (st.Kind != TFileKind::RegularFile)
+        return false;
+    QFile f;
+    QString why;
+    if (HoldsRawBytes(path) ? !OpenFileByBytes(f, path, QIODevice::ReadOnly, why)
+                            : (f.setFileName(path), !f.open(QIODevice::ReadOnly)))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    DigestRest(f, hash);
+    return hash.result() == stamp.Digest;
 }
 
 // The text of a failed save: the puzzle file and the system's reason.
@@ -183,10 +242,12 @@ TXwdProcs::~TXwdProcs() {
 }
 
 void TXwdProcs::LoadPuzzle(const QString &path) {
-    const PuzzleRecord rec = ReadRecordFile(path);
+    TPuzzleFileStamp seen;
+    const PuzzleRecord rec = ReadRecordFile(path, seen);
     if (rec.GridSize < 1 || rec.GridSize > MaxGridSize)
         Fail(QStringLiteral("Grid size %1 is outside 1 to %2").arg(rec.GridSize).arg(MaxGridSize));
     Puzzle = rec;
+    stamp_ = seen;
     RemoveStaleFiles(QFileInfo(path).absolutePath());
 }
 
@@ -201,6 +262,21 @@ void TXwdProcs::RemoveStaleFiles(const QString &folder) {
 void TXwdProcs::SavePuzzle(const QString &path) {
     WriteRecordFile(path, Puzzle);
     PuzzleModified = false;
+    // A change by another program between the write and this look shows as
+    // a difference in the bytes at the next save.
+    stamp_ = {};
+    TFileStatus st;
+    if (StatusOfFile(path, st) && st.Kind != TFileKind::Missing) {
+        stamp_.Path = path;
+        TakeStatus(st, stamp_);
+        stamp_.Digest = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char *>(&Puzzle), sizeof Puzzle),
+            QCryptographicHash::Sha256);
+    }
+}
+
+bool TXwdProcs::ChangedSinceLastSeen(const QString &path) const {
+    return !stamp_.Path.isEmpty() && stamp_.Path == path && !StillAsSeen(path, stamp_);
 }
 
 void TXwdProcs::RecyclePuzzleFile(const QString &path) {

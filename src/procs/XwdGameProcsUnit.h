@@ -13,6 +13,14 @@
 
 #include <functional>
 
+// What a puzzle file held when the game last read or wrote it.
+struct TPuzzleFileStamp {
+    QString Path; // empty: no file seen
+    qint64 Size = -1;
+    qint64 ModifiedNs = 0;
+    QByteArray Digest; // of its bytes (the first MiB of a longer file)
+};
+
 class TXwdProcs : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +47,11 @@ public:
     // renamed over it; clears PuzzleModified. Throws EInOutError; the old file
     // and PuzzleModified are then unchanged.
     void SavePuzzle(const QString &path);
+    // Whether another program changed the file since this game last read it
+    // (LoadPuzzle) or wrote it (SavePuzzle): its size, its modification time
+    // or a digest of its bytes is no longer what it was then. A file that is
+    // gone, or one this game has neither read nor written, counts as unchanged.
+    bool ChangedSinceLastSeen(const QString &path) const;
     // Moves the file to the trash with its restore information; clears
     // PuzzleModified. Throws EInOutError (the reason, the system's where it
     // gave one) when the file could not be moved; nothing is changed then.
@@ -73,6 +86,7 @@ private:
     TXwdTimer xwdTimer_;
     int screenUnit_ = 0;
     QStringList sweptFolders_;
+    TPuzzleFileStamp stamp_;
 };
 
 extern TXwdProcs *XwdProcs; // the one instance, created at start

@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
         {"Options1", "Preferences1", "&Preferences...", {}, true},
         {"Tools1", "Dictionary1", "&Dictionary...", QKeySequence("Ctrl+D"), true},
         {"Tools1", "Thesaurus1", "&Thesaurus...", {}, true},
-        {"Help1", "Help2", "&Contents", {}, true},
+        {"Help1", "Help2", "&Contents", QKeySequence("F1"), true},
         {"Help1", "KeywordIndex1", "&Keyword Index", {}, true},
         {"Help1", "WantMore1", "&Want More?", {}, true},
         {"Help1", "N6", "", {}, true},
