@@ -49,7 +49,7 @@ void TXwdGameMainForm::StartOverShownPuzzle() {
         for (int y = 1; y <= n; ++y)
             rec.Entry(x, y) = 0;
     if (gridForm_) {
-        gridForm_->CurrentDirection = 0;
+        gridForm_->EndSelection();
         gridForm_->Repaint();
     }
     if (clueForm_)

@@ -117,12 +117,12 @@ void TXwdGameMainForm::ReverttoSaved1Click() {
     // A failed load throws before anything changed: the letters stay.
     XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
     if (gridForm_) {
-        gridForm_->CurrentDirection = 0;
+        gridForm_->EndSelection();
         gridForm_->Repaint();
     }
     ClueBar->setText(QString());
-    if (clueForm_ && !clueForm_->ClueList->selectedItems().isEmpty())
-        clueForm_->SelectEntry(-1);
+    if (clueForm_)
+        clueForm_->ClearSelection();
     if (gridForm_) {
         MdiArea->setActiveSubWindow(gridForm_->Window());
         gridForm_->setFocus(Qt::OtherFocusReason);

@@ -38,7 +38,7 @@ void TXwdGameMainForm::WordBtnClick() {
     const bool accepted = AllowedLetters.test(kRevealChar);
     do
         gridForm_->FormKeyPress(kRevealChar);
-    while (accepted && gridForm_ && gridForm_->CurrentDirection != 0);
+    while (accepted && gridForm_ && gridForm_->HasSelection());
 }
 
 void TXwdGameMainForm::CheatBtnMouseDown() {
