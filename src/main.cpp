@@ -9,12 +9,14 @@
 #include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdVersion.h"
 
 #include <QElapsedTimer>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -50,6 +52,11 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
+    // --version alone prints the version and needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("wordlatch5game " XWD_VERSION "\n");
+        return 0;
+    }
     QElapsedTimer sinceEntry;
     sinceEntry.start();
     TXwdGameApplication app(argc, argv);
