@@ -12,8 +12,6 @@
 #include "XwdVersion.h"
 
 #include <QElapsedTimer>
-#include <QFont>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -60,9 +58,7 @@ int main(int argc, char **argv) {
     QElapsedTimer sinceEntry;
     sinceEntry.start();
     TXwdGameApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // "Arial" and "Times New Roman" already resolve to the Liberation fonts through fontconfig.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    SetUpLookAndFonts();
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("wordlatch5game"));
 

@@ -2,6 +2,9 @@
 
 #include "ErrorBox.h"
 
+#include <QFont>
+#include <QStyleFactory>
+
 TXwdGameApplication::TXwdGameApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 TXwdGameApplication::~TXwdGameApplication() = default;
@@ -10,6 +13,11 @@ bool TXwdGameApplication::notify(QObject *receiver, QEvent *event) {
     bool handled = false;
     RunCommand([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+void SetUpLookAndFonts() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
 void ShowException(const QString &text) {

@@ -20,6 +20,12 @@ public:
     QString HelpFile = QStringLiteral("Wordlatch5Game.qhc");
 };
 
+// The look of every window, set once after the application object is made:
+// the Fusion style, and the Windows font names the forms ask for that
+// fontconfig does not already map ("Arial" and "Times New Roman" it maps to
+// the Liberation fonts, which the package depends on).
+void SetUpLookAndFonts();
+
 // The default error box: modal, error icon, OK, the failure's own text.
 void ShowException(const QString &text);
 void ShowException(const std::exception &failure);

@@ -68,7 +68,9 @@ void TXwdGameAboutForm::CreateControls() {
     Label6 = label("Label6", 173, 62, QStringLiteral("E   D   I   T   I   O   N"), heading);
     Label1 = label("Label1", 76, 84, QStringLiteral("Crossword puzzles for %1").arg(SystemName()),
                    font());
-    Label3 = label("Label3", 76, 100, QStringLiteral("Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"), font());
+    Label3 =
+        label("Label3", 76, 100,
+              QStringLiteral("Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"), font());
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
