@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <dlfcn.h>
 #include <optional>
@@ -59,6 +60,39 @@ std::optional<TSpoolerStatus> SpoolerLastStatus() {
     return result;
 }
 constexpr int kFirstSpoolerError = 0x0400; // IPP client and server errors
+
+// The print queue's own resolution in dots per inch, the horizontal figure
+// of its driver's DefaultResolution ("300dpi", "600x1200dpi"); 0 when the
+// spooler's client library is not loaded or the queue has no driver file.
+int QueueResolution(const QString &printerName) {
+    void *lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib)
+        return 0;
+    using TGetPpdFn = const char *(*)(const char *);
+    auto getPpd = reinterpret_cast<TGetPpdFn>(dlsym(lib, "cupsGetPPD"));
+    QString ppd;
+    if (getPpd) {
+        if (const char *path = getPpd(printerName.toLocal8Bit().constData()))
+            ppd = QFile::decodeName(path);
+    }
+    dlclose(lib);
+    if (ppd.isEmpty())
+        return 0;
+    // The library copies the driver file into a temporary file of its own.
+    QFile file(ppd);
+    int dpi = 0;
+    if (file.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression line(
+            QStringLiteral("^\\*DefaultResolution:\\s*(\\d+)(x\\d+)?dpi"),
+            QRegularExpression::MultilineOption);
+        const auto match = line.match(QString::fromLatin1(file.read(4 * 1024 * 1024)));
+        if (match.hasMatch())
+            dpi = match.captured(1).toInt();
+        file.close();
+    }
+    QFile::remove(ppd);
+    return dpi > 0 && dpi <= 9600 ? dpi : 0;
+}
 
 std::string FailureText(const QString &what, const QString &why) {
     return (why.isEmpty() ? what : QStringLiteral("%1\n%2").arg(what, why)).toStdString();
@@ -157,8 +191,12 @@ std::unique_ptr<TPrintJob> BeginPrintJob(const QString &docName) {
     if (!State().SetupChosen)
         ReleaseProgramPrinter();
     QPrinter &printer = ProgramPrinter();
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+        // Laid out in the queue's own resolution, not Qt's fixed high one.
+        if (const int dpi = QueueResolution(printer.printerName()))
+            printer.setResolution(dpi);
         return BeginPrintJob(printer, docName, {});
+    }
 
     QString target = State().SetupFile;
     if (target.isEmpty()) {

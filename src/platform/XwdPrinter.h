@@ -1,6 +1,6 @@
 #pragma once
 // The printer: jobs on the printer chosen in Printer Setup, else the print
-// spooler's default printer, in the printer's own (high) resolution. With no
+// spooler's default printer, in the print queue's own resolution. With no
 // printer at all a job becomes a PDF file written by Qt itself (A4 portrait
 // at 600 dots per inch unless Printer Setup chose otherwise) in the
 // documents folder, named after the job, never replacing a file.
