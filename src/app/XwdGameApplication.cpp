@@ -1,7 +1,5 @@
 #include "XwdGameApplication.h"
 
-#include "ErrorBox.h"
-
 #include <QFont>
 #include <QStyleFactory>
 
@@ -18,12 +16,4 @@ bool TXwdGameApplication::notify(QObject *receiver, QEvent *event) {
 void SetUpLookAndFonts() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
-void ShowException(const QString &text) {
-    ShowErrorBox(ApplicationTitle, text, QStringLiteral("ExceptionBox"));
-}
-
-void ShowException(const std::exception &failure) {
-    ShowException(QString::fromUtf8(failure.what()));
 }
