@@ -18,6 +18,7 @@ void TXwdGameMainForm::PrintBtnClick() {
                         .arg(QDir::toNativeSeparators(file)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PrintedToFileBox"));
+    FitTitle(box);
     box.exec();
 }
 

@@ -561,6 +561,7 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
         EXPECT_EQ(dlg->ColorBox->count(), 16);
         for (int row = 1; row < dlg->FamilyList->count(); ++row)
             EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(dlg->FamilyList->item(row)->text()));
+        EXPECT_TRUE(dlg->FontKindNote->text().startsWith("Scalable outline fonts"));
         dlg->SizeBox->setValue(20);
         dlg->StyleList->setCurrentRow(2); // Bold
         dlg->UnderlineChk->setChecked(true);
