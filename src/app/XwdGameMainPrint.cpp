@@ -2,6 +2,7 @@
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameMiscUnit.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdPrinter.h"
 
 #include <QDir>
@@ -22,4 +23,7 @@ void TXwdGameMainForm::PrintBtnClick() {
     box.exec();
 }
 
-void TXwdGameMainForm::PrinterSetup1Click() { ShowPrinterSetup(this); }
+void TXwdGameMainForm::PrinterSetup1Click() {
+    ShowPrinterSetup(this,
+                     Save1->isEnabled() ? PuzzleTitle(XwdProcs->CurrentPuzzlePath) : QString());
+}

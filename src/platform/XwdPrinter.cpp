@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -92,6 +93,18 @@ int QueueResolution(const QString &printerName) {
     }
     QFile::remove(ppd);
     return dpi > 0 && dpi <= 9600 ? dpi : 0;
+}
+
+// The PDF file named after the job in the documents folder (empty without one).
+QString DocumentsPdfPath(const QString &docName) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        return {};
+    QString name = docName;
+    name.replace(u'/', u'_');
+    if (name.isEmpty() || name.startsWith(u'.'))
+        name.prepend(QStringLiteral("Puzzle"));
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 std::string FailureText(const QString &what, const QString &why) {
@@ -200,16 +213,11 @@ std::unique_ptr<TPrintJob> BeginPrintJob(const QString &docName) {
 
     QString target = State().SetupFile;
     if (target.isEmpty()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QString name = docName;
-        name.replace(u'/', u'_');
-        if (name.isEmpty() || name.startsWith(u'.'))
-            name.prepend(QStringLiteral("Puzzle"));
-        if (folder.isEmpty())
+        target = DocumentsPdfPath(docName);
+        if (target.isEmpty())
             throw EXwdError("There is no printer and no documents folder for a PDF file.");
         // A folder that cannot be made shows in the creation of the file, with the system's reason.
-        QDir().mkpath(folder);
-        target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        QDir().mkpath(QFileInfo(target).path());
     }
     if (!State().SetupChosen) {
         printer.setPageSize(QPageSize(QPageSize::A4));
@@ -219,8 +227,17 @@ std::unique_ptr<TPrintJob> BeginPrintJob(const QString &docName) {
     return BeginPrintJob(printer, docName, UniqueFilePath(target));
 }
 
-void ShowPrinterSetup(QWidget *parent) {
+void ShowPrinterSetup(QWidget *parent, const QString &docName) {
     QPrinter &printer = ProgramPrinter();
+    // With no printer at all the dialog can only choose a PDF file; it offers
+    // the one a job would write in the documents folder. Kept as offered, the
+    // jobs go on being written there, each named after its puzzle.
+    QString offered;
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && !State().SetupChosen) {
+        offered = DocumentsPdfPath(docName);
+        if (!offered.isEmpty())
+            printer.setOutputFileName(offered);
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
@@ -233,7 +250,9 @@ void ShowPrinterSetup(QWidget *parent) {
         return;
     State().SetupChosen = true;
     State().SetupFile =
-        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() != offered
+            ? printer.outputFileName()
+            : QString();
 }
 
 QPrinter &ProgramPrinter() {

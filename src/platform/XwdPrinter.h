@@ -52,8 +52,11 @@ std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docNa
                                          const QString &pdfFile);
 
 // Printer Setup: the platform's printer dialog over the program's printer
-// (printer, paper, orientation, printing to a PDF file).
-void ShowPrinterSetup(QWidget *parent);
+// (printer, paper, orientation, printing to a PDF file). With no printer it
+// offers docName's PDF file in the documents folder; confirmed as offered,
+// later jobs still go to the documents folder, each named after its own
+// puzzle. A PDF file the player names is where every later job goes.
+void ShowPrinterSetup(QWidget *parent, const QString &docName = {});
 
 // The program's printer, created on first use.
 QPrinter &ProgramPrinter();
