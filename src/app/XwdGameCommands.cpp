@@ -4,15 +4,12 @@
 #include "XwdGameMainUnit.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
 #include <QToolButton>
-
-#include <cstring>
 
 namespace {
 
@@ -94,8 +91,25 @@ const TXwdCommand kCommands[] = {
     {&F::ExitBtn, "ExitBtn", "Exit Wordlatch", 0, "exit", 251, true, true, Run<&F::Exit1Click>},
 };
 
+// What an assistive technology calls each toolbar button: the command it
+// runs (the hint, which a disabled button does not show, is its description).
+const struct {
+    const char *Button, *Name;
+} kButtonNames[] = {
+    {"OpenBtn", "Solve"},       {"SaveBtn", "Save"},          {"LetterBtn", "Reveal letter"},
+    {"WordBtn", "Reveal word"}, {"CheatBtn", "Show answers"}, {"ScoreBtn", "Score"},
+    {"ClockBtn", "Clock"},      {"PrintBtn", "Print"},        {"DictBtn", "Dictionary"},
+    {"ExitBtn", "Exit"},
+};
+
+QString ButtonName(const char *button) {
+    for (const auto &b : kButtonNames)
+        if (std::strcmp(b.Button, button) == 0)
+            return QString::fromUtf8(b.Name);
+    return QString::fromUtf8(button);
+}
+
 const char *const kHintProperty = "xwdHint";
-const char *const kBuiltProperty = "xwdBuilt";
 constexpr int kToolBarHeight = 30;
 constexpr int kButtonTop = 2;
 constexpr QSize kButtonSize(25, 26);
@@ -156,15 +170,7 @@ QIcon Picture(const char *name) {
 
 std::span<const TXwdCommand> XwdCommandTable() { return kCommands; }
 
-bool XwdCommandBuilt(const char *name) {
-    for (const TXwdCommand &c : kCommands)
-        if (std::strcmp(c.Name, name) == 0)
-            return c.Handler != nullptr;
-    return false;
-}
-
 void TXwdGameMainForm::ConnectCommand(QObject *sender, const TXwdCommand &row) {
-    sender->setProperty(kBuiltProperty, row.Handler != nullptr);
     if (!row.Handler)
         return;
     const TXwdCommandHandler handler = row.Handler;
@@ -179,15 +185,9 @@ void TXwdGameMainForm::ConnectCommand(QObject *sender, const TXwdCommand &row) {
 
 void TXwdGameMainForm::CreateCommands() {
     menuBar()->setNativeMenuBar(false); // the client area starts below the menu bar
-    // Actions of commands not built yet sit in a disabled group, which keeps
-    // them disabled whatever the window's states enable.
-    auto *unbuilt = new QActionGroup(this);
-    unbuilt->setObjectName(QStringLiteral("UnbuiltCommands"));
-    unbuilt->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    unbuilt->setEnabled(false);
-
     ToolBar1 = new QFrame(client_);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setAccessibleName(QStringLiteral("Toolbar"));
     // A sunken box is the etched rim of a lowered outer and raised inner bevel.
     ToolBar1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     ToolBar1->setLineWidth(1);
@@ -212,8 +212,6 @@ void TXwdGameMainForm::CreateCommands() {
                     a->setIcon(Picture(row.Picture));
                     a->setVisible(row.Shown);
                     a->setEnabled(row.Enabled);
-                    if (row.Text && !row.Handler)
-                        a->setActionGroup(unbuilt);
                     ConnectCommand(a, row);
                     this->*slot = a;
                 } else if constexpr (std::is_same_v<T, QToolButton *>) {
@@ -225,6 +223,8 @@ void TXwdGameMainForm::CreateCommands() {
                     b->setIconSize(kButtonPictureSize);
                     b->setGeometry(QRect(QPoint(row.Left, kButtonTop), kButtonSize));
                     b->setProperty(kHintProperty, text);
+                    b->setAccessibleName(ButtonName(row.Name));
+                    b->setAccessibleDescription(text);
                     ConnectCommand(b, row);
                     SetButtonEnabled(b, row.Enabled);
                     b->setVisible(row.Shown);
@@ -242,6 +242,7 @@ void TXwdGameMainForm::CreateCommands() {
 
     ProgBar = new QProgressBar(ToolBar1);
     ProgBar->setObjectName(QStringLiteral("ProgBar"));
+    ProgBar->setAccessibleName(QStringLiteral("Progress"));
     ProgBar->setRange(0, 100);
     ProgBar->setTextVisible(false);
     ProgBar->setGeometry(kProgressBarPlace);
@@ -249,14 +250,13 @@ void TXwdGameMainForm::CreateCommands() {
 }
 
 void TXwdGameMainForm::SetButtonEnabled(QToolButton *button, bool enabled) {
-    // A button whose command is not built yet stays disabled.
-    enabled = enabled && button->property(kBuiltProperty).toBool();
     button->setEnabled(enabled);
     button->setToolTip(enabled ? button->property(kHintProperty).toString() : QString());
 }
 
 void TXwdGameMainForm::SetButtonHint(QToolButton *button, const QString &hint) {
     button->setProperty(kHintProperty, hint);
+    button->setAccessibleDescription(hint);
     SetButtonEnabled(button, button->isEnabled());
 }
 

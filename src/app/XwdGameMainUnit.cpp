@@ -112,6 +112,7 @@ void TXwdGameMainForm::CreateClientArea() {
 
     MdiArea = new QMdiArea(client_);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    MdiArea->setAccessibleName(QStringLiteral("Puzzle windows"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(MdiArea, 1);
@@ -125,6 +126,7 @@ void TXwdGameMainForm::CreateClientArea() {
 
     LogoPanel = new QFrame(client_);
     LogoPanel->setObjectName(QStringLiteral("LogoPanel"));
+    LogoPanel->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition"));
     LogoPanel->setFrameShape(QFrame::NoFrame);
     LogoPanel->setAutoFillBackground(true);
     QPalette white = LogoPanel->palette();
@@ -132,6 +134,7 @@ void TXwdGameMainForm::CreateClientArea() {
     LogoPanel->setPalette(white);
     LogoImage = new QLabel(LogoPanel);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition logo"));
     const QPixmap logo(QStringLiteral(":/pictures/logo.png"));
     LogoImage->setPixmap(logo);
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();

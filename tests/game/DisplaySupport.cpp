@@ -59,6 +59,8 @@ bool DisplayTest::StartGame(const QString &workDir, const QStringList &args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display_);
     env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const QString &pair : gameEnv_)
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
     game_.setProcessEnvironment(env);
     game_.setWorkingDirectory(workDir);
     game_.start(program_, args);

@@ -41,6 +41,7 @@ protected:
     QString FindWindow(const QString &title, int timeoutMs = 10000);
 
     QString display_, program_;
+    QStringList gameEnv_; // NAME=value pairs the game gets besides the test's own
     QProcess game_;
 
 private:
