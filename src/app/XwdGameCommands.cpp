@@ -64,7 +64,7 @@ const TXwdCommand kCommands[] = {
      Tool<&F::Thesaurus1>},
 
     {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
-    {&F::Help2, "Help2", "&Contents", 0, nullptr, 0, true, true, Run<&F::Contents1Click>},
+    {&F::Help2, "Help2", "&Contents", Qt::Key_F1, nullptr, 0, true, true, Run<&F::Contents1Click>},
     {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true,
      Run<&F::HelpTopics1Click>},
     {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, Run<&F::WantMore1Click>},
