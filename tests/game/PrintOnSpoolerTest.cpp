@@ -79,7 +79,14 @@ TEST_F(PrintOnSpooler, AJobIsLaidOutInTheQueuesResolution) {
     // A4 or Letter, whichever the queue has, in 300ths of an inch.
     EXPECT_GT(job->PageWidth(), 2300);
     EXPECT_LT(job->PageWidth(), 2600);
-    // Abandoned: nothing is printed.
+    // Ended, and done before the next test looks at the printer's output (a
+    // job abandoned on a queue is still printed, as a blank page).
+    job->End();
+    EXPECT_TRUE(xwdtest::WaitFor(
+        [] {
+            return RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty();
+        },
+        60000));
 }
 
 // The real program on the virtual display: Ctrl+P sends one job, and the
