@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 TPresetLayout PresetLayout(int code, int n, int areaHeight, int clientWidth, int caption) {
@@ -89,6 +88,8 @@ void TXwdGameMainForm::Preferences1Click() {
     if (prefs->exec() != QDialog::Accepted)
         return;
     LoadMenuSettings();
+    // The dictionary button follows a dictionary set or cleared here at once.
+    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
     if (!Save1->isEnabled())
         return;
     if (prefs->ViewChk->isChecked())
@@ -128,11 +129,11 @@ void TXwdGameMainForm::ShowClueNumbers() {
 void TXwdGameMainForm::RefreshClueBar() {
     if (!clueForm_ || ClueBar->text().isEmpty())
         return;
-    int row = clueForm_->ClueList->currentRow();
-    if (row < 0 && gridForm_ && gridForm_->CurrentDirection != 0 && XwdProcs) {
+    int row = clueForm_->CurrentEntry();
+    if (row < 0 && gridForm_ && gridForm_->HasSelection() && XwdProcs) {
         const auto selection = gridForm_->Selection();
         row = xwd::ClueOfSquare(XwdProcs->Puzzle, selection.Square, selection.Direction) - 1;
     }
-    if (row >= 0 && row < clueForm_->ClueList->count())
+    if (row >= 0 && row < clueForm_->EntryCount())
         ClueBar->setText(clueForm_->ClueBarText(row));
 }

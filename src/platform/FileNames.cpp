@@ -127,6 +127,34 @@ TFileKind FileKindOf(const QString &path) {
     return S_ISDIR(st.st_mode) ? TFileKind::Folder : TFileKind::Other;
 }
 
+namespace {
+void TakeStatus(const struct stat &st, TFileStatus &status) {
+    status.Kind = S_ISREG(st.st_mode)   ? TFileKind::RegularFile
+                  : S_ISDIR(st.st_mode) ? TFileKind::Folder
+                                        : TFileKind::Other;
+    status.Size = st.st_size;
+    status.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+} // namespace
+
+bool StatusOfFile(const QString &path, TFileStatus &status) {
+    status = {};
+    struct stat st {};
+    if (::stat(EncodeFileName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    TakeStatus(st, status);
+    return true;
+}
+
+bool StatusOfOpenFile(int handle, TFileStatus &status) {
+    status = {};
+    struct stat st {};
+    if (::fstat(handle, &st) != 0)
+        return false;
+    TakeStatus(st, status);
+    return true;
+}
+
 bool SetCurrentFolder(const QString &folder) {
     return ::chdir(EncodeFileName(folder).constData()) == 0;
 }

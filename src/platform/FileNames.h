@@ -29,6 +29,18 @@ enum class TFileKind { Missing, RegularFile, Folder, Other };
 
 // What the path names, links followed.
 TFileKind FileKindOf(const QString &path);
+// The kind, size and modification time of a file, as a stamp compares them.
+struct TFileStatus {
+    TFileKind Kind = TFileKind::Missing;
+    qint64 Size = 0;
+    qint64 ModifiedNs = 0;
+};
+// The status of what the path names, links followed. A missing file (or a
+// missing folder on the way) is Kind Missing; false when the system could
+// not tell for another reason.
+bool StatusOfFile(const QString &path, TFileStatus &status);
+// The status of an open file handle; false when the system refused.
+bool StatusOfOpenFile(int handle, TFileStatus &status);
 // Makes the folder the current directory, by the bytes of its name; false
 // when the system refused.
 bool SetCurrentFolder(const QString &folder);

@@ -24,7 +24,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <sys/stat.h>
 #include <vector>
 
 TXwdProcs *XwdProcs = nullptr;
@@ -65,9 +64,9 @@ bool NamesASpecialFile(const QString &path) {
 }
 
 // The size and modification time of a file's status in a stamp.
-void TakeStatus(const struct stat &st, TPuzzleFileStamp &stamp) {
-    stamp.Size = st.st_size;
-    stamp.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+void TakeStatus(const TFileStatus &st, TPuzzleFileStamp &stamp) {
+    stamp.Size = st.Size;
+    stamp.ModifiedNs = st.ModifiedNs;
 }
 
 // The digest covers a file's first MiB: a puzzle is far shorter, and a much
@@ -114,9 +113,9 @@ PuzzleRecord ReadRecordFile(const QString &path, TPuzzleFileStamp &seen) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView(dst, got));
     DigestRest(f, hash);
-    struct stat st {};
+    TFileStatus st;
     seen = {};
-    if (::fstat(f.handle(), &st) == 0) {
+    if (StatusOfOpenFile(f.handle(), st)) {
         seen.Path = path;
         TakeStatus(st, seen);
         seen.Digest = hash.result();
@@ -127,15 +126,17 @@ PuzzleRecord ReadRecordFile(const QString &path, TPuzzleFileStamp &seen) {
 // Whether the file at path is still what `stamp` saw there; a file that is
 // gone is.
 bool StillAsSeen(const QString &path, const TPuzzleFileStamp &stamp) {
-    struct stat st {};
-    if (::stat(EncodeFileName(path).constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR;
+    TFileStatus st;
+    if (!StatusOfFile(path, st))
+        return false;
+    if (st.Kind == TFileKind::Missing)
+        return true;
     TPuzzleFileStamp now;
     TakeStatus(st, now);
     if (now.Size != stamp.Size || now.ModifiedNs != stamp.ModifiedNs)
         return false;
     // Same size within the same tick of the clock: only the bytes tell.
-    if (!S_ISREG(st.st_mode))
+    if (st.Kind != TFileKind::RegularFile)
         return false;
     QFile f;
     QString why;
@@ -264,8 +265,8 @@ void TXwdProcs::SavePuzzle(const QString &path) {
     // A change by another program between the write and this look shows as
     // a difference in the bytes at the next save.
     stamp_ = {};
-    struct stat st {};
-    if (::stat(EncodeFileName(path).constData(), &st) == 0) {
+    TFileStatus st;
+    if (StatusOfFile(path, st) && st.Kind != TFileKind::Missing) {
         stamp_.Path = path;
         TakeStatus(st, stamp_);
         stamp_.Digest = QCryptographicHash::hash(
@@ -289,6 +290,21 @@ void TXwdProcs::RecyclePuzzleFile(const QString &path) {
 QString TXwdProcs::PuzzleAuthor() const {
     const std::string author = xwd::BylineAuthor(Puzzle);
     return author.empty() ? QStringLiteral("Wordlatch") : FromBytes(author);
+}
+
+QString PuzzleTitle(const QString &path) {
+    const qsizetype sep =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
+    QString name = DisplayFileName(path.mid(sep + 1));
+    name.chop(std::min<qsizetype>(4, name.size()));
+    for (QChar &c : name)
+        if (c.unicode() < 128)
+            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
+    return name;
+}
+
+QString NotWordlatchText() {
+    return QStringLiteral("Puzzle not in Wordlatch format or is corrupt.");
 }
 
 int TXwdProcs::PuzzleLanguage() const { return xwd::BylineLanguage(Puzzle); }

@@ -314,6 +314,13 @@ void TXwdGameClueForm::ClueListViewportResize() {
         LayOutEntries();
 }
 
+void TXwdGameClueForm::ClearSelection() {
+    if (!ClueList->selectedItems().isEmpty())
+        SelectEntry(-1);
+}
+
+int TXwdGameClueForm::CurrentEntry() const { return ClueList->currentRow(); }
+
 int TXwdGameClueForm::EntryCount() const { return ClueList->count(); }
 
 void TXwdGameClueForm::SelectEntry(int row) {

@@ -92,8 +92,8 @@ TEST_F(ClueNumbers, TheListAndTheBarNameEachClueByNumberAndDirection) {
     EXPECT_EQ(ReadSetting(QStringLiteral("ShowNumbers"), 0), 1);
 
     QStringList list;
-    for (int row = 0; row < Clues()->ClueList->count(); ++row)
-        list << Clues()->ClueList->item(row)->text();
+    for (int row = 0; row < Clues()->EntryCount(); ++row)
+        list << Clues()->ClueBarText(row);
     EXPECT_EQ(list, (QStringList{"1 Across: Puss", "1 Down: Cattle", "2 Down: Once", "3 Down: Damp",
                                  "4 Across: Small stream", "5 Across: Toward", "6 Down: Tip",
                                  "7 Across: Hot bath", "8 Across: Dads"}));
@@ -102,9 +102,9 @@ TEST_F(ClueNumbers, TheListAndTheBarNameEachClueByNumberAndDirection) {
 
     // A new clue window (the next opening) reads the setting.
     Open({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {"Puss"});
-    EXPECT_EQ(Clues()->ClueList->item(0)->text(), QStringLiteral("1 Across: Puss"));
+    EXPECT_EQ(Clues()->ClueBarText(0), QStringLiteral("1 Across: Puss"));
     SetNumbers(false);
-    EXPECT_EQ(Clues()->ClueList->item(0)->text(), QStringLiteral("Puss"));
+    EXPECT_EQ(Clues()->ClueBarText(0), QStringLiteral("Puss"));
     EXPECT_EQ(ReadSetting(QStringLiteral("ShowNumbers"), 1), 0);
 }
 
@@ -113,8 +113,10 @@ TEST_F(ClueNumbers, AHeadedClueWrapsWithinThreeLines) {
     Open({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"},
          {"Puss with a long tale to tell before the others get their turn"});
     SetNumbers(true);
-    const int width =
-        Clues()->ClueList->fontMetrics().horizontalAdvance(QStringLiteral("1 Across: Puss with"));
+    const int width = Clues()
+                          ->findChild<QListWidget *>("ClueList")
+                          ->fontMetrics()
+                          .horizontalAdvance(QStringLiteral("1 Across: Puss with"));
     Clues()->SetBounds(0, 0, width + 60, 200);
     Flush();
     const TClueLines &lines = Clues()->EntryLines(0);

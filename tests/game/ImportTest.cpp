@@ -193,8 +193,8 @@ protected:
     };
     QStringList ListTexts() const {
         QStringList out;
-        for (int row = 0; row < form_->ClueForm()->ClueList->count(); ++row)
-            out << form_->ClueForm()->ClueList->item(row)->text();
+        for (int row = 0; row < form_->ClueForm()->EntryCount(); ++row)
+            out << form_->ClueForm()->ClueBarText(row);
         return out;
     }
 };

@@ -145,7 +145,7 @@ TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
     EXPECT_EQ(ReadSetting(QStringLiteral("ShowNumbers"), 0), 1);
     EXPECT_TRUE(main_->ClueNumbers1->isChecked());
     EXPECT_TRUE(Grid()->ShowNumbers);
-    EXPECT_TRUE(Clues()->ClueList->item(0)->text().startsWith(QStringLiteral("1 Across: ")));
+    EXPECT_TRUE(Clues()->ClueBarText(0).startsWith(QStringLiteral("1 Across: ")));
     EXPECT_TRUE(Bar().startsWith(QStringLiteral("1 Across: "))) << Bar().toStdString();
 
     main_->ClueNumbers1->trigger(); // off from the menu
@@ -192,6 +192,29 @@ TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     EXPECT_FALSE(Stored("CluesOnBottom"));
     EXPECT_EQ(XwdProcs->SoundMode, 0) << "the menu settings are applied";
     EXPECT_EQ(form_->GridForm(), nullptr);
+}
+
+// The dictionary button and menu item follow a dictionary path saved or
+// cleared in Preferences at once, without a restart; Cancel changes neither.
+TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
+    Start();
+    ASSERT_FALSE(form_->DictBtn->isEnabled());
+    const struct {
+        QString path;
+        bool save;
+        bool enabled;
+    } steps[] = {{"/opt/dict", false, false},
+                 {"/opt/dict", true, true},
+                 {"", false, true},
+                 {"", true, false}};
+    for (const auto &step : steps) {
+        RunPreferences(form_.get(), [&](TXwdGamePrefForm *p) {
+            p->DictEdit->setText(step.path);
+            (step.save ? p->SaveBtn : p->CancelBtn)->click();
+        });
+        EXPECT_EQ(form_->DictBtn->isEnabled(), step.enabled) << step.path.toStdString();
+        EXPECT_EQ(form_->Dictionary1->isEnabled(), step.enabled);
+    }
 }
 
 } // namespace
