@@ -33,7 +33,7 @@ void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm 
         if (prefs->isVisible())
             prefs->CancelBtn->click();
     });
-    main->Preferences1->trigger();
+    xwdtest::Child<QAction>(*main, "Preferences1")->trigger();
 }
 
 class PrefApplyTest : public SolvingTest {
