@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, SolveDialogSizeAndTypeColumnsFit) {
             dlg->grab().save(QDir(shots).filePath("solve-dialog.png"));
         }
     });
-    form_->OpenBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
 }
 
 TEST_F(MainWindowTest, CancellingTheSolveDialogChangesNothing) {

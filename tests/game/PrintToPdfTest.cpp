@@ -174,7 +174,7 @@ TEST_F(PrintToPdf, PrinterSetupWithoutAPrinterKeepsTheDocumentsFolder) {
         shown = name->text();
         dlg->accept();
     });
-    form_->PrinterSetup1->trigger();
+    xwdtest::Child<QAction>(*form_, "PrinterSetup1")->trigger();
     EXPECT_EQ(shown, offered);
     for (const QString &expected : {offered, QDir(Documents()).filePath("SUNDAY7 (2).pdf")}) {
         const Box box = Print();
