@@ -16,8 +16,8 @@ const std::vector<std::string> kOpenGrid(6, "ABCDEF");
 class ClueNumbers : public SolvingTest {
 protected:
     void SetNumbers(bool on) {
-        if (main_->ClueNumbers1->isChecked() != on)
-            main_->ClueNumbers1->trigger();
+        if (xwdtest::Child<QAction>(*main_, "ClueNumbers1")->isChecked() != on)
+            xwdtest::Child<QAction>(*main_, "ClueNumbers1")->trigger();
         Flush();
     }
     // The square's fill, read near its bottom-right corner (the number sits
@@ -126,11 +126,11 @@ TEST_F(ClueNumbers, AHeadedClueWrapsWithinThreeLines) {
 }
 
 TEST_F(ClueNumbers, TheMenuItemShowsTheStoredSetting) {
-    EXPECT_TRUE(main_->ClueNumbers1->isCheckable());
-    EXPECT_FALSE(main_->ClueNumbers1->isChecked());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*main_, "ClueNumbers1")->isCheckable());
+    EXPECT_FALSE(xwdtest::Child<QAction>(*main_, "ClueNumbers1")->isChecked());
     WriteSetting(QStringLiteral("ShowNumbers"), 1);
     main_->LoadMenuSettings();
-    EXPECT_TRUE(main_->ClueNumbers1->isChecked());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*main_, "ClueNumbers1")->isChecked());
 }
 
 } // namespace

@@ -212,12 +212,12 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
             qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
         });
     });
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     const QString puzzle = Puzzles() + "/Mews.xwd";
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), puzzle);
-    EXPECT_EQ(form_->History1->text(), QStringLiteral("&1 MEWS"));
+    EXPECT_EQ(xwdtest::Child<QAction>(*form_, "History1")->text(), QStringLiteral("&1 MEWS"));
     EXPECT_TRUE(box.seen);
     EXPECT_TRUE(shownFirst) << "the box came before the puzzle was on screen";
     EXPECT_TRUE(box.text.contains("\n\u2022 1 Across: the clue is shortened"))
@@ -231,7 +231,7 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     XwdProcs->PuzzleModified = true;
     AnyBoxes boxes;
     ChooseInSolveDialog(source);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     QCoreApplication::processEvents(); // a box would come now
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
@@ -252,7 +252,7 @@ TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
 
     Box box;
     ChooseInSolveDialog(broken, [&] { AnswerBox(box); });
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_TRUE(box.text.startsWith("Cannot import broken.ipuz: ")) << box.text.toStdString();
