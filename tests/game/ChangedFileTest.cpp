@@ -107,12 +107,22 @@ TEST_F(ChangedPuzzleFile, TheSaveAsksWhenTheFileIsNotAsLastSeen) {
         {"untouched", [] {}, false},
         {"rewritten in place, its time put back", [this] { RewriteKeepingTheTime(); }, true},
         {"replaced by another file", [this] { ReplaceByRename(); }, true},
+        // The bytes are what this game saw: a save loses nothing of theirs.
         {"only its time changed",
          [this] {
              const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
              ::utimensat(AT_FDCWD, QFile::encodeName(a_).constData(), times, 0);
          },
-         true},
+         false},
+        {"replaced by a copy of the same bytes",
+         [this, &base] {
+             const QString copy = env_.path("copy.xwd");
+             procstest::WriteFile(copy, base);
+             const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+             ::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0);
+             ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(a_).constData());
+         },
+         false},
         {"made longer",
          [this] {
              QFile f(a_);
