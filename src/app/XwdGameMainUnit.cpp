@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 TXwdGameMainForm *XwdGameMainForm = nullptr;
@@ -57,6 +59,17 @@ QCursor CursorFromResource(const QString &path) {
     const int x = hot.size() == 2 ? hot[0].toInt() : 0;
     const int y = hot.size() == 2 ? hot[1].toInt() : 0;
     return QCursor(QPixmap::fromImage(image), x, y);
+}
+
+// The Solve dialog's detail view: the Size and Type columns as wide as their
+// widest entry and heading ("13.8 KiB", "xwd File" whole), the Name column
+// keeps the rest.
+void FitSizeAndTypeColumns(QFileDialog &dialog) {
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    for (const int column : {1, 2})
+        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 } // namespace
@@ -228,6 +241,7 @@ void TXwdGameMainForm::Solve1Click() {
     OpenXwdDlg.setAcceptMode(QFileDialog::AcceptOpen);
     OpenXwdDlg.setFileMode(QFileDialog::ExistingFile);
     OpenXwdDlg.setDefaultSuffix(QStringLiteral("xwd"));
+    FitSizeAndTypeColumns(OpenXwdDlg);
     if (OpenXwdDlg.exec() != QDialog::Accepted || OpenXwdDlg.selectedFiles().isEmpty())
         return;
     const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());

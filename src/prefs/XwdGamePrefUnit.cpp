@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,13 +41,25 @@ public:
     }
 
 protected:
+    // Drawn into an image first and then shown, as the grid window draws its
+    // squares: the preview's letters look exactly like the grid's.
     void paintEvent(QPaintEvent *) override {
-        TCanvas canvas(static_cast<QPaintDevice *>(this));
-        RunCommand([&] { paint_(canvas, width(), height()); });
+        const qreal dpr = devicePixelRatioF();
+        if (image_.size() != size() * dpr || image_.devicePixelRatio() != dpr) {
+            image_ = QImage((size() * dpr).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            image_.setDevicePixelRatio(dpr);
+        }
+        image_.fill(Qt::white);
+        {
+            TCanvas canvas(static_cast<QPaintDevice *>(&image_));
+            RunCommand([&] { paint_(canvas, width(), height()); });
+        }
+        QPainter(this).drawImage(0, 0, image_);
     }
 
 private:
     std::function<void(TCanvas &, int, int)> paint_;
+    QImage image_;
 };
 
 // The 4 by 4 chooser of the standard colours: it reports the button released

@@ -4,6 +4,7 @@
 #include "SystemMetrics.h"
 #include "UResources.h"
 #include "XwdColor.h"
+#include "XwdVersion.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -65,7 +66,9 @@ void TXwdGameAboutForm::CreateControls() {
     Label6 = label("Label6", 173, 62, QStringLiteral("E   D   I   T   I   O   N"), heading);
     Label1 = label("Label1", 76, 84, QStringLiteral("Crossword puzzles for %1").arg(SystemName()),
                    font());
-    Label3 = label("Label3", 76, 100, QStringLiteral("Version 5.5  (Build 5.5.3)"), font());
+    Label3 =
+        label("Label3", 76, 100,
+              QStringLiteral("Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"), font());
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
