@@ -187,6 +187,9 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'C');
     EXPECT_TRUE(XwdProcs->PuzzleModified);
 
+    QTest::mouseClick(form_->GridForm(), Qt::LeftButton, {},
+                      QPoint(SquareSize * 3 / 2, SquareSize / 2)); // 1 Across
+    ASSERT_FALSE(form_->ClueBar->text().isEmpty());
     BoxAnswers answers({"ReloadBtn", "Yes"});
     form_->Save1->trigger();
     EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
@@ -195,6 +198,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     ASSERT_NE(form_->GridForm(), nullptr);
     EXPECT_FALSE(form_->GridForm()->HasSelection());
+    EXPECT_EQ(form_->ClueBar->text(), QString()) << "the clue of a word no longer selected";
     // The file is now as this game last saw it: the next save writes at once.
     TypeLetter();
     BoxAnswers none({});
