@@ -140,7 +140,7 @@ TEST_F(ChangedPuzzleFile, TheSaveAsksWhenTheFileIsNotAsLastSeen) {
         c.change();
         const QByteArray changed = File();
         BoxAnswers answers({"CancelBtn"});
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         if (!c.asks) {
             EXPECT_EQ(answers.Asked, QStringList());
             EXPECT_EQ(File(), Record());
@@ -160,7 +160,7 @@ TEST_F(ChangedPuzzleFile, SaveAnywayWritesAndTheNextSaveAsksNoMore) {
     ReplaceByRename();
     {
         BoxAnswers answers({"SaveAnywayBtn"});
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         EXPECT_EQ(answers.Asked, QStringList{"ChangedFileBox"});
     }
     EXPECT_EQ(File(), Record());
@@ -170,7 +170,7 @@ TEST_F(ChangedPuzzleFile, SaveAnywayWritesAndTheNextSaveAsksNoMore) {
     XwdProcs->Puzzle.Entry(1, 1) = 'D';
     XwdProcs->PuzzleModified = true;
     BoxAnswers none({});
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(none.Asked, QStringList());
     EXPECT_EQ(File(), Record());
 }
@@ -180,7 +180,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     const QByteArray theirs = File();
     {
         BoxAnswers answers({"ReloadBtn", "No"});
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
     }
     EXPECT_EQ(File(), theirs);
@@ -189,20 +189,21 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
 
     QTest::mouseClick(form_->GridForm(), Qt::LeftButton, {},
                       QPoint(SquareSize * 3 / 2, SquareSize / 2)); // 1 Across
-    ASSERT_FALSE(form_->ClueBar->text().isEmpty());
+    ASSERT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
     BoxAnswers answers({"ReloadBtn", "Yes"});
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
     EXPECT_EQ(File(), theirs);
     EXPECT_EQ(Record(), theirs);
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     ASSERT_NE(form_->GridForm(), nullptr);
     EXPECT_FALSE(form_->GridForm()->HasSelection());
-    EXPECT_EQ(form_->ClueBar->text(), QString()) << "the clue of a word no longer selected";
+    EXPECT_EQ(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text(), QString())
+        << "the clue of a word no longer selected";
     // The file is now as this game last saw it: the next save writes at once.
     TypeLetter();
     BoxAnswers none({});
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(none.Asked, QStringList());
     EXPECT_EQ(File(), Record());
 }
@@ -223,7 +224,7 @@ TEST_F(ChangedPuzzleFile, EverySaveAsks) {
         const QString b = WritePuzzle("b.xwd");
         BoxAnswers answers({"CancelBtn"});
         ChooseInSolveDialog(b);
-        form_->Solve1->trigger();
+        xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
         EXPECT_EQ(answers.Asked, QStringList{"ChangedFileBox"});
         EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a_) << "the other puzzle was opened";
         EXPECT_EQ(File(), theirs);
