@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the printout that come from the puzzle (its title comes from
-// PuzzleTitle of the module that owns the record).
+// The texts of the printout that come from the puzzle (its title is the
+// platform's PuzzleTitle, as the grid window's caption).
 #include <QString>
 #include <string>
 
