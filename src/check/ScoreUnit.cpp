@@ -1,7 +1,7 @@
 #include "ScoreUnit.h"
 
 #include "SFXUnit.h"
-#include "XwdColor.h"
+#include "SystemMetrics.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdRules.h"

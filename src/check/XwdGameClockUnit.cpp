@@ -1,6 +1,6 @@
 #include "XwdGameClockUnit.h"
 
-#include "XwdColor.h"
+#include "SystemMetrics.h"
 #include "XwdTime.h"
 
 #include <QAccessible>

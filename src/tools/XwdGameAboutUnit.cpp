@@ -3,7 +3,6 @@
 #include "MachineStatus.h"
 #include "SystemMetrics.h"
 #include "UResources.h"
-#include "XwdColor.h"
 #include "XwdVersion.h"
 
 #include <QFrame>
