@@ -191,6 +191,10 @@ bool WriteFileChecked(const std::string &path, const std::string &bytes, std::st
     }
     if (exists && S_ISDIR(st.st_mode))
         return Fail(error, "it is a folder");
+    // A pipe, a device or a socket (or a link to one) is never replaced by a
+    // file: the rename would swap the node itself, /dev/null included.
+    if (exists && !S_ISREG(st.st_mode))
+        return Fail(error, NotRegular(st.st_mode));
 
     const std::string folder = FolderOf(target);
     std::string temp;

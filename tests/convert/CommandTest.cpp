@@ -146,6 +146,25 @@ TEST(ConvertCommand, InputsThatAreNotRegularFilesAreRefusedBeforeReading) {
     }
 }
 
+TEST(ConvertCommand, AnOutputThatIsNotARegularFileIsNeverReplaced) {
+    TempFolder dir;
+    WriteFile(dir / "a.puz", kPuz);
+    ASSERT_EQ(::mkfifo((dir / "pipe.xwd").c_str(), 0600), 0);
+    fs::create_symlink("pipe.xwd", dir / "link.xwd");
+    for (const char *name : {"pipe.xwd", "link.xwd"}) {
+        const Outcome r = Convert({"--force", (dir / "a.puz").string(), (dir / name).string()});
+        EXPECT_EQ(r.rc, 1) << name;
+        EXPECT_NE(r.err.find("cannot write " + (dir / name).string() +
+                             ": it is a FIFO (named pipe), not a regular file"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out.find("wrote"), std::string::npos) << r.out;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.xwd"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.xwd"));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.puz", "link.xwd", "pipe.xwd"}));
+}
+
 // A tiny tmpfs mounted over a folder for the object's life; ok() tells
 // whether this process may mount.
 class SmallFileSystem {
