@@ -84,7 +84,13 @@ std::string FolderReason(const std::string &folder, int code) {
     case EACCES:
     case EPERM:
     case EROFS: return "the folder " + folder + " cannot be written (" + Reason(code) + ")";
-    case ENOENT: return "there is no folder " + folder;
+    case ENOENT: {
+        // A folder that is there but takes no new names (as /proc) says so too.
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return "the folder " + folder + " cannot be written (" + Reason(code) + ")";
+        return "there is no folder " + folder;
+    }
     case ENOTDIR: return folder + " is not a folder";
     default: return Reason(code);
     }

@@ -57,7 +57,7 @@ TEST(ConvertCommand, RefusesWhatItDoesNotConvert) {
     const struct {
         std::vector<std::string> args;
         int rc;
-        const char *message;
+        std::string message;
     } cases[] = {
         {{}, 2, "usage: wordlatch-convert IN OUT [--force]"},
         {{(dir / "a.puz").string()}, 2, "usage:"},
@@ -68,7 +68,10 @@ TEST(ConvertCommand, RefusesWhatItDoesNotConvert) {
         {{(dir / "a.puz").string(), (dir / "b.txt").string()}, 2, "cannot convert"},
         {{(dir / "a.txt").string(), (dir / "b.xwd").string()}, 2, "cannot convert"},
         {{(dir / "missing.puz").string(), (dir / "b.xwd").string()}, 1, "cannot read"},
-        {{(dir / "a.puz").string(), (dir / "no/such/folder/b.xwd").string()}, 1, "cannot write"},
+        {{(dir / "a.puz").string(), (dir / "no/such/folder/b.xwd").string()},
+         1,
+         "there is no folder " + (dir / "no/such/folder").string()},
+        {{(dir / "a.puz").string(), "/proc/b.xwd"}, 1, "the folder /proc cannot be written"},
         {{(dir / "short.xwd").string(), (dir / "b.ipuz").string()},
          1,
          "the puzzle file has 100 bytes"},
