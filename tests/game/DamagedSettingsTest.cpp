@@ -102,13 +102,13 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
         EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env.path("a.xwd"));
         ASSERT_NE(form_->GridForm(), nullptr);
         ASSERT_NE(form_->ClueForm(), nullptr);
-        EXPECT_TRUE(form_->Save1->isEnabled());
+        EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
 
         auto *grid = form_->GridForm();
         grid->SelectWord({1, 1}, xwd::Across);
-        ASSERT_EQ(grid->CurrentDirection, 1);
+        ASSERT_EQ(grid->CurrentWord(), xwd::Across);
         form_->WordBtnClick();
-        EXPECT_EQ(grid->CurrentDirection, 0);
+        EXPECT_FALSE(grid->HasSelection());
         for (int x = 1; x <= 4; ++x)
             EXPECT_EQ(XwdProcs->Puzzle.Entry(x, 1), rec.Sol(x, 1)) << x;
         TearDown();

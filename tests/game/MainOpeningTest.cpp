@@ -9,8 +9,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTreeView>
 #include <optional>
 
 TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) {
@@ -33,7 +35,7 @@ TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) 
         native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
         Choose(dlg, path);
     });
-    form_->OpenBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
     EXPECT_EQ(title, QStringLiteral("Open puzzle for solving"));
     EXPECT_EQ(directory, QDir(env_.root()).absolutePath());
     EXPECT_EQ(filters, QStringList{QStringLiteral("Wordlatch Crossword Puzzle (*.xwd)")});
@@ -48,10 +50,57 @@ TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) 
     EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("MONDAY - by Ann Setter"));
 }
 
+// The detail view's Size and Type columns are as wide as their texts (no
+// "13....KiB"). XWD_TEST_SHOTS saves a picture of the dialog.
+TEST_F(MainWindowTest, SolveDialogSizeAndTypeColumnsFit) {
+    WritePuzzle("sunday.xwd");
+    WritePuzzle("A puzzle with a rather long file name.xwd");
+    Start();
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dlg, nullptr);
+        // Closed on every way out, so a failed check cannot leave it open.
+        const std::unique_ptr<QFileDialog, void (*)(QFileDialog *)> closer(
+            dlg, [](QFileDialog *d) { d->reject(); });
+        auto *view = dlg->findChild<QTreeView *>("treeView");
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(xwdtest::WaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return view->model()->rowCount(view->rootIndex()) >= 2;
+            },
+            10000));
+        int row = -1;
+        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+            if (view->model()->index(r, 0, view->rootIndex()).data().toString() == "sunday.xwd")
+                row = r;
+        ASSERT_GE(row, 0);
+        for (const int column : {1, 2}) {
+            const QModelIndex cell = view->model()->index(row, column, view->rootIndex());
+            const QString text = cell.data().toString();
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_GE(view->header()->sectionSize(column),
+                      static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column))
+                << text.toStdString();
+            // The style's text margins, as it elides a cell's text.
+            const int margins =
+                2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            EXPECT_GE(view->columnWidth(column),
+                      view->fontMetrics().horizontalAdvance(text) + margins)
+                << text.toStdString();
+        }
+        if (const QString shots = qEnvironmentVariable("XWD_TEST_SHOTS"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            dlg->grab().save(QDir(shots).filePath("solve-dialog.png"));
+        }
+    });
+    xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
+}
+
 TEST_F(MainWindowTest, CancellingTheSolveDialogChangesNothing) {
     Start();
     xwdtest::AnswerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_FALSE(form_->isMaximized());
     EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
     EXPECT_EQ(QDir::currentPath(), QDir(env_.root()).absolutePath());
@@ -67,7 +116,7 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     form_->GridAreaHeight = -1;
 
     ChooseInSolveDialog(b);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
     EXPECT_EQ(form_->MainClientWidth, -1);
     EXPECT_EQ(form_->GridAreaHeight, -1);
@@ -75,7 +124,7 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     form_->showNormal();
     ASSERT_FALSE(form_->isMaximized());
     ChooseInSolveDialog(c);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, c);
     EXPECT_TRUE(form_->isMaximized());
     EXPECT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "
@@ -97,12 +146,12 @@ TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
     const QImage picture = grid->CanvasImage();
     // (The area's scroll bars of the logo-sized window go once it has its new size.)
     EXPECT_TRUE(xwdtest::WaitFor([&] {
-        const QRect area = form_->MdiArea->viewport()->rect();
+        const QRect area = xwdtest::Child<QMdiArea>(*form_, "MdiArea")->viewport()->rect();
         return area.contains(gridBounds) && area.contains(clueBounds);
     }));
 
     ChooseInSolveDialog(a);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_NE(form_->GridForm(), grid);
     EXPECT_EQ(form_->GridForm()->Bounds(), gridBounds);
     EXPECT_EQ(form_->ClueForm()->Bounds(), clueBounds);
@@ -138,11 +187,11 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     XwdProcs->PuzzleModified = true;
     const PuzzleRecord before = XwdProcs->Puzzle;
     auto *grid = form_->GridForm();
-    const auto children = form_->MdiArea->subWindowList();
+    const auto children = xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList();
 
     Box box;
     ChooseInSolveDialog(broken, [&] { AnswerBox(box); });
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     EXPECT_EQ(box.text, QStringLiteral("Puzzle not in Wordlatch format or is corrupt."));
     EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
@@ -150,7 +199,7 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
     EXPECT_EQ(form_->GridForm(), grid);
-    EXPECT_EQ(form_->MdiArea->subWindowList(), children);
+    EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList(), children);
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), a);
 }
 

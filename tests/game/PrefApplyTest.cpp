@@ -33,7 +33,7 @@ void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm 
         if (prefs->isVisible())
             prefs->CancelBtn->click();
     });
-    main->Preferences1->trigger();
+    xwdtest::Child<QAction>(*main, "Preferences1")->trigger();
 }
 
 class PrefApplyTest : public SolvingTest {
@@ -167,6 +167,30 @@ TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     EXPECT_FALSE(Stored("CluesOnBottom"));
     EXPECT_EQ(XwdProcs->SoundMode, 0) << "the menu settings are applied";
     EXPECT_EQ(form_->GridForm(), nullptr);
+}
+
+// The dictionary button and menu item follow a dictionary path saved or
+// cleared in Preferences at once, without a restart; Cancel changes neither.
+TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
+    Start();
+    ASSERT_FALSE(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled());
+    const struct {
+        QString path;
+        bool save;
+        bool enabled;
+    } steps[] = {{"/opt/dict", false, false},
+                 {"/opt/dict", true, true},
+                 {"", false, true},
+                 {"", true, false}};
+    for (const auto &step : steps) {
+        RunPreferences(form_.get(), [&](TXwdGamePrefForm *p) {
+            p->DictEdit->setText(step.path);
+            (step.save ? p->SaveBtn : p->CancelBtn)->click();
+        });
+        EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled(), step.enabled)
+            << step.path.toStdString();
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Dictionary1")->isEnabled(), step.enabled);
+    }
 }
 
 } // namespace
