@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the printout that come from the puzzle (its title comes from
-// PuzzleTitle of the module that owns the record).
+// PuzzleTitle, PuzzleTitle.h beside the module that owns the record).
 #include <QString>
 #include <string>
 
