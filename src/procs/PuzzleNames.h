@@ -1,6 +1,4 @@
 #pragma once
-// A puzzle's title from its file name: a unit of its own, free of the
-// widgets, so that the fuzzer of file names reaches it.
 #include <QString>
 
 // What the grid window's caption, the printout and the recent items call a

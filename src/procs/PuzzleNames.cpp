@@ -1,9 +1,10 @@
-#include "PuzzleTitle.h"
+#include "PuzzleNames.h"
 
 #include "FileNames.h"
 #include "XwdRules.h"
 
 #include <QDir>
+
 #include <algorithm>
 #include <cstdint>
 
