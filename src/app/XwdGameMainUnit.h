@@ -29,10 +29,8 @@ public:
     explicit TXwdGameMainForm(QWidget *parent = nullptr);
     ~TXwdGameMainForm() override;
 
-    // --- shared with the solving windows ---------------------------------
-    QMdiArea *MdiArea = nullptr; // the child area
-    TTzLabel *ClueBar = nullptr; // shows the current clue
-    int MainClientWidth = 0;     // taken at an opening that finds the window not maximised
+    // --- the solving windows' room ------------------------------------------
+    int MainClientWidth = 0; // taken at an opening that finds the window not maximised
     int GridAreaHeight = 0;
 
     TXwdGameGridForm *GridForm() const; // the current grid window, or null
@@ -58,28 +56,9 @@ public:
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
 
-    // --- menus (object names as below) -----------------------------------
-    QMenu *Puzzle1 = nullptr, *Options1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
-    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr, *Print1 = nullptr,
-            *PrinterSetup1 = nullptr, *N4 = nullptr, *History1 = nullptr, *History2 = nullptr,
-            *History3 = nullptr, *N3 = nullptr, *Exit1 = nullptr;
-    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr, *N7 = nullptr,
-            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr;
-    QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
-    QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
-            *About1 = nullptr;
+    // --- menus and toolbar ------------------------------------------------
     // Menu pictures: 0 marks a recent puzzle, 1 and 2 are the Swap Mouse states.
     std::array<QIcon, 3> ImageList1;
-
-    // --- toolbar -----------------------------------------------------------
-    QFrame *ToolBar1 = nullptr;
-    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr, *WordBtn = nullptr,
-                *CheatBtn = nullptr, *ScoreBtn = nullptr, *ClockBtn = nullptr, *PrintBtn = nullptr,
-                *DictBtn = nullptr, *ExitBtn = nullptr;
-    QWidget *Sep1 = nullptr, *Sep2 = nullptr, *Sep3 = nullptr;
-    QProgressBar *ProgBar = nullptr;
-    QFrame *LogoPanel = nullptr;
-    QLabel *LogoImage = nullptr;
 
     // A toolbar button's hint is shown exactly while the button is enabled.
     static void SetButtonEnabled(QToolButton *button, bool enabled);
@@ -162,6 +141,29 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window's controls are its own; each has the object name of its
+    // member, by which the tests find it (findChild).
+    friend struct TXwdCommandRows; // the command table names the members that hold its commands
+    QMdiArea *MdiArea = nullptr;   // the child area
+    TTzLabel *ClueBar = nullptr;   // shows the current clue
+    QMenu *Puzzle1 = nullptr, *Options1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
+    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr, *Print1 = nullptr,
+            *PrinterSetup1 = nullptr, *N4 = nullptr, *History1 = nullptr, *History2 = nullptr,
+            *History3 = nullptr, *N3 = nullptr, *Exit1 = nullptr;
+    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr, *N7 = nullptr,
+            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr;
+    QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
+    QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
+            *About1 = nullptr;
+    QFrame *ToolBar1 = nullptr;
+    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr, *WordBtn = nullptr,
+                *CheatBtn = nullptr, *ScoreBtn = nullptr, *ClockBtn = nullptr, *PrintBtn = nullptr,
+                *DictBtn = nullptr, *ExitBtn = nullptr;
+    QWidget *Sep1 = nullptr, *Sep2 = nullptr, *Sep3 = nullptr;
+    QProgressBar *ProgBar = nullptr;
+    QFrame *LogoPanel = nullptr;
+    QLabel *LogoImage = nullptr;
+
     // The menus and the toolbar from the command table (XwdGameCommands.cpp).
     void CreateCommands();
     void ConnectCommand(QObject *sender, const TXwdCommand &row);

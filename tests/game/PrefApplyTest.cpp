@@ -33,7 +33,7 @@ void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm 
         if (prefs->isVisible())
             prefs->CancelBtn->click();
     });
-    main->Preferences1->trigger();
+    xwdtest::Child<QAction>(*main, "Preferences1")->trigger();
 }
 
 class PrefApplyTest : public SolvingTest {
@@ -173,7 +173,7 @@ TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
 // cleared in Preferences at once, without a restart; Cancel changes neither.
 TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
     Start();
-    ASSERT_FALSE(form_->DictBtn->isEnabled());
+    ASSERT_FALSE(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled());
     const struct {
         QString path;
         bool save;
@@ -187,8 +187,9 @@ TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
             p->DictEdit->setText(step.path);
             (step.save ? p->SaveBtn : p->CancelBtn)->click();
         });
-        EXPECT_EQ(form_->DictBtn->isEnabled(), step.enabled) << step.path.toStdString();
-        EXPECT_EQ(form_->Dictionary1->isEnabled(), step.enabled);
+        EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled(), step.enabled)
+            << step.path.toStdString();
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Dictionary1")->isEnabled(), step.enabled);
     }
 }
 
