@@ -64,6 +64,9 @@ const TXwdCommand TXwdCommandRows::Rows[] = {
      Run<&F::AutoArrange1Click>},
     {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true,
      Run<&F::Preferences1Click>},
+    {&F::N8, "N8", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::ClueNumbers1, "ClueNumbers1", "Clue &Numbers", 0, nullptr, 0, true, true,
+     Run<&F::ClueNumbers1Click>},
 
     {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
     {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true,

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "XwdColor.h"
 #include "XwdSolvingHost.h"
@@ -20,6 +21,7 @@ class QToolButton;
 class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
+struct TImportResult;
 struct TXwdCommand;
 enum class THelpRequest;
 
@@ -76,6 +78,14 @@ public:
     void Solve1Click();
     void OpenBtnClick();
     void OpenCommandLinePuzzle();
+    // A .puz or .ipuz file is imported into the puzzles folder (imported
+    // then holds the puzzle file to open and the conversion's changes);
+    // other files are left to the opening. False, with the error shown,
+    // when the import failed.
+    bool ImportIfCrossword(const QString &file, std::optional<TImportResult> &imported);
+    // Once the imported puzzle is on screen: one box listing what the
+    // conversion changed, if anything.
+    void ShowImportChanges(const QString &source, const TImportResult &imported);
     void LoadMenuSettings();
     void ShowMouseDir();
     void SetMainBackground(TColor color);
@@ -117,6 +127,11 @@ public:
     void SwapMouse1Click();
     void Preferences1Click();
     bool ClueBarOnBottom() const;
+    // Options > Clue Numbers: turns the numbers of the grid, the clue list and
+    // the clue bar on or off and keeps the choice in ShowNumbers.
+    void ClueNumbers1Click();
+    // The open windows and the menu item follow ShowNumbers.
+    void ShowClueNumbers();
 
     // --- tools, help and About box (XwdGameMainTools.cpp) ----------------
     void ToolsMenuItem(QAction *item);
@@ -151,7 +166,8 @@ private:
             *PrinterSetup1 = nullptr, *N4 = nullptr, *History1 = nullptr, *History2 = nullptr,
             *History3 = nullptr, *N3 = nullptr, *Exit1 = nullptr;
     QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr, *N7 = nullptr,
-            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr;
+            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr,
+            *N8 = nullptr, *ClueNumbers1 = nullptr;
     QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
     QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
             *About1 = nullptr;
@@ -172,6 +188,7 @@ private:
     void LayOutToolBar(bool solving);
     void CreateClientArea();
     void PlaceClueBar(bool onBottom);
+    void RefreshClueBar();
     QSize MaximisedClientSize() const;
     void MeasureMaximisedClient();
     void ResetShownClock();

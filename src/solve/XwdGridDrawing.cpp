@@ -2,6 +2,7 @@
 
 #include "CodePage1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -15,6 +16,12 @@ constexpr int kCelebrationTries = 50;
 constexpr int kCrossInsetTopLeft = 6;
 constexpr int kCrossInsetBottomRight = 5;
 constexpr int kCrossPenWidth = 2;
+// Square numbers: an em of a quarter of the square, never below 7 pixels,
+// drawn 2 pixels right of and 1 below the square's outline corner.
+constexpr int kSquarePerNumberEm = 4;
+constexpr int kSmallestNumberEm = 7;
+constexpr int kNumberInsetX = 2;
+constexpr int kNumberInsetY = 1;
 
 } // namespace
 
@@ -26,6 +33,25 @@ const QString &GridCharText(std::uint8_t b) {
         return t;
     }();
     return texts[b];
+}
+
+TFont SquareNumberFont(const TFont &letters, int squareSize) {
+    TFont f;
+    f.Name = letters.Name;
+    f.Height =
+        -std::max(kSmallestNumberEm, (squareSize + kSquarePerNumberEm / 2) / kSquarePerNumberEm);
+    f.StyleBits = 0;
+    f.Color = letters.Color;
+    return f;
+}
+
+void DrawSquareNumber(TCanvas &canvas, const TFont &letters, int squareSize, int X, int Y,
+                      int number) {
+    if (number <= 0 || squareSize < kSmallestNumberedSquare)
+        return;
+    canvas.Font = SquareNumberFont(letters, squareSize);
+    canvas.BkMode = TRANSPARENT;
+    canvas.TextOut(X + kNumberInsetX, Y + kNumberInsetY, QString::number(number));
 }
 
 void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, const TGridLook &look,
@@ -50,6 +76,8 @@ void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, co
     canvas.Brush.Style = TBrush::bsSolid;
     canvas.Brush.Color = xwd::IsBlock(rec, x, y) ? look.Filled : fill;
     canvas.Rectangle(X, Y, X + s + 1, Y + s + 1);
+    if (look.Numbers)
+        DrawSquareNumber(canvas, look.Font, s, X, Y, look.Numbers->n[x - 1][y - 1]);
     if (ch != 0 && ch != BlockChar) {
         const QString &text = GridCharText(ch);
         canvas.Font = look.Font;

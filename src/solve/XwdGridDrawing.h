@@ -17,12 +17,27 @@
 #include <random>
 
 // How the grid looks: the colour of blocks and lines, of letter squares, and
-// the letters' font with its colour.
+// the letters' font with its colour; with Numbers, the word-start squares
+// carry those numbers in their top-left corners (a table made once per
+// puzzle, owned by the caller).
 struct TGridLook {
     TColor Filled = clBlack;
     TColor Blank = clWhite;
     TFont Font;
+    const xwd::SquareNumberTable *Numbers = nullptr;
 };
+
+// Squares below this side get no numbers: the digits would not be readable.
+inline constexpr int kSmallestNumberedSquare = 15;
+// The font of the square numbers at square size S: the letters' face, plain,
+// in their colour, about a quarter of the square high.
+TFont SquareNumberFont(const TFont &letters, int squareSize);
+// Draws number in the top-left corner of the square whose outline starts at
+// (X, Y), transparently; nothing for 0 or below the smallest numbered square.
+// The numbers depend on the grid alone, so a picture of the squares without
+// their letters can hold them.
+void DrawSquareNumber(TCanvas &canvas, const TFont &letters, int squareSize, int X, int Y,
+                      int number);
 
 // Which letters a square shows: the player's entries, or the solution with
 // "?" for a square whose solution is a space.

@@ -38,7 +38,10 @@ TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) 
     xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
     EXPECT_EQ(title, QStringLiteral("Open puzzle for solving"));
     EXPECT_EQ(directory, QDir(env_.root()).absolutePath());
-    EXPECT_EQ(filters, QStringList{QStringLiteral("Wordlatch Crossword Puzzle (*.xwd)")});
+    EXPECT_EQ(filters, (QStringList{"Crossword puzzles (*.xwd *.puz *.ipuz)",
+                                    "Wordlatch Crossword Puzzle (*.xwd)",
+                                    "Crosswords of the .puz format (*.puz)",
+                                    "Crosswords of the .ipuz format (*.ipuz)", "All files (*)"}));
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
     EXPECT_EQ(suffix, QStringLiteral("xwd"));
     EXPECT_FALSE(native);

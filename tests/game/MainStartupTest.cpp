@@ -109,6 +109,8 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
         {"Options1", "N5", "", {}, true},
         {"Options1", "AutoArrange1", "&Auto Arrange", QKeySequence("F9"), false},
         {"Options1", "Preferences1", "&Preferences...", {}, true},
+        {"Options1", "N8", "", {}, true},
+        {"Options1", "ClueNumbers1", "Clue &Numbers", {}, true},
         {"Tools1", "Dictionary1", "&Dictionary...", QKeySequence("Ctrl+D"), true},
         {"Tools1", "Thesaurus1", "&Thesaurus...", {}, true},
         {"Help1", "Help2", "&Contents", QKeySequence("F1"), true},

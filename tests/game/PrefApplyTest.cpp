@@ -133,6 +133,31 @@ TEST_F(PrefApplyTest, CancelChangesNothing) {
     EXPECT_EQ(BoundsText(Grid()->Bounds()), grid);
 }
 
+// The view page's box and the Options menu item are one setting.
+TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
+    Open15();
+    Click(1, 1);
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        EXPECT_FALSE(p->NumbersChk->isChecked());
+        p->NumbersChk->click();
+        p->SaveBtn->click();
+    });
+    EXPECT_EQ(ReadSetting(QStringLiteral("ShowNumbers"), 0), 1);
+    EXPECT_TRUE(xwdtest::Child<QAction>(*main_, "ClueNumbers1")->isChecked());
+    EXPECT_TRUE(Grid()->ShowNumbers);
+    EXPECT_TRUE(Clues()->ClueBarText(0).startsWith(QStringLiteral("1 Across: ")));
+    EXPECT_TRUE(Bar().startsWith(QStringLiteral("1 Across: "))) << Bar().toStdString();
+
+    xwdtest::Child<QAction>(*main_, "ClueNumbers1")->trigger(); // off from the menu
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        EXPECT_FALSE(p->NumbersChk->isChecked());
+        p->NumbersChk->click();
+        p->PageControl1->setCurrentWidget(p->ViewSheet);
+        p->DefaultsBtn->click();
+        EXPECT_FALSE(p->NumbersChk->isChecked());
+    });
+}
+
 TEST_F(PrefApplyTest, OneDialogHiddenBetweenUsesKeepsItsLastTab) {
     Open15();
     TXwdGamePrefForm *first = nullptr;
