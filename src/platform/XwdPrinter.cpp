@@ -289,8 +289,12 @@ void ShowPrinterSetup(QWidget *parent, const QString &docName) {
     QString offered;
     if (QPrinterInfo::availablePrinterNames().isEmpty() && !State().SetupChosen) {
         offered = DocumentsPdfPath(docName);
-        if (!offered.isEmpty())
+        if (!offered.isEmpty()) {
+            // The dialog's OK refuses a file in a folder that does not exist
+            // yet, as the documents folder of a new account often does.
+            QDir().mkpath(QFileInfo(offered).path());
             printer.setOutputFileName(offered);
+        }
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
