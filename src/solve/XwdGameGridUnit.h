@@ -11,10 +11,12 @@
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QMdiArea;
 class ISolvingHost;
 struct TGridLook;
+class TGridPictureCache;
 #include "XwdChildWindow.h"
 
 // Side of one grid square in pixels, at least 1; set by the grid window's
@@ -120,7 +122,9 @@ private:
     int CurrentX() const { return currentPoint_.x(); }
     int CurrentY() const { return currentPoint_.y(); }
     void SetCurrentPoint(int X, int Y);
-    void EnsureCanvas();
+    // Makes the canvas the window's size; keep copies what it showed (else
+    // the caller draws all of it).
+    void EnsureCanvas(bool keep);
     TGridLook Look() const;
     void PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color);
     int PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color); // returns the squares drawn
@@ -133,5 +137,6 @@ private:
     ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QImage canvas_;
+    std::unique_ptr<TGridPictureCache> pictures_;
     bool shown_ = false;
 };
