@@ -169,7 +169,9 @@ TXwdGameClueForm::TXwdGameClueForm(QWidget *parent)
     list->setObjectName(QStringLiteral("ClueList"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(false);
-    list->setResizeMode(QListView::Adjust);
+    // A new width lays the entries out again at once (ClueListViewportResize);
+    // a new height needs no layout.
+    list->setResizeMode(QListView::Fixed);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new TClueItemDelegate(this));
     list->setMinimumSize(0, 0);
@@ -207,7 +209,11 @@ void TXwdGameClueForm::FormShow() {
     BuildClueList();
 }
 
-void TXwdGameClueForm::FormResize() { BuildClueList(); }
+void TXwdGameClueForm::FormResize() {
+    // The entries stay; a new width wraps them again (ClueListViewportResize).
+    ClueListViewportResize();
+    SelectEntry(-1);
+}
 
 void TXwdGameClueForm::FormDeactivate() {
     if (frame_)
@@ -374,3 +380,4 @@ void TXwdGameClueForm::ClueListClick() {
     grid->setFocus(Qt::OtherFocusReason);
     FormDeactivate();
 }
+
