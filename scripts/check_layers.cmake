@@ -1,24 +1,24 @@
 # Fails when a file includes a header of a layer above its own:
-#   src/model (the pure model, without the module TXwdProcs): no Qt header,
+#   src/model (the pure model): no Qt header,
 #     no header of another folder, no dialog;
 #   src/convert (the converter library): no Qt header, only the pure model's
 #     and its own;
 #   src/platform: only its own headers;
 #   src/widgets: the platform and its own headers, no form of the game;
-#   the module TXwdProcs (src/model/XwdGameProcsUnit): the model and the
-#     platform, no form, no tools unit, no dialog of its own;
-#   src/solve: never a header of the main window (src/app); it reaches it
-#     through its own interface.
+#   src/procs (the module TXwdProcs): the model and the platform, no form,
+#     no tools unit, no dialog of its own;
+#   the form folders, one above the other: src/app over src/solve, check,
+#     print, prefs and tools; src/check may use src/solve and src/tools; the
+#     others use no other form folder; no folder but src/app includes src/app
+#     (src/solve reaches the main window through its own interface).
 # Usage: cmake -DSOURCE_DIR=<tree> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 set(src ${SOURCE_DIR}/src)
-set(procs_files ${src}/model/XwdGameProcsUnit.h ${src}/model/XwdGameProcsUnit.cpp)
-
 # The header names of each folder, to tell which folder an include reaches.
-set(layers model platform widgets app solve check print prefs tools)
+set(layers model platform widgets procs app solve check print prefs tools)
 foreach(layer ${layers})
   file(GLOB_RECURSE headers ${src}/${layer}/*.h)
   set(names_${layer} "")
@@ -27,8 +27,6 @@ foreach(layer ${layers})
     list(APPEND names_${layer} ${n})
   endforeach()
 endforeach()
-list(REMOVE_ITEM names_model XwdGameProcsUnit.h)
-set(names_procs XwdGameProcsUnit.h)
 
 set(bad "")
 # The quoted includes of file f that name a header of one of the given folders.
@@ -57,7 +55,6 @@ endfunction()
 set(forms app solve check print prefs tools)
 
 file(GLOB model_files ${src}/model/*.h ${src}/model/*.cpp)
-list(REMOVE_ITEM model_files ${procs_files})
 foreach(f ${model_files})
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt)")
   if(lines)
@@ -90,16 +87,24 @@ foreach(f ${widget_files})
   check_includes(${f} model procs ${forms})
 endforeach()
 
+file(GLOB procs_files ${src}/procs/*.h ${src}/procs/*.cpp)
 foreach(f ${procs_files})
-  if(EXISTS ${f})
-    check_includes(${f} widgets ${forms})
-    check_no_dialog(${f})
-  endif()
+  check_includes(${f} widgets ${forms})
+  check_no_dialog(${f})
 endforeach()
 
-file(GLOB_RECURSE solve_files ${src}/solve/*.h ${src}/solve/*.cpp)
-foreach(f ${solve_files})
-  check_includes(${f} app)
+# Each form folder and the form folders it must not include.
+set(above_app "")
+set(above_solve app check print prefs tools)
+set(above_check app print prefs)
+set(above_print app solve check prefs tools)
+set(above_prefs app solve check print tools)
+set(above_tools app solve check print prefs)
+foreach(form ${forms})
+  file(GLOB_RECURSE form_files ${src}/${form}/*.h ${src}/${form}/*.cpp)
+  foreach(f ${form_files})
+    check_includes(${f} ${above_${form}})
+  endforeach()
 endforeach()
 
 if(bad)

@@ -27,7 +27,14 @@ set(cases
   "src/model/XwdRules.cpp|#include \"SFXUnit.h\"|XwdRules.cpp: includes SFXUnit.h of src/tools"
   "src/model/PuzzleRecord.cpp|static int box = QMessageBox::warning(nullptr, {}, {})\;|PuzzleRecord.cpp: opens a dialog"
   "src/model/CodePage1252.h|#include <QString>|CodePage1252.h: includes Qt"
-  "src/model/XwdGameProcsUnit.cpp|#include \"XwdGameMainUnit.h\"|XwdGameProcsUnit.cpp: includes XwdGameMainUnit.h of src/app"
+  "src/procs/XwdGameProcsUnit.cpp|#include \"XwdGameMainUnit.h\"|XwdGameProcsUnit.cpp: includes XwdGameMainUnit.h of src/app"
+  "src/procs/XwdGameProcsUnit.h|#include \"SFXUnit.h\"|XwdGameProcsUnit.h: includes SFXUnit.h of src/tools"
+  "src/prefs/XwdGamePrefUnit.cpp|#include \"XwdGameApplication.h\"|XwdGamePrefUnit.cpp: includes XwdGameApplication.h of src/app"
+  "src/check/ScoreUnit.cpp|#include \"XwdGameMainUnit.h\"|ScoreUnit.cpp: includes XwdGameMainUnit.h of src/app"
+  "src/print/XwdGameMiscUnit.cpp|#include \"XwdGameGridUnit.h\"|XwdGameMiscUnit.cpp: includes XwdGameGridUnit.h of src/solve"
+  "src/tools/SFXUnit.cpp|#include \"ScoreUnit.h\"|SFXUnit.cpp: includes ScoreUnit.h of src/check"
+  "src/solve/XwdGridDrawing.cpp|#include \"XwdGameClockUnit.h\"|XwdGridDrawing.cpp: includes XwdGameClockUnit.h of src/check"
+  "src/prefs/XwdFontDialog.h|#include \"LaunchUnit.h\"|XwdFontDialog.h: includes LaunchUnit.h of src/tools"
   "src/platform/TCanvas.h|#include \"ArtDraw.h\"|TCanvas.h: includes ArtDraw.h of src/widgets"
   "src/widgets/TzLabel.cpp|#include \"XwdGameGridUnit.h\"|TzLabel.cpp: includes a form")
 foreach(c ${cases})

@@ -2,11 +2,11 @@
 // The application object. A failure that no command caught never passes
 // through Qt's event loop: it ends that command, is shown in the default error
 // box with its own text, and the program goes on.
+// The default error box and RunCommand are the platform's (ErrorBox.h).
+#include "ErrorBox.h"
+
 #include <QApplication>
 #include <QString>
-#include <exception>
-
-inline const QString ApplicationTitle = QStringLiteral("Wordlatch 5 Game");
 
 class TXwdGameApplication : public QApplication {
     Q_OBJECT
@@ -19,19 +19,3 @@ public:
     // The help file; the help commands make it a full path when they run.
     QString HelpFile = QStringLiteral("Wordlatch5Game.qhc");
 };
-
-// The default error box: modal, error icon, OK, the failure's own text.
-void ShowException(const QString &text);
-void ShowException(const std::exception &failure);
-
-// Runs one command; a failure it does not catch itself goes to the default
-// error box. Every entry from Qt into the program's commands goes through it.
-template <class F> void RunCommand(F &&command) {
-    try {
-        command();
-    } catch (const std::exception &failure) {
-        ShowException(failure);
-    } catch (...) {
-        ShowException(QStringLiteral("Unknown failure."));
-    }
-}

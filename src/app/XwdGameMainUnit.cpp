@@ -79,6 +79,8 @@ TXwdGameMainForm::~TXwdGameMainForm() {
 
 TXwdGameGridForm *TXwdGameMainForm::GridForm() const { return gridForm_; }
 TXwdGameClueForm *TXwdGameMainForm::ClueForm() const { return clueForm_; }
+ISolvingGrid *TXwdGameMainForm::SolvingGrid() const { return gridForm_; }
+ISolvingClues *TXwdGameMainForm::SolvingClues() const { return clueForm_; }
 
 void TXwdGameMainForm::SetClueBarText(const QString &text) {
     if (ClueBar)

@@ -40,8 +40,8 @@ public:
 
     // What the solving windows ask of the main window.
     void SetClueBarText(const QString &text) override;
-    TXwdGameGridForm *SolvingGrid() const override { return GridForm(); }
-    TXwdGameClueForm *SolvingClues() const override { return ClueForm(); }
+    ISolvingGrid *SolvingGrid() const override;
+    ISolvingClues *SolvingClues() const override;
     int SolvingClientWidth() const override;
     int SolvingGridAreaHeight() const override { return GridAreaHeight; }
 

@@ -13,3 +13,11 @@ void ShowErrorBox(const QString &title, const QString &text, const QString &obje
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
+
+void ShowException(const QString &text) {
+    ShowErrorBox(ApplicationTitle, text, QStringLiteral("ExceptionBox"));
+}
+
+void ShowException(const std::exception &failure) {
+    ShowException(QString::fromUtf8(failure.what()));
+}

@@ -2,7 +2,28 @@
 // The program's one error box: modal over the whole program, an error icon,
 // one OK button and the given text; it returns once the box is closed.
 #include <QString>
+#include <exception>
+
+// The program's title, the caption of the default error box.
+inline const QString ApplicationTitle = QStringLiteral("Wordlatch 5 Game");
 
 // Parent: the active modal dialog if one is open, else the active window.
 // objectName lets tests tell the boxes of different callers apart.
 void ShowErrorBox(const QString &title, const QString &text, const QString &objectName = {});
+
+// The default error box: ShowErrorBox with the program's title and the given
+// text (or the failure's own text).
+void ShowException(const QString &text);
+void ShowException(const std::exception &failure);
+
+// Runs one command; a failure it does not catch itself goes to the default
+// error box. Every entry from Qt into the program's commands goes through it.
+template <class F> void RunCommand(F &&command) {
+    try {
+        command();
+    } catch (const std::exception &failure) {
+        ShowException(failure);
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown failure."));
+    }
+}

@@ -1,10 +1,10 @@
 #include "XwdGamePrefUnit.h"
 
+#include "ErrorBox.h"
 #include "StandardColors.h"
 #include "SystemMetrics.h"
 #include "XwdErrors.h"
 #include "XwdFontDialog.h"
-#include "XwdGameApplication.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdSettings.h"

@@ -5,7 +5,6 @@
 #include "SystemMetrics.h"
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
-#include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdSolvingHost.h"
@@ -287,6 +286,8 @@ void TXwdGameClueForm::ClueListViewportResize() {
         LayOutEntries();
 }
 
+int TXwdGameClueForm::EntryCount() const { return ClueList->count(); }
+
 void TXwdGameClueForm::SelectEntry(int row) {
     if (row < 0 || row >= ClueList->count()) {
         ClueList->setCurrentRow(-1);
@@ -377,7 +378,7 @@ void TXwdGameClueForm::ClueListClick() {
     }
     grid->SelectWord(found->square, found->dir);
     ShowOnClueBar(ClueList->currentRow());
-    grid->setFocus(Qt::OtherFocusReason);
+    grid->TakeFocus();
     FormDeactivate();
 }
 

@@ -2,6 +2,7 @@
 // The clue window: every clue of the open puzzle in one list, wrapped onto at
 // most three lines; choosing a clue selects its word in the grid.
 #include "TCanvas.h"
+#include "XwdSolvingHost.h"
 
 #include <QImage>
 #include <QRect>
@@ -12,7 +13,6 @@
 
 class QListWidget;
 class QMdiArea;
-class ISolvingHost;
 #include "XwdChildWindow.h"
 
 // The lines of one list entry. Lines counts line 1 and each continuation
@@ -32,7 +32,7 @@ TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W);
 // top, width = main client width - grid width - 28, height = grid height.
 QRect DefaultClueBounds(const QRect &gridBounds, int mainClientWidth);
 
-class TXwdGameClueForm : public QWidget {
+class TXwdGameClueForm : public QWidget, public ISolvingClues {
     Q_OBJECT
 public:
     // Creates the window in area and shows it (running FormShow); host is
@@ -60,12 +60,13 @@ public:
     void ClueListKeyPress(char16_t &key);
 
     // Selects list position row (-1: none) without running ClueListClick.
-    void SelectEntry(int row);
+    void SelectEntry(int row) override;
+    int EntryCount() const override;
     // The clue bar's text for list position row: the entry's text, empty for
     // no entry.
     QString ClueBarText(int row) const;
     // Shows ClueBarText(row) on the host's clue bar.
-    void ShowOnClueBar(int row);
+    void ShowOnClueBar(int row) override;
     // W of the wrapping: the list's client width less a scroll bar's width.
     int WrapWidth() const;
     // Lays the entries out again at the present W (a new width, font or list).

@@ -5,7 +5,6 @@
 #include "SystemMetrics.h"
 #include "TzLabel.h"
 #include "XwdChildWindow.h"
-#include "XwdGameClueUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdGridDrawing.h"
 #include "XwdNumbers.h"
@@ -13,7 +12,6 @@
 #include "XwdSolvingHost.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,6 +108,8 @@ TXwdGameGridForm::TXwdGameGridForm(QWidget *parent)
 TXwdGameGridForm::~TXwdGameGridForm() = default;
 
 QRect TXwdGameGridForm::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
+
+void TXwdGameGridForm::TakeFocus() { setFocus(Qt::OtherFocusReason); }
 
 void TXwdGameGridForm::SetBounds(int left, int top, int width, int height) {
     if (frame_)
@@ -373,7 +373,7 @@ void TXwdGameGridForm::ClearClueSelection() {
 void TXwdGameGridForm::ShowClue(int k) {
     auto *clues = host_ ? host_->SolvingClues() : nullptr;
     // A clue index with no entry in the list selects nothing.
-    if (!clues || k < 1 || k > clues->ClueList->count()) {
+    if (!clues || k < 1 || k > clues->EntryCount()) {
         ClearClueSelection();
         return;
     }

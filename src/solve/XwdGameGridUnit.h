@@ -4,6 +4,7 @@
 #include "TCanvas.h"
 #include "XwdColor.h"
 #include "XwdRules.h"
+#include "XwdSolvingHost.h"
 
 #include <QImage>
 #include <QPoint>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class QMdiArea;
-class ISolvingHost;
 struct TGridLook;
 class TGridPictureCache;
 #include "XwdChildWindow.h"
@@ -47,7 +47,7 @@ inline constexpr std::uint8_t kBackspaceChar = 8; // back to the previous square
 inline constexpr std::uint8_t kReturnChar = 13;   // keeps the square's letter, moves on
 inline constexpr std::uint8_t kRevealChar = '+';  // puts the solution's letter in the square
 
-class TXwdGameGridForm : public QWidget {
+class TXwdGameGridForm : public QWidget, public ISolvingGrid {
     Q_OBJECT
 public:
     // Creates the window in area and shows it (running FormShow); host is
@@ -72,11 +72,12 @@ public:
     TSelection Selection() const;
     // Removes the highlight of the word selected now, then selects and
     // highlights the word of direction dir through square (None: nothing).
-    void SelectWord(xwd::Square square, xwd::Direction dir);
+    void SelectWord(xwd::Square square, xwd::Direction dir) override;
+    void TakeFocus() override;
 
     TXwdChildWindow *Window() const { return frame_; }
     // Outer bounds of the window in the child area.
-    QRect Bounds() const;
+    QRect Bounds() const override;
     void SetBounds(int left, int top, int width, int height);
 
     void ReadGridSettings();

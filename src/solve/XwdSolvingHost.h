@@ -1,11 +1,36 @@
 #pragma once
 // What the solving windows need from the window that holds them (the main
-// window implements it). The grid and clue windows reach their host only
-// through this interface, never through the main window's own header.
+// window implements it) and from each other. The grid and clue windows reach
+// their host, and each other, only through these interfaces, never through
+// the main window's header or each other's.
+#include "XwdRules.h"
+
+#include <QRect>
 #include <QString>
 
-class TXwdGameGridForm;
-class TXwdGameClueForm;
+// What the grid window offers the clue window.
+class ISolvingGrid {
+public:
+    virtual ~ISolvingGrid() = default;
+    // Outer bounds of the grid window in the child area.
+    virtual QRect Bounds() const = 0;
+    // Selects and highlights the word of direction dir through square (None: nothing).
+    virtual void SelectWord(xwd::Square square, xwd::Direction dir) = 0;
+    // Gives the grid window the keyboard.
+    virtual void TakeFocus() = 0;
+};
+
+// What the clue window offers the grid window.
+class ISolvingClues {
+public:
+    virtual ~ISolvingClues() = default;
+    // The number of entries in the clue list.
+    virtual int EntryCount() const = 0;
+    // Selects list position row (-1: none).
+    virtual void SelectEntry(int row) = 0;
+    // Shows the entry of list position row on the host's clue bar.
+    virtual void ShowOnClueBar(int row) = 0;
+};
 
 class ISolvingHost {
 public:
@@ -14,8 +39,8 @@ public:
     // Shows text in the clue bar (empty clears it).
     virtual void SetClueBarText(const QString &text) = 0;
     // The current solving windows, or null.
-    virtual TXwdGameGridForm *SolvingGrid() const = 0;
-    virtual TXwdGameClueForm *SolvingClues() const = 0;
+    virtual ISolvingGrid *SolvingGrid() const = 0;
+    virtual ISolvingClues *SolvingClues() const = 0;
     // The host's client width at this moment (once a first opening's maximising
     // has arrived; the width it is to have until then), and the height the
     // host took for the grid window when it was maximised; the windows place

@@ -21,8 +21,8 @@ public:
     TXwdGameGridForm *grid = nullptr;
     TXwdGameClueForm *clues = nullptr;
     void SetClueBarText(const QString &text) override { bar = text; }
-    TXwdGameGridForm *SolvingGrid() const override { return grid; }
-    TXwdGameClueForm *SolvingClues() const override { return clues; }
+    ISolvingGrid *SolvingGrid() const override { return grid; }
+    ISolvingClues *SolvingClues() const override { return clues; }
     int SolvingClientWidth() const override { return 900; }
     int SolvingGridAreaHeight() const override { return 300; }
 };
