@@ -10,30 +10,31 @@
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
 
-// XWD_STARTUP_PROBE=1: print the milliseconds from entry until the main window
-// was first painted and the event queue ran dry, then quit (start-up benchmark).
+// XWD_STARTUP_PROBE=1: right after the main window's first painting has been
+// handed to the screen, print the CLOCK_MONOTONIC time as "first-paint-ns N"
+// and quit (the start-up benchmark; its launcher starts the clock).
 class TStartupProbe : public QObject {
 public:
-    TStartupProbe(QWidget *window, const QElapsedTimer &sinceEntry)
-        : window_(window), clock_(sinceEntry) {
-        window->installEventFilter(this);
-    }
+    explicit TStartupProbe(QWidget *window) : window_(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, this, [this] {
-                std::printf("startup-ms %lld\n", static_cast<long long>(clock_.elapsed()));
+            QTimer::singleShot(0, this, [] {
+                timespec t{};
+                clock_gettime(CLOCK_MONOTONIC, &t);
+                std::printf("first-paint-ns %lld\n",
+                            static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -43,15 +44,12 @@ protected:
 
 private:
     QWidget *window_;
-    QElapsedTimer clock_;
     bool painted_ = false;
 };
 
 } // namespace
 
 int main(int argc, char **argv) {
-    QElapsedTimer sinceEntry;
-    sinceEntry.start();
     TXwdGameApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // "Arial" and "Times New Roman" already resolve to the Liberation fonts through fontconfig.
@@ -91,7 +89,7 @@ int main(int argc, char **argv) {
 
     std::unique_ptr<TStartupProbe> probe;
     if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)
-        probe = std::make_unique<TStartupProbe>(mainForm.get(), sinceEntry);
+        probe = std::make_unique<TStartupProbe>(mainForm.get());
 
     mainForm->show();
     const int code = QApplication::exec();
