@@ -21,19 +21,40 @@ namespace {
 // Moves the tail of line, one character at a time from its end, to the front
 // of rest, until the moved part starts with a space and the line left is
 // narrower than limit, or no space is left in the line. Only a moved space
-// can end the moving early, so only the cuts before spaces are measured; a
-// line without a space loses just its last character.
+// can end the moving early, so the cut is before the last space whose line
+// is narrower than limit (the first space when none is), or, in a line
+// without a space, before its last character. A longer line is never
+// narrower, so the cut is found from an estimate (the characters' own
+// widths added up) with the line measured only at the cuts around it.
 void WrapTail(const TCanvas &canvas, QString &line, QString &rest, int limit) {
-    qsizetype cut = line.lastIndexOf(QLatin1Char(' '));
-    if (cut < 0) {
+    std::vector<qsizetype> spaces;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i] == QLatin1Char(' '))
+            spaces.push_back(i);
+    qsizetype cut;
+    if (spaces.empty()) {
         cut = line.size() - 1;
     } else {
-        while (cut > 0 && canvas.TextWidth(line.left(cut)) >= limit) {
-            const qsizetype before = line.lastIndexOf(QLatin1Char(' '), cut - 1);
-            if (before < 0)
-                break;
-            cut = before;
+        const auto fits = [&](size_t k) {
+            return spaces[k] == 0 || canvas.TextWidth(line.left(spaces[k])) < limit;
+        };
+        size_t k = 0;
+        int estimate = 0;
+        qsizetype from = 0;
+        for (size_t j = 0; j < spaces.size(); ++j) {
+            for (; from < spaces[j]; ++from)
+                estimate += canvas.TextWidth(QString(line[from]));
+            if (estimate < limit)
+                k = j;
         }
+        if (fits(k)) {
+            while (k + 1 < spaces.size() && fits(k + 1))
+                ++k;
+        } else {
+            while (k > 0 && !fits(k))
+                --k;
+        }
+        cut = spaces[k];
     }
     rest = line.mid(cut) + rest;
     line.truncate(cut);

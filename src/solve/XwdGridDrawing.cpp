@@ -170,8 +170,18 @@ void TGridPictureCache::BuildStatic(const PuzzleRecord &rec, int squareSize,
     static_.setDotsPerMeterX(int(device->logicalDpiX() / 0.0254 + 0.5));
     static_.setDotsPerMeterY(int(device->logicalDpiY() / 0.0254 + 0.5));
     {
-        TCanvas canvas(&static_);
-        DrawGridSquares(canvas, rec, squareSize, look, TGridLetters::None);
+        // DrawGridSquares without letters, in one fill and one a letter
+        // square: every square's outline is in Filled, so every grid line is
+        // Filled whichever square drew it last, and so is a block's inside.
+        QPainter p(&static_);
+        const int s = squareSize;
+        p.fillRect(QRect(0, 0, side, side), ToQColor(look.Filled));
+        const QColor blank = ToQColor(look.Blank);
+        if (s > 1)
+            for (int y = 1; y <= n; ++y)
+                for (int x = 1; x <= n; ++x)
+                    if (!xwd::IsBlock(rec, x, y))
+                        p.fillRect(QRect((x - 1) * s + 1, (y - 1) * s + 1, s - 1, s - 1), blank);
     }
     staticSize_ = squareSize;
     staticN_ = n;

@@ -67,7 +67,9 @@ void DrawErrorCrosses(TCanvas &canvas, const PuzzleRecord &rec, int squareSize);
 // character. The result is DrawGridSquares' picture pixel for pixel; where a
 // kept letter could not reproduce it (ink reaching the square's outline,
 // smoothed edges, a scaled or transformed canvas) the squares are drawn
-// directly.
+// directly. The squares picture is drawn here, not by DrawGridSquare: any
+// other mark DrawGridSquare puts in a square has to be drawn here too, and
+// whatever it depends on has to be part of the look or of the kept pattern.
 class TGridPictureCache {
 public:
     void DrawSquares(TCanvas &canvas, const PuzzleRecord &rec, int squareSize,
