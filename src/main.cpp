@@ -19,24 +19,32 @@
 
 namespace {
 
-// XWD_STARTUP_PROBE=1: right after the main window's first painting has been
-// handed to the screen, print the CLOCK_MONOTONIC time as "first-paint-ns N"
-// and quit (the start-up benchmark; its launcher starts the clock).
-class TStartupProbe : public QObject {
+// Runs once the main window's first painting has been handed to the screen:
+// sets the program's icon (decoding its pictures would only hold the first
+// painting back) and, with XWD_STARTUP_PROBE=1, prints the CLOCK_MONOTONIC
+// time as "first-paint-ns N" and quits (the start-up benchmark; its launcher
+// starts the clock).
+class TAfterFirstPaint : public QObject {
 public:
-    explicit TStartupProbe(QWidget *window) : window_(window) { window->installEventFilter(this); }
+    TAfterFirstPaint(QWidget *window, bool probe) : window_(window), probe_(probe) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, this, [] {
-                timespec t{};
-                clock_gettime(CLOCK_MONOTONIC, &t);
-                std::printf("first-paint-ns %lld\n",
-                            static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::quit();
+            QTimer::singleShot(0, this, [this] {
+                if (probe_) {
+                    timespec t{};
+                    clock_gettime(CLOCK_MONOTONIC, &t);
+                    std::printf("first-paint-ns %lld\n",
+                                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+                    std::fflush(stdout);
+                }
+                QApplication::setWindowIcon(ProgramIcon());
+                if (probe_)
+                    QCoreApplication::quit();
             });
         }
         return false;
@@ -44,6 +52,7 @@ protected:
 
 private:
     QWidget *window_;
+    bool probe_;
     bool painted_ = false;
 };
 
@@ -54,7 +63,6 @@ int main(int argc, char **argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // "Arial" and "Times New Roman" already resolve to the Liberation fonts through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("wordlatch5game"));
 
     // The main window and the long-lived modules, in the order they are created;
@@ -87,14 +95,13 @@ int main(int argc, char **argv) {
         args << DecodeFileName(argv[i]);
     mainForm->CommandLine = PrepareInstalledStart(args);
 
-    std::unique_ptr<TStartupProbe> probe;
-    if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)
-        probe = std::make_unique<TStartupProbe>(mainForm.get());
+    auto afterFirstPaint = std::make_unique<TAfterFirstPaint>(
+        mainForm.get(), qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1);
 
     mainForm->show();
     const int code = QApplication::exec();
     // The windows go first: closing them may still reach the modules.
-    probe.reset();
+    afterFirstPaint.reset();
     ScoreForm = nullptr;
     scoreForm.reset();
     GameClockForm = nullptr;

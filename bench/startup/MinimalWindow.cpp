@@ -37,8 +37,8 @@ private:
 // The game's menus: a title, then its items ("-" a separator, a tab before
 // the shortcut).
 const char *const kMenus[][12] = {
-    {"&Puzzle", "&Solve...", "-", "Sa&ve\tCtrl+S", "-", "&Print...\tCtrl+P",
-     "P&rinter Setup...", "-", "E&xit\tCtrl+X", nullptr},
+    {"&Puzzle", "&Solve...", "-", "Sa&ve\tCtrl+S", "-", "&Print...\tCtrl+P", "P&rinter Setup...",
+     "-", "E&xit\tCtrl+X", nullptr},
     {"&Options ", "&Score Puzzle", "Show &Clock...", "&Revert to Saved", "-", "Swap &Mouse", "-",
      "&Auto Arrange\tF9", "&Preferences...", nullptr},
     {"&Tools", "&Dictionary...\tCtrl+D", "&Thesaurus...", nullptr},

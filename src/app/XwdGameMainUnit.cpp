@@ -1,6 +1,8 @@
 #include "XwdGameMainUnit.h"
 
+#include "EmbeddedPicture.h"
 #include "FileNames.h"
+#include "LazyIcon.h"
 #include "ScreenCursors.h"
 #include "TzLabel.h"
 #include "XwdErrors.h"
@@ -27,6 +29,8 @@
 #include <QVBoxLayout>
 
 TXwdGameMainForm *XwdGameMainForm = nullptr;
+
+extern const TEmbeddedPicture kLogoPicture; // made from resources/pictures/logo.png
 
 namespace {
 
@@ -64,9 +68,9 @@ TXwdGameMainForm::TXwdGameMainForm(QWidget *parent) : QMainWindow(parent) {
     XwdGameMainForm = this;
     setObjectName(QStringLiteral("XwdGameMainForm"));
     setWindowTitle(QStringLiteral("Wordlatch 5 Game Edition"));
-    ImageList1 = {QIcon(QStringLiteral(":/pictures/recent.png")),
-                  QIcon(QStringLiteral(":/pictures/mouse1.png")),
-                  QIcon(QStringLiteral(":/pictures/mouse2.png"))};
+    ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
     CreateClientArea();
     resize(kDesignedWindowSize);
     FormCreate();
@@ -119,7 +123,7 @@ void TXwdGameMainForm::CreateClientArea() {
     LogoPanel->setPalette(white);
     LogoImage = new QLabel(LogoPanel);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
-    const QPixmap logo(QStringLiteral(":/pictures/logo.png"));
+    const QPixmap logo = QPixmap::fromImage(kLogoPicture.Image());
     LogoImage->setPixmap(logo);
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
     LogoImage->setGeometry(QRect(QPoint(0, 0), logoSize));

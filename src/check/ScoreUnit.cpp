@@ -1,5 +1,6 @@
 #include "ScoreUnit.h"
 
+#include "EmbeddedPicture.h"
 #include "SFXUnit.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
@@ -12,6 +13,8 @@
 #include <QShowEvent>
 
 TScoreForm *ScoreForm = nullptr;
+
+extern const TEmbeddedPicture kScoreCardPicture; // made from resources/pictures/scorecard.png
 
 namespace {
 
@@ -63,7 +66,7 @@ TScoreForm::TScoreForm(QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(208, 12, 113, 130);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/scorecard.png")));
+    Image1->setPixmap(QPixmap::fromImage(kScoreCardPicture.Image()));
 
     const auto label = [this](const char *name, const QRect &place, const QString &text,
                               int pixels) {

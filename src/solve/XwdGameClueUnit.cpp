@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -297,6 +298,16 @@ void TXwdGameClueForm::BuildClueList() {
 
 void TXwdGameClueForm::LayOutEntries() {
     layoutWidth_ = WrapWidth();
+    // Entries of at least a line each that overflow the list bring the
+    // scroll bar, and with it a narrower W: they are wrapped at that W
+    // straight away rather than twice.
+    const QScrollBar *bar = ClueList->verticalScrollBar();
+    if (!bar->isVisible() && ClueList->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
+        measureCanvas_->Font = ListFont;
+        const int h = measureCanvas_->TextHeight(QStringLiteral("H"));
+        if (qint64(ClueList->count()) * h > ClueList->viewport()->height())
+            layoutWidth_ -= VerticalScrollBarWidth();
+    }
     ForgetWraps();
     ClueList->doItemsLayout();
     ClueList->viewport()->update();
@@ -402,4 +413,3 @@ void TXwdGameClueForm::ClueListClick() {
     grid->TakeFocus();
     FormDeactivate();
 }
-

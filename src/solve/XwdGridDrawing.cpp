@@ -162,8 +162,8 @@ bool TGridPictureCache::StaticFits(const PuzzleRecord &rec, int squareSize, cons
     return true;
 }
 
-void TGridPictureCache::BuildStatic(const PuzzleRecord &rec, int squareSize,
-                                    const TGridLook &look, const QPaintDevice *device) {
+void TGridPictureCache::BuildStatic(const PuzzleRecord &rec, int squareSize, const TGridLook &look,
+                                    const QPaintDevice *device) {
     const int n = rec.Size();
     const int side = n * squareSize + 1;
     static_ = QImage(side, side, QImage::Format_RGB32);

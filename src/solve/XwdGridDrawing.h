@@ -81,9 +81,9 @@ public:
 
 private:
     struct TGlyph {
-        QImage Ink;     // the inked pixels, premultiplied, fully opaque or clear
-        QPoint Offset;  // of Ink from the text cell's top-left corner
-        QSize Extent;   // the text cell, as TCanvas::TextExtent
+        QImage Ink;          // the inked pixels, premultiplied, fully opaque or clear
+        QPoint Offset;       // of Ink from the text cell's top-left corner
+        QSize Extent;        // the text cell, as TCanvas::TextExtent
         bool Usable = false; // every inked pixel fully opaque
     };
     bool StaticFits(const PuzzleRecord &rec, int squareSize, const TGridLook &look,
