@@ -156,8 +156,10 @@ void TXwdGameMainForm::closeEvent(QCloseEvent *event) {
 }
 
 void TXwdGameMainForm::FormCreate() {
-    SetScreenCursor(kPencilCursor, CursorFromResource(QStringLiteral(":/pictures/pencil.png")));
-    SetScreenCursor(kHandCursor, CursorFromResource(QStringLiteral(":/pictures/handpnt.png")));
+    SetScreenCursor(kPencilCursor,
+                    [] { return CursorFromResource(QStringLiteral(":/pictures/pencil.png")); });
+    SetScreenCursor(kHandCursor,
+                    [] { return CursorFromResource(QStringLiteral(":/pictures/handpnt.png")); });
 }
 
 void TXwdGameMainForm::FormShow() {
