@@ -15,7 +15,4 @@ public:
     ~TXwdGameApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
-
-    // The help file; the help commands make it a full path when they run.
-    QString HelpFile = QStringLiteral("Wordlatch5Game.qhc");
 };

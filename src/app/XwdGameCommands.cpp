@@ -5,7 +5,6 @@
 #include "XwdGameMainUnit.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
@@ -13,8 +12,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QToolButton>
-
-#include <cstring>
 
 namespace {
 
@@ -97,7 +94,6 @@ const TXwdCommand kCommands[] = {
 };
 
 const char *const kHintProperty = "xwdHint";
-const char *const kBuiltProperty = "xwdBuilt";
 constexpr int kToolBarHeight = 30;
 constexpr int kButtonTop = 2;
 constexpr QSize kButtonSize(25, 26);
@@ -166,15 +162,7 @@ QIcon Picture(const char *name, QHash<QLatin1String, QIcon> &made) {
 
 std::span<const TXwdCommand> XwdCommandTable() { return kCommands; }
 
-bool XwdCommandBuilt(const char *name) {
-    for (const TXwdCommand &c : kCommands)
-        if (std::strcmp(c.Name, name) == 0)
-            return c.Handler != nullptr;
-    return false;
-}
-
 void TXwdGameMainForm::ConnectCommand(QObject *sender, const TXwdCommand &row) {
-    sender->setProperty(kBuiltProperty, row.Handler != nullptr);
     if (!row.Handler)
         return;
     const TXwdCommandHandler handler = row.Handler;
@@ -189,13 +177,6 @@ void TXwdGameMainForm::ConnectCommand(QObject *sender, const TXwdCommand &row) {
 
 void TXwdGameMainForm::CreateCommands() {
     menuBar()->setNativeMenuBar(false); // the client area starts below the menu bar
-    // Actions of commands not built yet sit in a disabled group, which keeps
-    // them disabled whatever the window's states enable.
-    auto *unbuilt = new QActionGroup(this);
-    unbuilt->setObjectName(QStringLiteral("UnbuiltCommands"));
-    unbuilt->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    unbuilt->setEnabled(false);
-
     ToolBar1 = new QFrame(client_);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     // A sunken box is the etched rim of a lowered outer and raised inner bevel.
@@ -223,8 +204,6 @@ void TXwdGameMainForm::CreateCommands() {
                     a->setIcon(Picture(row.Picture, pictures));
                     a->setVisible(row.Shown);
                     a->setEnabled(row.Enabled);
-                    if (row.Text && !row.Handler)
-                        a->setActionGroup(unbuilt);
                     ConnectCommand(a, row);
                     this->*slot = a;
                 } else if constexpr (std::is_same_v<T, QToolButton *>) {
@@ -260,8 +239,6 @@ void TXwdGameMainForm::CreateCommands() {
 }
 
 void TXwdGameMainForm::SetButtonEnabled(QToolButton *button, bool enabled) {
-    // A button whose command is not built yet stays disabled.
-    enabled = enabled && button->property(kBuiltProperty).toBool();
     button->setEnabled(enabled);
     button->setToolTip(enabled ? button->property(kHintProperty).toString() : QString());
 }

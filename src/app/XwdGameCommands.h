@@ -1,13 +1,8 @@
 #pragma once
 // The main window's commands: every menu, menu item, separator and toolbar
 // button is one row of one table, from which the menus and the toolbar are
-// built and the handlers connected.
-//
-// A command whose row has no handler is not built yet: it stays disabled
-// whatever the window's state asks for. To plug one in, put its handler in
-// its row in XwdGameCommands.cpp, e.g. replace `nullptr` by
-// `Run<&TXwdGameMainForm::PrintBtnClick>`; from then on the command follows
-// the enabling of the window's states.
+// built and the handlers connected. Every menu item and button has its
+// handler; menus and separators have none.
 #include <span>
 #include <variant>
 
@@ -34,12 +29,10 @@ struct TXwdCommand {
     const char *Picture; // a picture of :/pictures, without ".png", or null
     int Left;            // toolbar: the designed left edge
     bool Shown;          // shown before the first opening
-    bool Enabled;        // enabled before the first opening (when built)
-    TXwdCommandHandler Handler;           // null: not built yet
+    bool Enabled;        // enabled before the first opening
+    TXwdCommandHandler Handler;           // null for a menu or a separator
     TXwdCommandHandler Release = nullptr; // a held button: the handler of its release
 };
 
 // Every command, menus first in menu order, then the toolbar left to right.
 std::span<const TXwdCommand> XwdCommandTable();
-// Whether the command of that object name has a handler.
-bool XwdCommandBuilt(const char *name);

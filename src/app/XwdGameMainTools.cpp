@@ -5,7 +5,6 @@
 #include "HelpViewer.h"
 #include "LaunchUnit.h"
 #include "XwdGameAboutUnit.h"
-#include "XwdGameApplication.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 #include "XwdSettings.h"
@@ -82,8 +81,6 @@ void TXwdGameMainForm::BookBtnClick() {
 // The help file lies in the program's own folder; each command looks again.
 void TXwdGameMainForm::SendHelpRequest(THelpRequest request, const QString &keyword, int context) {
     const QString helpFile = ProgramHelpFile(kHelpFileName);
-    if (auto *app = qobject_cast<TXwdGameApplication *>(QCoreApplication::instance()))
-        app->HelpFile = helpFile;
     const QString failure = HelpRequest(helpFile, request, keyword, context);
     if (!failure.isEmpty())
         XwdProcs->ShowError(failure);

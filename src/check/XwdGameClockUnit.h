@@ -21,9 +21,6 @@ public:
     QToolButton *PauseBtn = nullptr;
     TXwdTimer *Timer1 = nullptr; // ticks every 1000 ms while enabled
 
-    int Seconds() const { return seconds_; } // 0..3599 within the hour
-    int Hours() const { return hours_; }     // 0..9
-
     // "H:MM:SS" of the counters.
     static QString ClockText(int hours, int seconds);
 

@@ -2,8 +2,10 @@
 
 #include "Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace xwd::json {
 
@@ -37,6 +39,24 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string &what) const { throw ParseError(line_, what); }
+
+    // The first member, in file order, whose name an earlier one has, fails.
+    // Sorting keeps this at n log n for objects of any size.
+    static void CheckNamesUnique(const std::vector<Member> &members,
+                                 const std::vector<int> &lines) {
+        std::vector<std::size_t> order(members.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return members[a].name < members[b].name;
+        });
+        std::size_t first = members.size();
+        for (std::size_t k = 1; k < order.size(); ++k)
+            if (members[order[k]].name == members[order[k - 1]].name)
+                first = std::min(first, order[k]);
+        if (first < members.size())
+            throw ParseError(lines[first],
+                             "the member \"" + members[first].name + "\" appears twice");
+    }
 
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return text_[pos_]; }
@@ -76,13 +96,13 @@ private:
                 ++pos_;
                 return v;
             }
+            std::vector<int> nameLines;
             for (;;) {
                 SkipSpace();
                 if (AtEnd() || Peek() != '"')
                     Fail("expected a member name in quotes");
+                nameLines.push_back(line_);
                 std::string key = ParseString();
-                if (v.Find(key))
-                    Fail("the member \"" + key + "\" appears twice");
                 Expect(':', "':' after a member name");
                 Value member = ParseValue(depth + 1);
                 v.members.push_back(Member{std::move(key), std::move(member)});
@@ -95,6 +115,7 @@ private:
                 }
                 if (Peek() == '}') {
                     ++pos_;
+                    CheckNamesUnique(v.members, nameLines);
                     return v;
                 }
                 Fail("expected ',' or '}' after a member");

@@ -15,11 +15,13 @@
 
 namespace xwd::convert {
 
-// Parses the whole file. A wrong checksum adds a warning to the report; a
-// structure that does not hold together (short file, missing terminator,
-// a grid of width 0, a clue count that does not fit the grid, a section
-// running past the end) and a locked solution throw ConvertError. The
-// clues come out numbered, in the file's order (by number, Across first).
+// Parses the whole file. Bytes before the header (found by its signature)
+// are skipped with a warning. A locked solution is unlocked (PuzLock.h) and
+// the key reported; a wrong checksum adds a warning to the report. A
+// structure that does not hold together (short file, missing terminator, a
+// grid of width 0, a clue count that does not fit the grid, a section running
+// past the end) and a locked solution that no key unlocks throw ConvertError.
+// The clues come out numbered, in the file's order (by number, Across first).
 Crossword ReadPuz(const std::string &bytes, Report &report);
 
 // The checksum of the format over `size` bytes, continuing from `sum`.

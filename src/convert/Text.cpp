@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 namespace xwd::convert {
@@ -256,6 +257,70 @@ std::string EscapeMarkup(const std::string &text) {
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         default: out += ch;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Characters a terminal shows as nothing, or that move or reorder the text.
+bool Invisible(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x34F || c == 0x61C ||
+           c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0x3164 ||
+           (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xFDD0 && c <= 0xFDEF) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF0 && c <= 0xFFFB) || (c & 0xFFFE) == 0xFFFE ||
+           (c >= 0x1D173 && c <= 0x1D17A) || c >= 0xE0000;
+}
+
+// Decodes one character at text[i]; false (i unchanged) for a byte that
+// starts no valid sequence.
+bool NextValid(const std::string &text, std::size_t &i, char32_t &c) {
+    std::size_t at = i;
+    c = NextChar(text, at);
+    if (c == 0xFFFD && text.compare(i, 3, "\xEF\xBF\xBD") != 0)
+        return false;
+    i = at;
+    return true;
+}
+
+} // namespace
+
+std::string ForMessage(const std::string &text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        char32_t c = 0;
+        if (!NextValid(text, i, c)) {
+            const auto b = static_cast<unsigned char>(text[i++]);
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        } else if (Invisible(c)) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out.append(text, at, i - at);
+        }
+    }
+    return out;
+}
+
+std::string ValidUtf8(const std::string &text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = i;
+        char32_t c = 0;
+        if (NextValid(text, i, c))
+            out.append(text, at, i - at);
+        else {
+            AppendUtf8(out, 0xFFFD);
+            ++i;
         }
     }
     return out;

@@ -40,4 +40,15 @@ std::string PlainText(const std::string &html);
 // The reverse for writing: &, < and > as references.
 std::string EscapeMarkup(const std::string &text);
 
+// Text (a file name, a report line) as a message may print it: characters
+// that show nothing or move the text (controls, format characters such as
+// U+200D, line and paragraph separators, private-use and non-characters)
+// become "U+200D"; each byte of an invalid UTF-8 sequence becomes "\xEF".
+// Everything else is kept as it is.
+std::string ForMessage(const std::string &text);
+
+// The text with each byte of an invalid UTF-8 sequence as U+FFFD: valid
+// UTF-8 for a file that must hold it, such as an .ipuz title.
+std::string ValidUtf8(const std::string &text);
+
 } // namespace xwd::convert

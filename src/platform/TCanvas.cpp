@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -128,16 +129,6 @@ void TCanvas::FillRect(const TRect &r) {
     if (!IsActive() || Brush.Style == TBrush::bsClear || r.Width() <= 0 || r.Height() <= 0)
         return;
     painter_->fillRect(r.ToQRect(), ToQColor(Brush.Color));
-}
-
-void TCanvas::FrameRect(const TRect &r) {
-    if (!IsActive() || r.Width() <= 0 || r.Height() <= 0)
-        return;
-    const QColor c = ToQColor(Brush.Color);
-    painter_->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
-    painter_->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
-    painter_->fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
-    painter_->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
@@ -529,12 +520,4 @@ void TCanvas::FillRegion(const QRegion &region) {
     const QColor c = ToQColor(Brush.Color);
     for (const QRect &r : region)
         painter_->fillRect(r, c);
-}
-
-void TCanvas::FillPath(const QPainterPath &path) {
-    if (!IsActive())
-        return;
-    QPainterPath winding = path;
-    winding.setFillRule(Qt::WindingFill);
-    painter_->fillPath(winding, ToQColor(Brush.Color));
 }

@@ -26,7 +26,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
-#include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -149,7 +148,6 @@ public:
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void FillRect(const TRect &r);
-    void FrameRect(const TRect &r); // 1-pixel outline in the brush colour
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     QPoint PenPos() const { return penPos_; }
@@ -187,7 +185,6 @@ public:
 
     // Fills a region with the brush colour (FillRgn), no outline.
     void FillRegion(const QRegion &region);
-    void FillPath(const QPainterPath &path); // winding fill with the brush, no outline
 
 private:
     void applyFont() const;

@@ -2,6 +2,8 @@
 // Typed access to the settings key. The default's kind chooses how a stored
 // value is read; a stored value of another kind throws ESettingError naming
 // the setting and both kinds. Each call reads or writes the file at once.
+#include "XwdColor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -56,5 +58,4 @@ private:
 
 // A colour setting: the stored text read as a colour; the default's colour
 // when the text is not a colour.
-#include "XwdColor.h"
 TColor ReadColorSetting(const QString &name, const char *def);

@@ -2,6 +2,7 @@
 // The clue window: every clue of the open puzzle in one list, wrapped onto at
 // most three lines; choosing a clue selects its word in the grid.
 #include "TCanvas.h"
+#include "XwdChildWindow.h"
 #include "XwdSolvingHost.h"
 
 #include <QImage>
@@ -13,7 +14,6 @@
 
 class QListWidget;
 class QMdiArea;
-#include "XwdChildWindow.h"
 
 // The lines of one list entry. Lines counts line 1 and each continuation
 // line made (2 or 3 when wrapped; an empty continuation still counts).

@@ -2,6 +2,7 @@
 // The grid window: the open puzzle's squares with the player's letters, the
 // current word's highlight, typing and navigation, and the hint drawings.
 #include "TCanvas.h"
+#include "XwdChildWindow.h"
 #include "XwdColor.h"
 #include "XwdRules.h"
 #include "XwdSolvingHost.h"
@@ -17,7 +18,6 @@
 class QMdiArea;
 struct TGridLook;
 class TGridPictureCache;
-#include "XwdChildWindow.h"
 
 // Side of one grid square in pixels, at least 1; set by the grid window's
 // placing and resizing and by the preset arrangements.

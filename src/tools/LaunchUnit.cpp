@@ -28,7 +28,7 @@ bool TLaunchModule::LaunchTool(const QString &path) {
     const qint64 pid = StartProgramDetached(path, &failure);
     if (pid == 0)
         throw ELaunchError(failure.toStdString());
-    ProcessInfo = {pid, pid};
+    ProcessInfo = {pid};
     TargetProcessId = quint32(pid);
     // Ready means the new program shows a top-level window.
     WaitForProcessWindow(pid, ReadyWaitMs);

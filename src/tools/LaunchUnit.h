@@ -18,11 +18,9 @@ public:
 };
 
 // What the last successful start gave. Linux has no process or thread handles
-// to keep: the process id is all there is, and the first thread's id is the
-// same number.
+// to keep: the process id is all there is.
 struct TProcessInformation {
     qint64 ProcessId = 0;
-    qint64 ThreadId = 0;
 };
 
 class TLaunchModule : public QObject {

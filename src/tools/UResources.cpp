@@ -4,8 +4,6 @@
 
 #include <QString>
 
-TFreeResourcesFn FreeResourcesPercent = nullptr;
-
 namespace {
 
 QString &MemInfoPath() {
@@ -20,10 +18,15 @@ int MemoryShare(int) {
 
 int BuiltInFigure(int) { return 80; }
 
-// Chosen before any window exists, as the program starts.
-const bool started = (StartResources(), true);
+// The first call chooses, so nothing is read while the program loads.
+int ChooseAtFirstCall(int which) {
+    StartResources();
+    return FreeResourcesPercent(which);
+}
 
 } // namespace
+
+TFreeResourcesFn FreeResourcesPercent = ChooseAtFirstCall;
 
 void StartResources(const char *meminfoPath) {
     MemInfoPath() = QString::fromLocal8Bit(meminfoPath);

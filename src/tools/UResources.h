@@ -3,12 +3,12 @@
 // share of memory still available (MemAvailable against MemTotal); where the
 // kernel's figures cannot be read, a built-in 80.
 
-// Takes which resource (0: the system resources) and gives a percentage. Set
-// when the program starts; never null afterwards.
+// Takes which resource (0: the system resources) and gives a percentage.
+// Never null: its first call chooses it by StartResources.
 using TFreeResourcesFn = int (*)(int);
 extern TFreeResourcesFn FreeResourcesPercent;
 
 // Chooses FreeResourcesPercent: the memory share when the file at
-// meminfoPath gives one, otherwise the built-in 80. Runs once at start; tests
-// run it again.
+// meminfoPath gives one, otherwise the built-in 80. Runs at the first call of
+// FreeResourcesPercent; tests run it again.
 void StartResources(const char *meminfoPath = "/proc/meminfo");

@@ -1,11 +1,13 @@
 #pragma once
-// Helpers of the converter tests: the fixture folder and what its README
-// says about each file, temporary folders, and .puz files built from a grid
-// drawing (with right checksums, so a test can then break one thing).
+// Helpers of the converter tests: the test puzzle folders and what the
+// shared fixtures' README says about each file, temporary folders, and .puz
+// files built from a grid drawing (with right checksums, so a test can then
+// break one thing).
 #include "PuzFileSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,14 +21,17 @@ namespace converttest {
 
 namespace fs = std::filesystem;
 
-inline fs::path FixturesDir() { return fs::path(XWD_FIXTURES_DIR); }
+// The project's own test puzzles (tests/data/, made by make_test_data).
+inline fs::path TestPuzzlesDir() { return fs::path(XWD_TEST_PUZZLES_DIR); }
 
-// Skips the current test when the shared fixtures are not beside the sources.
-#define XWD_NEED_FIXTURES()                                                                        \
-    do {                                                                                           \
-        if (!std::filesystem::is_directory(converttest::FixturesDir()))                            \
-            GTEST_SKIP() << "no fixture folder at " << converttest::FixturesDir();                 \
-    } while (0)
+// The shared fixture files, made by tools independent of ours, when they are
+// there: a cross-check beside the project's own puzzles, never instead of
+// them. XWD_SHARED_FIXTURES names another folder.
+inline fs::path FixturesDir() {
+    const char *dir = std::getenv("XWD_SHARED_FIXTURES");
+    return fs::path(dir && *dir ? dir : XWD_FIXTURES_DIR);
+}
+inline bool HaveSharedFixtures() { return fs::is_regular_file(FixturesDir() / "README.md"); }
 
 inline std::string ReadFile(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);

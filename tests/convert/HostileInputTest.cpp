@@ -113,7 +113,17 @@ TEST(ConvertHostileInput, IsRefusedWithAClearMessageAndNoOutput) {
              });
          },
          "the header gives 11 clues, but the grid has 10 words"},
-        {"locked", "in.puz", [&] { return Patched(whole, 0x32, 4, 2); }, "the solution is locked"},
+        {"locked, no key fits", "in.puz", [&] { return Patched(whole, 0x32, 4, 2); },
+         "the solution is scrambled and no key from 0000 to 9999 unlocks it"},
+        {"locked 30 by 30", "in.puz",
+         [] {
+             return Puz([](PuzContent &s) {
+                 s.rows.assign(30, std::string(30, 'E'));
+                 s.lockKey = 1234;
+             });
+         },
+         "the solution is scrambled and the grid is 30 by 30 squares; a puzzle file holds at "
+         "most 23 by 23"},
         {"rebus section past the end", "in.puz",
          [] {
              const std::string b = Puz([](PuzContent &s) {

@@ -66,6 +66,25 @@ TEST(ConvertJson, RefusesWhatIsNotStrictJsonNamingTheLine) {
     }
 }
 
+TEST(ConvertJson, InALargeObjectTheFirstRepeatedNameInFileOrderIsNamed) {
+    // Members m0..m39 one a line, then m7 again (line 42) and m2 (line 43).
+    std::string text = "{\n";
+    for (int k = 0; k < 40; ++k)
+        text += "\"m" + std::to_string(k) + "\": " + std::to_string(k) + ",\n";
+    text += "\"m7\": 1,\n\"m2\": 2}";
+    try {
+        Parse(text);
+        ADD_FAILURE() << "accepted";
+    } catch (const ParseError &e) {
+        EXPECT_EQ(e.Line(), 42);
+        EXPECT_NE(std::string(e.what()).find("the member \"m7\" appears twice"), std::string::npos)
+            << e.what();
+    }
+    text.replace(text.rfind("\"m7\""), 4, "\"n7\"");
+    text.replace(text.rfind("\"m2\""), 4, "\"n2\"");
+    EXPECT_EQ(Parse(text).members.size(), 42u);
+}
+
 TEST(ConvertJson, QuotedTextReadsBackTheSame) {
     const std::string text = "tab\t \"q\" \\ \x01 \x7F end \xE2\x80\x94";
     EXPECT_EQ(Parse(xwd::json::Quote(text)).text, text);

@@ -16,7 +16,50 @@ struct PuzContent {
     std::vector<std::string> clues; // raw bytes, in order; empty = "Clue 1", "Clue 2", ...
     std::string version = "1.3";
     std::vector<std::pair<std::string, std::string>> sections; // name, data
+    int lockKey = -1; // 0..9999: the solution is written locked with this key
 };
+
+// Locking as the format's locking programs do it, written out step by step
+// (the reader's unlocking is its own code): four rounds, one per key digit k
+// from the first: each letter i moves on by digit (i mod 4) in the alphabet,
+// the letters are cut k places from the front, and the halves interleaved,
+// the second half's letter first (an odd last letter stays last).
+inline std::string ScrambleLetters(std::string s, int key) {
+    const int digits[4] = {key / 1000 % 10, key / 100 % 10, key / 10 % 10, key % 10};
+    for (int k : digits) {
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = static_cast<char>('A' + (s[i] - 'A' + digits[i % 4]) % 26);
+        const std::size_t cut = static_cast<std::size_t>(k) % s.size();
+        s = s.substr(cut) + s.substr(0, cut);
+        const std::size_t mid = s.size() / 2;
+        std::string mixed;
+        for (std::size_t i = 0; i < mid; ++i)
+            mixed += std::string{s[mid + i], s[i]};
+        if (s.size() % 2)
+            mixed += s.back();
+        s = mixed;
+    }
+    return s;
+}
+
+// The solution's letters column by column, each from the top, blocks left
+// out: the order the lock works in; `put` writes such letters back.
+inline std::string ColumnLetters(const std::string &board, std::size_t w, std::size_t h) {
+    std::string letters;
+    for (std::size_t c = 0; c < w; ++c)
+        for (std::size_t r = 0; r < h; ++r)
+            if (board[r * w + c] != '.')
+                letters += board[r * w + c];
+    return letters;
+}
+inline void PutColumnLetters(std::string &board, std::size_t w, std::size_t h,
+                             const std::string &letters) {
+    std::size_t next = 0;
+    for (std::size_t c = 0; c < w; ++c)
+        for (std::size_t r = 0; r < h; ++r)
+            if (board[r * w + c] != '.')
+                board[r * w + c] = letters[next++];
+}
 
 inline void SetU16(std::string &b, std::size_t at, unsigned v) {
     b[at] = static_cast<char>(v & 0xFF);
@@ -50,6 +93,12 @@ inline std::string MakePuz(const PuzContent &content) {
             sol += s == '#' ? '.' : s;
             fill += s == '#' ? '.' : content.fill.empty() ? '-' : content.fill[r][c];
         }
+    std::uint16_t realSum = 0;
+    if (content.lockKey >= 0) {
+        const std::string real = ColumnLetters(sol, w, h);
+        realSum = PuzChecksum(reinterpret_cast<const std::uint8_t *>(real.data()), real.size(), 0);
+        PutColumnLetters(sol, w, h, ScrambleLetters(real, content.lockKey));
+    }
     std::vector<std::string> clues = content.clues;
     if (clues.empty())
         for (int k = 1; k <= WordCount(content.rows); ++k)
@@ -62,6 +111,10 @@ inline std::string MakePuz(const PuzContent &content) {
     b[0x2D] = static_cast<char>(h);
     SetU16(b, 0x2E, static_cast<unsigned>(clues.size()));
     SetU16(b, 0x30, 1);
+    if (content.lockKey >= 0) {
+        SetU16(b, 0x1E, realSum);
+        SetU16(b, 0x32, 4);
+    }
     b += sol + fill;
     for (const std::string *s : {&content.title, &content.author, &content.copyright})
         b += *s + '\0';

@@ -69,11 +69,10 @@ TEST(ConvertRoundTrip, MarkupCharactersAndTheCodePageSurvive) {
 }
 
 TEST(ConvertRoundTrip, PuzThroughAPuzzleFileIntoIpuzKeepsGridAndClues) {
-    XWD_NEED_FIXTURES();
-    for (const char *file : {"mini5.puz", "rect15x13.puz", "longclue.puz"}) {
+    for (const char *file : {"mini.puz", "wide.puz", "longclue.puz"}) {
         SCOPED_TRACE(file);
         Report report;
-        const std::string puz = ReadFile(FixturesDir() / file);
+        const std::string puz = ReadFile(TestPuzzlesDir() / file);
         const Crossword before = ReadCrossword(puz, FileKind::Puz, report);
         const std::string xwd = ConvertBytes(puz, FileKind::Puz, FileKind::Xwd, "", report);
         const Crossword after =

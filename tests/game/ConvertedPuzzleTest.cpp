@@ -6,7 +6,6 @@
 
 #include "TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -14,38 +13,41 @@ namespace {
 
 using namespace xwd::convert;
 
+// The converter's own test puzzles (tests/data/).
 QByteArray Fixture(const char *name) {
-    QFile f(QStringLiteral(XWD_FIXTURES_DIR "/") + QString::fromLatin1(name));
+    QFile f(QStringLiteral(XWD_TEST_PUZZLES_DIR "/") + QString::fromLatin1(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(ConvertedPuzzle, OpensInTheGameWithItsCluesInOrder) {
-    if (!QDir(QStringLiteral(XWD_FIXTURES_DIR)).exists())
-        GTEST_SKIP() << "no fixture folder at " << XWD_FIXTURES_DIR;
-    const std::vector<std::string> mini = {"Pig's muddy home",
-                                           "Jingling boot accessories",
-                                           "In a key, like Vivaldi's The Four Seasons",
+    const std::vector<std::string> mini = {"Where a pig lives",
+                                           "Riders\x92 heel prods",
+                                           "Like music written in a key",
                                            "\x93"
-                                           "Ew!\x94 in a kid\x92s \"review\"",
-                                           "Teapot feature",
-                                           "Cry hard",
-                                           "Golf peg",
+                                           "Gross!\x94 in a child\x92s \"words\"",
+                                           "Kettle\x92s outlet",
+                                           "Weep loudly",
+                                           "Golfer\x92s peg",
                                            "Sixteenth of a pound",
-                                           "Pedal in a coup\xE9",
-                                           "Cunning & crafty"};
+                                           "Stop pedal in a coup\xE9",
+                                           "Crafty & cunning"};
+    // The 21 by 21 .ipuz holds the bundled Grand puzzle.
+    QFile grandFile(QStringLiteral(XWD_TEST_DATA_DIR "/Grand.xwd"));
+    ASSERT_TRUE(grandFile.open(QIODevice::ReadOnly));
+    const std::vector<std::string> grand =
+        xwd::ClueListTexts(RecordFromBytes(grandFile.readAll().toStdString()));
     const struct {
         const char *file;
-        std::size_t clues;
-        std::vector<std::string> first; // the first clues of the list
-        std::string last;
+        QString author;
+        std::vector<std::string> clues;
     } cases[] = {
-        {"mini5.puz", 10, mini, "Cunning & crafty"},
-        {"mini5.ipuz", 10, mini, "Cunning & crafty"},
-        {"grand21.ipuz",
-         148,
-         {"Shrub for a garden hedge", "Tent support", "Took the bus"},
-         "Driest"},
-        {"rect15x13.puz", 66, {"Pouch in a plant or animal", "Petty quarrels"}, "Weep"},
+        {"mini.puz", QStringLiteral("Ren\u00e9e Setter"), mini},
+        {"mini.ipuz", QStringLiteral("Ren\u00e9e Setter"), mini},
+        {"grand21.ipuz", QStringLiteral("Wordlatch Setters"), grand},
+        {"wide.puz",
+         QStringLiteral("Ann Setter"),
+         {"Kettle part", "Cry hard", "Boot prods", "Tonal", "Icky", "Golf peg", "Weight",
+          "Stop pedal", "Cunning"}},
     };
     xwdtest::TempEnv env;
     TXwdProcs procs;
@@ -60,14 +62,10 @@ TEST(ConvertedPuzzle, OpensInTheGameWithItsCluesInOrder) {
         procstest::WriteFile(path, QByteArray::fromStdString(xwd));
 
         procs.LoadPuzzle(path);
-        EXPECT_EQ(procs.PuzzleAuthor(), QStringLiteral("Ann Onym"));
+        EXPECT_EQ(procs.PuzzleAuthor(), c.author);
         EXPECT_EQ(procs.PuzzleLanguage(), 0);
         const std::vector<std::string> list = xwd::ClueListTexts(procs.Puzzle);
-        ASSERT_EQ(list.size(), c.clues);
-        EXPECT_EQ(std::vector<std::string>(list.begin(),
-                                           list.begin() + static_cast<long>(c.first.size())),
-                  c.first);
-        EXPECT_EQ(list.back(), c.last);
+        EXPECT_EQ(list, c.clues);
         // Choosing list line p selects the word whose clue index is p + 1.
         for (std::size_t p = 0; p < list.size(); ++p) {
             const auto hit = xwd::FindClue(procs.Puzzle, static_cast<int>(p) + 1);

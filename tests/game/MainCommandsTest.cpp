@@ -1,5 +1,6 @@
 // The command table: every row builds its menu item or button under its
-// name, and a command without a handler stays disabled in every state.
+// name, every command has its handler, and a command follows the window's
+// states and runs its handler.
 #include "MainSupport.h"
 
 #include "XwdGameCommands.h"
@@ -16,27 +17,6 @@ QObject *Built(const TXwdGameMainForm &form, const TXwdCommand &row) {
     return form.findChild<QObject *>(QLatin1String(row.Name));
 }
 
-bool IsSeparator(const TXwdCommand &row) { return row.Text == nullptr; }
-bool IsMenu(const TXwdCommand &row) {
-    return std::holds_alternative<QMenu * TXwdGameMainForm::*>(row.Slot);
-}
-
-// Each command that is not built, with whether it reads as enabled now.
-std::vector<std::string> EnabledButNotBuilt(const TXwdGameMainForm &form) {
-    std::vector<std::string> wrong;
-    for (const TXwdCommand &row : XwdCommandTable()) {
-        if (row.Handler || IsSeparator(row) || IsMenu(row))
-            continue;
-        QObject *o = Built(form, row);
-        const bool enabled = qobject_cast<QAction *>(o)   ? qobject_cast<QAction *>(o)->isEnabled()
-                             : qobject_cast<QWidget *>(o) ? qobject_cast<QWidget *>(o)->isEnabled()
-                                                          : true;
-        if (enabled)
-            wrong.push_back(row.Name);
-    }
-    return wrong;
-}
-
 } // namespace
 
 TEST_F(MainWindowTest, EveryRowOfTheCommandTableIsBuiltUnderItsName) {
@@ -48,6 +28,11 @@ TEST_F(MainWindowTest, EveryRowOfTheCommandTableIsBuiltUnderItsName) {
         // The window's member of the row holds what was built.
         std::visit([&](auto slot) { EXPECT_EQ(static_cast<QObject *>((*form_).*slot), o); },
                    row.Slot);
+        // A menu item with a caption and a button are commands: they and only
+        // they have a handler.
+        auto *item = qobject_cast<QAction *>(o);
+        const bool command = qobject_cast<QToolButton *>(o) || (item && !item->isSeparator());
+        EXPECT_EQ(row.Handler != nullptr, command);
         if (auto *b = qobject_cast<QToolButton *>(o)) {
             EXPECT_EQ(b->x(), row.Left);
             EXPECT_FALSE(b->icon().isNull());
@@ -55,18 +40,14 @@ TEST_F(MainWindowTest, EveryRowOfTheCommandTableIsBuiltUnderItsName) {
     }
 }
 
-TEST_F(MainWindowTest, CommandsNotBuiltStayDisabledInEveryState) {
-    WriteSetting("DictPath", "/usr/bin/dict");
-    WriteSetting("ThesPath", "/usr/bin/thes");
+TEST_F(MainWindowTest, CommandsFollowTheWindowsStatesAndRunTheirHandlers) {
     const QString a = WritePuzzle("a.xwd");
     Start();
-    EXPECT_EQ(EnabledButNotBuilt(*form_), std::vector<std::string>{}) << "logo window";
+    EXPECT_FALSE(form_->Save1->isEnabled());
+    EXPECT_FALSE(form_->LetterBtn->isEnabled());
     XwdProcs->LoadPuzzle(a);
     XwdProcs->CurrentPuzzlePath = a;
     form_->ShowOpenedPuzzle();
-    form_->LoadMenuSettings();
-    EXPECT_EQ(EnabledButNotBuilt(*form_), std::vector<std::string>{}) << "solving";
-    // A built command in the same states is enabled, and runs its handler.
     EXPECT_TRUE(form_->Save1->isEnabled());
     EXPECT_TRUE(form_->LetterBtn->isEnabled());
     form_->GridForm()->SelectWord({1, 1}, xwd::Across);

@@ -5,7 +5,6 @@
 #include "TzLabel.h"
 #include "XwdErrors.h"
 #include "XwdGameApplication.h"
-#include "XwdGameCommands.h"
 #include "XwdSettings.h"
 
 #include <QDir>
@@ -22,7 +21,7 @@ struct ButtonState {
     const char *name;
     int left;
     bool visible;
-    bool enabled;     // in this state, once the command is built
+    bool enabled;     // in this state
     const char *hint; // shown while enabled
 };
 
@@ -36,9 +35,8 @@ void ExpectButtons(const TXwdGameMainForm &form, std::initializer_list<ButtonSta
         if (auto *button = qobject_cast<QToolButton *>(w)) {
             EXPECT_EQ(button->size(), QSize(25, 26));
             EXPECT_TRUE(button->autoRaise());
-            const bool enabled = b.enabled && XwdCommandBuilt(b.name);
-            EXPECT_EQ(button->isEnabled(), enabled);
-            EXPECT_EQ(button->toolTip(), enabled ? QString::fromUtf8(b.hint) : QString());
+            EXPECT_EQ(button->isEnabled(), b.enabled);
+            EXPECT_EQ(button->toolTip(), b.enabled ? QString::fromUtf8(b.hint) : QString());
         } else {
             EXPECT_EQ(w->size(), QSize(4, 20));
             EXPECT_EQ(w->y(), 5);
@@ -85,7 +83,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
     struct Item {
         const char *menu, *name, *caption;
         QKeySequence shortcut;
-        bool enabled; // once built; hidden items count as disabled
+        bool enabled; // hidden items count as disabled
     };
     const Item items[] = {
         {"Puzzle1", "Solve1", "&Solve...", {}, true},
@@ -136,7 +134,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
         EXPECT_EQ(a->isSeparator(), separator);
         EXPECT_EQ(a->text(), QString::fromUtf8(it.caption));
         EXPECT_EQ(a->shortcut(), it.shortcut);
-        EXPECT_EQ(a->isEnabled(), it.enabled && (separator || XwdCommandBuilt(it.name)));
+        EXPECT_EQ(a->isEnabled(), it.enabled);
     }
     EXPECT_EQ(form_->Puzzle1->actions().indexOf(form_->History1), 7);
     EXPECT_FALSE(form_->History1->icon().isNull());
@@ -161,12 +159,11 @@ TEST_F(MainWindowTest, StartupReadsMenuSettings) {
         WriteSetting("MouseDir", c.mouseDir);
         WriteSetting("PlaySounds", c.playSounds);
         Start();
-        const bool dictOn = c.dictOn && XwdCommandBuilt("Dictionary1");
-        EXPECT_EQ(form_->Dictionary1->isEnabled(), dictOn);
-        EXPECT_EQ(form_->Thesaurus1->isEnabled(), c.thesOn && XwdCommandBuilt("Thesaurus1"));
-        EXPECT_EQ(form_->DictBtn->isEnabled(), dictOn && XwdCommandBuilt("DictBtn"));
+        EXPECT_EQ(form_->Dictionary1->isEnabled(), c.dictOn);
+        EXPECT_EQ(form_->Thesaurus1->isEnabled(), c.thesOn);
+        EXPECT_EQ(form_->DictBtn->isEnabled(), c.dictOn);
         EXPECT_EQ(form_->DictBtn->toolTip(),
-                  form_->DictBtn->isEnabled() ? QStringLiteral("Open dictionary") : QString());
+                  c.dictOn ? QStringLiteral("Open dictionary") : QString());
         EXPECT_EQ(form_->SwapMouse1->icon().cacheKey(), form_->ImageList1[c.picture].cacheKey());
         EXPECT_EQ(XwdProcs->SoundMode, c.soundMode);
         TearDown();
@@ -197,8 +194,7 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     EXPECT_FALSE(form_->ProgBar->isVisible());
     for (QAction *a : {form_->Save1, form_->Print1, form_->ScorePuzzle1, form_->ReverttoSaved1,
                        form_->Clock1, form_->AutoArrange1})
-        EXPECT_EQ(a->isEnabled(), XwdCommandBuilt(qPrintable(a->objectName())))
-            << a->objectName().toStdString();
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     ASSERT_NE(form_->GridForm(), nullptr);
     ASSERT_NE(form_->ClueForm(), nullptr);
 

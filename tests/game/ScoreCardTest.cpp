@@ -1,7 +1,6 @@
 // The Score command: the verdict, the card's set-up with its cues and the
 // celebration, and what each of the card's buttons does.
 #include "CheckSupport.h"
-#include "XwdGameCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -197,9 +196,7 @@ TEST_F(ScoreCardTest, RecycleSendsTheFileToTheTrashAndForgetsThePuzzle) {
         EXPECT_TRUE(off->toolTip().isEmpty());
     }
     EXPECT_TRUE(form_->Clock1->isEnabled());
-    if (XwdCommandBuilt("AutoArrange1")) {
-        EXPECT_TRUE(form_->AutoArrange1->isEnabled());
-    }
+    EXPECT_TRUE(form_->AutoArrange1->isEnabled());
     EXPECT_NE(form_->GridForm(), nullptr) << "the windows stay";
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
     EXPECT_FALSE(XwdProcs->PuzzleModified);

@@ -1,11 +1,10 @@
 #include "ConvertCommand.h"
 
 #include "Convert.h"
+#include "ConvertFiles.h"
+#include "Text.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
+#include <sys/stat.h>
 
 namespace xwd::convert {
 
@@ -15,40 +14,20 @@ constexpr char kUsage[] = "usage: wordlatch-convert IN OUT [--force]\n"
                           "  IN.puz or IN.ipuz into OUT.xwd, or IN.xwd into OUT.ipuz;\n"
                           "  --force replaces an existing OUT\n";
 
-// A crossword file is tens of kilobytes; a larger input is refused before it
-// is parsed, which bounds the memory a hostile file can make the reader use.
-constexpr qint64 kMaxInput = 2 * 1024 * 1024;
-
-QString Native(const std::string &path) { return QString::fromStdString(path); }
-
-std::string ReadInput(const std::string &path) {
-    QFile file(Native(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw ConvertError("cannot read " + path + ": " + file.errorString().toStdString());
-    if (file.size() > kMaxInput)
-        throw ConvertError(path + " is too large for a crossword file");
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ConvertError("cannot read " + path + ": " + file.errorString().toStdString());
-    return data.toStdString();
-}
-
-// Writes through a temporary file in the same folder that is flushed to disk
-// and renamed over the target; on any failure the temporary file is removed
-// and the target is untouched.
-void WriteOutput(const std::string &path, const std::string &data) {
-    QSaveFile file(Native(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ConvertError("cannot write " + path + ": " + file.errorString().toStdString());
-    if (file.write(data.data(), static_cast<qint64>(data.size())) !=
-            static_cast<qint64>(data.size()) ||
-        !file.commit())
-        throw ConvertError("cannot write " + path + ": " + file.errorString().toStdString());
+// The name of the input without its folder and last extension: the title of
+// an .ipuz output.
+std::string TitleOf(const std::string &path) {
+    const std::string name = FileNameOf(path);
+    const std::size_t dot = name.rfind('.');
+    return ValidUtf8(dot == std::string::npos ? name : name.substr(0, dot));
 }
 
 } // namespace
 
 int RunConvertCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+    // Every line printed shows names and file content with their invisible
+    // and undecodable characters escaped.
+    auto say = [](std::ostream &to, const std::string &line) { to << ForMessage(line) << "\n"; };
     std::vector<std::string> paths;
     bool force = false;
     for (const std::string &a : args) {
@@ -58,7 +37,8 @@ int RunConvertCommand(const std::vector<std::string> &args, std::ostream &out, s
             out << kUsage;
             return 0;
         } else if (a.size() > 1 && a[0] == '-') {
-            err << "wordlatch-convert: unknown option " << a << "\n" << kUsage;
+            say(err, "wordlatch-convert: unknown option " + a);
+            err << kUsage;
             return 2;
         } else
             paths.push_back(a);
@@ -72,31 +52,42 @@ int RunConvertCommand(const std::vector<std::string> &args, std::ostream &out, s
     const FileKind from = KindOfName(in);
     const FileKind to = KindOfName(outPath);
     if (!CanConvert(from, to)) {
-        err << "wordlatch-convert: cannot convert " << in << " into " << outPath
-            << ": .puz and .ipuz files go into .xwd files, .xwd files into .ipuz\n";
+        say(err, "wordlatch-convert: cannot convert " + in + " into " + outPath +
+                     ": .puz and .ipuz files go into .xwd files, .xwd files into .ipuz");
         return 2;
     }
-    try {
-        const QFileInfo target(Native(outPath));
-        if (!force && (target.exists() || target.isSymLink()))
-            throw ConvertError(outPath + " already exists; give --force to replace it");
-        if (target.isDir())
-            throw ConvertError(outPath + " is a folder");
-        const std::string input = ReadInput(in);
-        Report report;
-        const std::string title = QFileInfo(Native(in)).completeBaseName().toStdString();
-        const std::string output = ConvertBytes(input, from, to, title, report);
-        WriteOutput(outPath, output);
-        for (const std::string &line : report)
-            out << line << "\n";
-        out << "wrote " << outPath << "\n";
-        return 0;
-    } catch (const ConvertError &e) {
-        err << "wordlatch-convert: " << in << ": " << e.what() << "\n";
-    } catch (const std::exception &e) {
-        err << "wordlatch-convert: " << in << ": " << e.what() << "\n";
+    struct stat st {};
+    const bool exists = ::lstat(outPath.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        say(err, "wordlatch-convert: " + outPath + " is a folder");
+        return 1;
     }
-    return 1;
+    if (exists && !force) {
+        say(err, "wordlatch-convert: " + outPath + " already exists; give --force to replace it");
+        return 1;
+    }
+    std::string input, why;
+    if (!ReadFileChecked(in, input, &why)) {
+        say(err, "wordlatch-convert: cannot read " + in + ": " + why);
+        return 1;
+    }
+    Report report;
+    std::string output;
+    try {
+        output = ConvertBytes(input, from, to, TitleOf(in), report);
+    } catch (const std::exception &e) {
+        say(err, "wordlatch-convert: " + in + ": " + e.what());
+        return 1;
+    }
+    if (!WriteFileChecked(outPath, output, &why,
+                          force ? WriteMode::Replace : WriteMode::KeepExisting)) {
+        say(err, "wordlatch-convert: cannot write " + outPath + ": " + why);
+        return 1;
+    }
+    for (const std::string &line : report)
+        say(out, line);
+    say(out, "wrote " + outPath);
+    return 0;
 }
 
 } // namespace xwd::convert
