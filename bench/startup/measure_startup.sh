@@ -6,7 +6,7 @@
 # memory. Three programs take turns, RUNS rounds (default 11): the empty
 # window, the game on its logo window, the game started on a 23 by 23 puzzle
 # of 170 words. Each run has a fresh private HOME and folder on an X display
-# of its own (Xvfb). Prints median, minimum and maximum of each; with
+# of its own (Xvfb, with openbox when it is installed). Prints median, minimum and maximum of each; with
 # valgrind installed (CALLGRIND=0 leaves it out) also the instructions each
 # program runs up to its first painting, which a busy machine does not change.
 #   usage: measure_startup.sh [BUILD_DIR]      (a Release build is meant)
@@ -25,7 +25,9 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -43,6 +45,14 @@ if [ -z "$display" ]; then
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
     sleep 0.05
   done
+  # A window manager, as on a desktop: it maximises the game's window when a
+  # puzzle opens, so the start on the puzzle paints its grid and clue list
+  # at full size (XWD_BENCH_WM=0 measures without one).
+  if [ "${XWD_BENCH_WM:-1}" != 0 ] && command -v openbox >/dev/null; then
+    DISPLAY="$display" openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+  fi
 fi
 
 # run [TOOL...] -- PROGRAM [ARGS...]: one start in a fresh folder; prints the
@@ -67,6 +77,7 @@ start() {
     puzzle23) run "$launch" "$game" Big.xwd ;;
   esac
 }
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for name in "${names[@]}"; do start "$name" >/dev/null; done # warm the file cache
 for _ in $(seq "$runs"); do
   for name in "${names[@]}"; do start "$name" >>"$work/$name"; done
@@ -78,7 +89,7 @@ stats() {
     m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
     printf "%s %s %s\n", m, a[1], a[NR] }'
 }
-echo "runs: $runs each, alternating; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "runs: $runs each, alternating; window manager: $([ -n "$wm_pid" ] && echo openbox || echo none); load before: $load_before, after: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-9s %24s %30s\n' "" "first paint ms (min-max)" "peak KiB (min-max)"
 for name in "${names[@]}"; do
   read -r tm tl th < <(stats "$work/$name" 1)
