@@ -8,7 +8,8 @@
 # of 170 words. Each run has a fresh private HOME and folder on an X display
 # of its own (Xvfb, with openbox when it is installed). Prints median, minimum and maximum of each; with
 # valgrind installed (CALLGRIND=0 leaves it out) also the instructions each
-# program runs up to its first painting, which a busy machine does not change.
+# program runs in one start (to its first painting, then it quits), which a
+# busy machine does not change.
 #   usage: measure_startup.sh [BUILD_DIR]      (a Release build is meant)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -99,7 +100,7 @@ for name in "${names[@]}"; do
 done
 
 if [ "${CALLGRIND:-1}" != 0 ] && command -v valgrind >/dev/null; then
-  echo "instructions to the first painting (callgrind, one run each):"
+  echo "instructions of one run, to the first painting and out (callgrind):"
   for name in "${names[@]}"; do
     out=$work/cg.$name
     case $name in
