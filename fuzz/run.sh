@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Short, bounded fuzzing runs of the puzzle model, the settings store and the
-# converter. $1: the fuzz build folder. Fails when a fuzzer finds a crash, a
+# Short, bounded fuzzing runs of the puzzle model, the settings store, the
+# converter and the readers of setting values, file names, the book list and
+# printed clue text. $1: the fuzz build folder. Fails when a fuzzer finds a crash, a
 # sanitizer report or a broken check; the input that caused it is left in that
 # folder as crash-* or similar.
 set -euo pipefail
@@ -17,11 +18,14 @@ done
 work=$(mktemp -d /tmp/xwd-fuzz.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# run NAME CORPUS MAX_LEN: one fuzzer for the given time.
+src=$(cd "$(dirname "$0")" && pwd)
+
+# run NAME CORPUS MAX_LEN [OPTION...]: one fuzzer for the given time.
 run() {
   local name=$1 corpus=$2 maxlen=$3 log="$build/$1.log"
+  shift 3
   "$build/fuzz/$name" -max_total_time="$seconds" -seed="$seed" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/$name-" "$corpus" 2>"$log" || {
+    -print_final_stats=1 -artifact_prefix="$build/$name-" "$@" "$corpus" 2>"$log" || {
     tail -60 "$log" >&2
     exit 1
   }
@@ -50,5 +54,18 @@ run fuzz_settings "$work/settings" 4096
 if [ -x "$build/fuzz/fuzz_convert" ]; then
   mkdir -p "$work/convert"
   cp "$build"/fuzz/convert_seeds/* "$build"/fuzz/seeds/*.xwd "$work/convert"/ 2>/dev/null || true
-  run fuzz_convert "$work/convert" 16384
+  # .ipuz files of every structure the reader walks (objects for squares and
+  # clues, other block and empty marks, escapes, the largest grid and one
+  # above it, one field of the wrong kind each) and a dictionary of JSON and
+  # .ipuz words, so mutations keep the
+  # JSON valid; room for a 23 by 23 grid with long clues.
+  cp "$src"/ipuz/*.ipuz "$work/convert"/
+  run fuzz_convert "$work/convert" 65536 -dict="$src/ipuz.dict"
+fi
+
+# Setting values, file names, book lists and clue texts.
+if [ -x "$build/fuzz/fuzz_values" ]; then
+  mkdir -p "$work/values"
+  cp "$src"/values/* "$work/values"/
+  run fuzz_values "$work/values" 4096
 fi

@@ -2,7 +2,7 @@
 # Installs what is missing, builds with the address and undefined-behaviour
 # sanitizers and warnings as errors, starts the services the tests need (a
 # virtual X server, a sound server with a null sink, a private print
-# spooler) and runs every test,
+# spooler, a private accessibility bus) and runs every test,
 # then a short fuzzing run of the puzzle model.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,6 +18,7 @@ cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
   [ -n "${SPOOLER_DIR:-}" ] && bash "$top/scripts/print_spooler.sh" stop "$SPOOLER_DIR" || true
+  [ -n "${A11Y_DIR:-}" ] && bash "$top/scripts/a11y_bus.sh" stop "$A11Y_DIR" || true
   rm -rf "$svc"
 }
 trap cleanup EXIT
@@ -54,6 +55,14 @@ if [ -x /usr/sbin/cupsd ] && [ -x /usr/lib/cups/backend/cups-pdf ] && [ -w /etc/
 else
   echo "test.sh: no print spooler (cups and printer-driver-cups-pdf as root); the printer tests skip" >&2
 fi
+
+# A private accessibility bus: a session bus of its own with the desktop's
+# accessibility bus launcher on it (its sockets under $svc; stopped at the
+# end), for the test that reads the game as a screen reader does.
+A11Y_DIR="$svc/a11y"
+a11y_env=$(bash "$top/scripts/a11y_bus.sh" start "$A11Y_DIR")
+eval "$a11y_env"
+export XWD_TEST_A11Y_BUS
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"

@@ -66,7 +66,7 @@ const TXwdCommand kCommands[] = {
      Tool<&F::Thesaurus1>},
 
     {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
-    {&F::Help2, "Help2", "&Contents", 0, nullptr, 0, true, true, Run<&F::Contents1Click>},
+    {&F::Help2, "Help2", "&Contents", Qt::Key_F1, nullptr, 0, true, true, Run<&F::Contents1Click>},
     {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true,
      Run<&F::HelpTopics1Click>},
     {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, Run<&F::WantMore1Click>},
@@ -92,6 +92,24 @@ const TXwdCommand kCommands[] = {
     {&F::Sep3, "Sep3", nullptr, 0, nullptr, 246, true, true, nullptr},
     {&F::ExitBtn, "ExitBtn", "Exit Wordlatch", 0, "exit", 251, true, true, Run<&F::Exit1Click>},
 };
+
+// What an assistive technology calls each toolbar button: the command it
+// runs (the hint, which a disabled button does not show, is its description).
+const struct {
+    const char *Button, *Name;
+} kButtonNames[] = {
+    {"OpenBtn", "Solve"},       {"SaveBtn", "Save"},          {"LetterBtn", "Reveal letter"},
+    {"WordBtn", "Reveal word"}, {"CheatBtn", "Show answers"}, {"ScoreBtn", "Score"},
+    {"ClockBtn", "Clock"},      {"PrintBtn", "Print"},        {"DictBtn", "Dictionary"},
+    {"ExitBtn", "Exit"},
+};
+
+QString ButtonName(const char *button) {
+    for (const auto &b : kButtonNames)
+        if (std::strcmp(b.Button, button) == 0)
+            return QString::fromUtf8(b.Name);
+    return QString::fromUtf8(button);
+}
 
 const char *const kHintProperty = "xwdHint";
 constexpr int kToolBarHeight = 30;
@@ -179,6 +197,7 @@ void TXwdGameMainForm::CreateCommands() {
     menuBar()->setNativeMenuBar(false); // the client area starts below the menu bar
     ToolBar1 = new QFrame(client_);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setAccessibleName(QStringLiteral("Toolbar"));
     // A sunken box is the etched rim of a lowered outer and raised inner bevel.
     ToolBar1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     ToolBar1->setLineWidth(1);
@@ -215,6 +234,8 @@ void TXwdGameMainForm::CreateCommands() {
                     b->setIconSize(kButtonPictureSize);
                     b->setGeometry(QRect(QPoint(row.Left, kButtonTop), kButtonSize));
                     b->setProperty(kHintProperty, text);
+                    b->setAccessibleName(ButtonName(row.Name));
+                    b->setAccessibleDescription(text);
                     ConnectCommand(b, row);
                     SetButtonEnabled(b, row.Enabled);
                     b->setVisible(row.Shown);
@@ -232,6 +253,7 @@ void TXwdGameMainForm::CreateCommands() {
 
     ProgBar = new QProgressBar(ToolBar1);
     ProgBar->setObjectName(QStringLiteral("ProgBar"));
+    ProgBar->setAccessibleName(QStringLiteral("Progress"));
     ProgBar->setRange(0, 100);
     ProgBar->setTextVisible(false);
     ProgBar->setGeometry(kProgressBarPlace);
@@ -245,6 +267,7 @@ void TXwdGameMainForm::SetButtonEnabled(QToolButton *button, bool enabled) {
 
 void TXwdGameMainForm::SetButtonHint(QToolButton *button, const QString &hint) {
     button->setProperty(kHintProperty, hint);
+    button->setAccessibleDescription(hint);
     SetButtonEnabled(button, button->isEnabled());
 }
 

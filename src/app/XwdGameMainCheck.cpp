@@ -58,7 +58,10 @@ void TXwdGameMainForm::StartOverShownPuzzle() {
     if (clueForm_)
         clueForm_->SelectEntry(-1);
     ClueBar->setText(QString());
-    XwdProcs->SavePuzzle(XwdProcs->CurrentPuzzlePath);
+    // Until the emptied grid is in the file (the player may keep it unsaved
+    // when another program changed the file), closing saves it.
+    XwdProcs->PuzzleModified = true;
+    WritePuzzleFile();
 }
 
 void TXwdGameMainForm::ClockBtnClick() {

@@ -73,7 +73,7 @@ void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
     QString name = FileNamePart(entry.chopped(std::min(RecentSuffix.size(), entry.size())));
     name.chop(std::min<qsizetype>(4, name.size())); // the extension with its dot
     // An "&" of the name is shown, not taken as the item's accelerator.
-    name = UpperAZ(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    name = UpperAZ(DisplayFileName(name)).replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
     item->setIcon(ImageList1[0]);
@@ -90,7 +90,7 @@ void TXwdGameMainForm::History1Click(int item) {
     }
     QString path = ReadSetting(HistorySetting(item));
     path.chop(std::min<qsizetype>(RecentSuffix.size(), path.size()));
-    // (The open puzzle's entry holds its name as shown.)
+    // (An entry stored by an earlier version holds such a name as shown.)
     if (path == XwdProcs->CurrentPuzzlePath || path == DisplayFileName(XwdProcs->CurrentPuzzlePath))
         return;
     if (!SaveBeforeOpening())
@@ -100,11 +100,11 @@ void TXwdGameMainForm::History1Click(int item) {
     try {
         XwdProcs->LoadPuzzle(path);
         XwdProcs->CurrentPuzzlePath = path;
-        QDir::setCurrent(QFileInfo(path).absolutePath());
+        SetCurrentFolder(QFileInfo(path).absolutePath());
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
         XwdProcs->ShowError(
-            QFileInfo::exists(path)
+            FileKindOf(path) != TFileKind::Missing
                 ? QStringLiteral("Puzzle not in Wordlatch format or is corrupt.")
                 : QStringLiteral("Unable to locate this puzzle from path in history list."));
     }
@@ -114,12 +114,11 @@ bool TXwdGameMainForm::SaveBeforeOpening() {
     if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() || !Save1->isEnabled())
         return true;
     try {
-        SaveBtnClick();
+        return SaveOpenPuzzle();
     } catch (const std::exception &failure) {
         ShowException(failure);
         return false;
     }
-    return true;
 }
 
 void TXwdGameMainForm::ReverttoSaved1Click() {

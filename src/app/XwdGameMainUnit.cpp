@@ -21,8 +21,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -103,6 +105,7 @@ void TXwdGameMainForm::CreateClientArea() {
 
     MdiArea = new QMdiArea(client_);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    MdiArea->setAccessibleName(QStringLiteral("Puzzle windows"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(MdiArea, 1);
@@ -116,6 +119,7 @@ void TXwdGameMainForm::CreateClientArea() {
 
     LogoPanel = new QFrame(client_);
     LogoPanel->setObjectName(QStringLiteral("LogoPanel"));
+    LogoPanel->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition"));
     LogoPanel->setFrameShape(QFrame::NoFrame);
     LogoPanel->setAutoFillBackground(true);
     QPalette white = LogoPanel->palette();
@@ -123,6 +127,7 @@ void TXwdGameMainForm::CreateClientArea() {
     LogoPanel->setPalette(white);
     LogoImage = new QLabel(LogoPanel);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition logo"));
     const QPixmap logo = QPixmap::fromImage(kLogoPicture.Image());
     LogoImage->setPixmap(logo);
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
@@ -164,13 +169,16 @@ void TXwdGameMainForm::FormCreate() {
 
 void TXwdGameMainForm::FormShow() {
     // A setting of the wrong kind does not stop the start-up half way: it is
-    // read as its default and reported once the start-up is done.
+    // read as its default and reported once the start-up is done; so is a
+    // settings file that is not read at all.
     QStringList failures;
     {
         TSettingFailures collect;
         StartUp();
         failures = collect.Messages();
     }
+    if (const std::optional<QString> refusal = SettingsFileRefusal())
+        failures.prepend(*refusal);
     for (const QString &failure : std::as_const(failures))
         ShowException(failure);
 }
@@ -178,7 +186,10 @@ void TXwdGameMainForm::FormShow() {
 void TXwdGameMainForm::StartUp() {
     // Qt measures in device-independent pixels, so there is no font scaling to undo.
     // A failed unpacking is reported and the start-up goes on without the book.
+    // What a game killed while it wrote left in the puzzles folder goes first,
+    // before this start writes anything there.
     RunCommand([] {
+        XwdProcs->RemoveStaleFiles(QDir::currentPath());
         if (ReadSetting(xwd::setting::FirstTime) == 0)
             XwdProcs->UnpackPuzzleBook();
     });
@@ -317,8 +328,8 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         SetButtonEnabled(b, true);
     ShowSolvingWindows();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
-    // The settings hold text: a name that is not UTF-8 is stored as shown.
-    WriteSetting(xwd::setting::CurrentPuzzle, DisplayFileName(XwdProcs->CurrentPuzzlePath));
+    // A name that is not UTF-8 keeps its bytes in the settings too.
+    WriteSetting(xwd::setting::CurrentPuzzle, XwdProcs->CurrentPuzzlePath);
     if (!XwdProcs->CurrentPuzzlePath.isEmpty())
         RebuildRecentPuzzles();
     ResetShownClock();
@@ -355,13 +366,16 @@ void TXwdGameMainForm::ShowProgress() {
     FinishBusy();
 }
 
-void TXwdGameMainForm::SaveBtnClick() {
+void TXwdGameMainForm::SaveBtnClick() { SaveOpenPuzzle(); }
+
+bool TXwdGameMainForm::SaveOpenPuzzle() {
     if (saving_)
-        return; // the save under way writes the record as it is when its progress ends
+        return true; // the save under way writes the record as it is when its progress ends
     saving_ = true;
+    bool saved = false;
     try {
         ShowProgress();
-        XwdProcs->SavePuzzle(XwdProcs->CurrentPuzzlePath);
+        saved = WritePuzzleFile();
     } catch (...) {
         saving_ = false;
         closePending_ = false; // the player sees the failure; the window stays
@@ -369,7 +383,65 @@ void TXwdGameMainForm::SaveBtnClick() {
         throw;
     }
     saving_ = false;
+    if (!saved)
+        closePending_ = false; // the player chose to keep the letters unsaved
     FinishBusy();
+    return saved;
+}
+
+bool TXwdGameMainForm::WritePuzzleFile() {
+    const QString path = XwdProcs->CurrentPuzzlePath;
+    if (XwdProcs->ChangedSinceLastSeen(path)) {
+        switch (AskAboutChangedFile(path)) {
+        case TChangedFileAnswer::SaveAnyway: break;
+        case TChangedFileAnswer::Reloaded: return true;
+        case TChangedFileAnswer::Cancel: return false;
+        }
+    }
+    XwdProcs->SavePuzzle(path);
+    return true;
+}
+
+TXwdGameMainForm::TChangedFileAnswer TXwdGameMainForm::AskAboutChangedFile(const QString &path) {
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
+                    QStringLiteral("The puzzle file %1 was changed by another program since it "
+                                   "was opened.")
+                        .arg(DisplayFileName(QDir::toNativeSeparators(path))),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ChangedFileBox"));
+    QPushButton *saveAnyway =
+        box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
+    saveAnyway->setObjectName(QStringLiteral("SaveAnywayBtn"));
+    QPushButton *reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    reload->setObjectName(QStringLiteral("ReloadBtn"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == saveAnyway)
+        return TChangedFileAnswer::SaveAnyway;
+    if (box.clickedButton() != reload)
+        return TChangedFileAnswer::Cancel;
+
+    QMessageBox confirm(QMessageBox::Question, ApplicationTitle,
+                        QStringLiteral("Load the puzzle as it is in the file now? The letters "
+                                       "entered since it was last saved will be lost."),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    confirm.setObjectName(QStringLiteral("ReloadBox"));
+    confirm.setDefaultButton(QMessageBox::No);
+    if (confirm.exec() != QMessageBox::Yes)
+        return TChangedFileAnswer::Cancel;
+    try {
+        XwdProcs->LoadPuzzle(path);
+    } catch (const EInOutError &) {
+        XwdProcs->ShowError(kNotWordlatch);
+        return TChangedFileAnswer::Cancel;
+    }
+    // The file may now hold another puzzle: it is shown as at an opening.
+    ShowOpenedPuzzle();
+    XwdProcs->PuzzleModified = false;
+    return TChangedFileAnswer::Reloaded;
 }
 
 // Runs what was asked for while the program waited, once nothing waits any more.
@@ -394,7 +466,7 @@ void TXwdGameMainForm::FormCloseQuery(bool &CanClose) {
     CanClose = true;
     if (XwdProcs->PuzzleModified && !XwdProcs->CurrentPuzzlePath.isEmpty() && Save1->isEnabled()) {
         try {
-            SaveBtnClick();
+            CanClose = SaveOpenPuzzle();
         } catch (const std::exception &failure) {
             // Closing now would lose the player's changes.
             ShowException(failure);

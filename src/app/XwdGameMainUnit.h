@@ -103,6 +103,16 @@ public:
     // About 0.6 s of progress bar, processing events; run before saving and printing.
     void ShowProgress();
     void SaveBtnClick();
+    // The Save command's work: the progress display, then WritePuzzleFile.
+    // False when the player kept the letters unsaved; throws when the write
+    // failed.
+    bool SaveOpenPuzzle();
+    // Writes the record into its file. When another program changed the file
+    // since this game read or wrote it, asks first: Save Anyway writes,
+    // Reload loads the file instead (after a second yes), Cancel writes
+    // nothing. False when nothing was written or loaded, so the letters stay
+    // unsaved; throws when the write failed.
+    bool WritePuzzleFile();
     void PrintBtnClick(); // XwdGameMainPrint.cpp, with PrinterSetup1Click
     void PrinterSetup1Click();
     void Exit1Click();
@@ -113,7 +123,8 @@ public:
     void History1Click(int item);                         // item 1..3
     void ReverttoSaved1Click();
     // Before another puzzle is loaded: saves a modified puzzle that has a file,
-    // as closing does. False, with the failure shown, when that save failed.
+    // as closing does. False, with the failure shown, when that save failed,
+    // and when the player chose to keep the letters unsaved.
     bool SaveBeforeOpening();
 
     // --- score card and clock (XwdGameMainCheck.cpp) ---------------------
@@ -165,6 +176,8 @@ private:
     void RecycleShownPuzzle();
     void StartOverShownPuzzle();
     void FinishBusy();
+    enum class TChangedFileAnswer { SaveAnyway, Reloaded, Cancel };
+    TChangedFileAnswer AskAboutChangedFile(const QString &path);
 
     bool formShown_ = false;
     bool saving_ = false;

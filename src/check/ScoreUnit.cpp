@@ -64,6 +64,7 @@ TScoreForm::TScoreForm(QWidget *parent)
     // The picture first: the banner lies partly over it.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Score card"));
     Image1->setGeometry(208, 12, 113, 130);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(kScoreCardPicture.Image()));
@@ -134,5 +135,9 @@ void TScoreForm::FormShow() {
         SetBanner(BannerLbl, kRed, QStringLiteral("PUZZLE INCORRECT!"));
         CheatLbl->hide();
     }
+    // Read when the card appears: the verdict, then the note on help used.
+    setAccessibleDescription(CheatLbl->isVisibleTo(this)
+                                 ? BannerLbl->text() + QLatin1Char(' ') + CheatLbl->text()
+                                 : BannerLbl->text());
     CancelBtn->setFocus();
 }

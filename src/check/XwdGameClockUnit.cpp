@@ -4,6 +4,8 @@
 #include "LazyIcon.h"
 #include "XwdTime.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPixmap>
 #include <QShowEvent>
@@ -18,10 +20,39 @@ namespace {
 const QString kPauseHint = QStringLiteral("Pause clock");
 const QString kStartHint = QStringLiteral("Start clock");
 
+// The clock as an assistive technology sees it: named "Clock", its time the value.
+class TClockAccessible : public QAccessibleWidget {
+public:
+    explicit TClockAccessible(TGameClockForm *clock)
+        : QAccessibleWidget(clock, QAccessible::Clock) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Clock");
+        if (t == QAccessible::Value)
+            return static_cast<TGameClockForm *>(widget())->TimeLbl->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *ClockFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String("TGameClockForm"))
+        if (auto *clock = qobject_cast<TGameClockForm *>(object))
+            return new TClockAccessible(clock);
+    return nullptr;
+}
+
+void SetPauseHint(QToolButton *button, const QString &hint) {
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+}
+
 } // namespace
 
 TGameClockForm::TGameClockForm(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // Before anything here asks for the window's interface.
+    static const bool accessible = (QAccessible::installFactory(ClockFactory), true);
+    (void)accessible;
     if (!GameClockForm)
         GameClockForm = this;
     setObjectName(QStringLiteral("GameClockForm"));
@@ -57,7 +88,7 @@ TGameClockForm::TGameClockForm(QWidget *parent)
     PauseBtn->setFocusPolicy(Qt::NoFocus);
     PauseBtn->setIcon(LazyIcon(QStringLiteral(":/pictures/pause.png")));
     PauseBtn->setIconSize(QSize(16, 16));
-    PauseBtn->setToolTip(kPauseHint);
+    SetPauseHint(PauseBtn, kPauseHint);
     connect(PauseBtn, &QToolButton::clicked, this, &TGameClockForm::PauseBtnClick);
 
     // One tick a second exactly: the count is of ticks, not of elapsed time.
@@ -94,13 +125,21 @@ void TGameClockForm::FormShow() {
     if (!Timer1->isActive())
         Timer1->start();
     ResetClock();
-    PauseBtn->setToolTip(kPauseHint);
+    SetPauseHint(PauseBtn, kPauseHint);
 }
 
 void TGameClockForm::ResetClock() {
     seconds_ = 0;
     hours_ = 0;
-    TimeLbl->setText(QStringLiteral("0:00:00"));
+    ShowTime();
+}
+
+void TGameClockForm::ShowTime() {
+    TimeLbl->setText(ClockText(hours_, seconds_));
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, TimeLbl->text());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TGameClockForm::Timer1Timer() {
@@ -109,11 +148,11 @@ void TGameClockForm::Timer1Timer() {
             hours_ = 0;
         seconds_ = 0;
     }
-    TimeLbl->setText(ClockText(hours_, seconds_));
+    ShowTime();
 }
 
 void TGameClockForm::PauseBtnClick() {
-    PauseBtn->setToolTip(PauseBtn->toolTip() == kPauseHint ? kStartHint : kPauseHint);
+    SetPauseHint(PauseBtn, PauseBtn->toolTip() == kPauseHint ? kStartHint : kPauseHint);
     if (Timer1->isActive())
         Timer1->stop();
     else

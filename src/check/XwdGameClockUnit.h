@@ -34,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void ShowTime(); // the counters on the label
     int seconds_ = 0;
     int hours_ = 0;
 };

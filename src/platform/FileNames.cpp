@@ -127,6 +127,38 @@ TFileKind FileKindOf(const QString &path) {
     return S_ISDIR(st.st_mode) ? TFileKind::Folder : TFileKind::Other;
 }
 
+namespace {
+void TakeStatus(const struct stat &st, TFileStatus &status) {
+    status.Kind = S_ISREG(st.st_mode)   ? TFileKind::RegularFile
+                  : S_ISDIR(st.st_mode) ? TFileKind::Folder
+                                        : TFileKind::Other;
+    status.Size = st.st_size;
+    status.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+} // namespace
+
+bool StatusOfFile(const QString &path, TFileStatus &status) {
+    status = {};
+    struct stat st {};
+    if (::stat(EncodeFileName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    TakeStatus(st, status);
+    return true;
+}
+
+bool StatusOfOpenFile(int handle, TFileStatus &status) {
+    status = {};
+    struct stat st {};
+    if (::fstat(handle, &st) != 0)
+        return false;
+    TakeStatus(st, status);
+    return true;
+}
+
+bool SetCurrentFolder(const QString &folder) {
+    return ::chdir(EncodeFileName(folder).constData()) == 0;
+}
+
 bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error) {
     int flags = O_CLOEXEC | O_NOCTTY;
     if ((mode & QIODevice::ReadWrite) == QIODevice::ReadWrite)
@@ -149,4 +181,76 @@ bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode,
         return false;
     }
     return true;
+}
+
+namespace {
+
+TReadResult Refuse(QString &why, qint64 size, qint64 maxBytes) {
+    why = size < 0 ? QStringLiteral("is not a regular file")
+                   : QStringLiteral("is larger than %1 MB").arg(maxBytes / (1024 * 1024));
+    return TReadResult::Refused;
+}
+
+TReadResult NotOpened(int error, QString &why) {
+    if (error == ENOENT)
+        return TReadResult::Missing;
+    why = SystemReason(error);
+    return TReadResult::Failed;
+}
+
+} // namespace
+
+TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &why) {
+    const QByteArray name = EncodeFileName(path);
+    // Looked at before it is opened: opening a pipe waits for a writer, and
+    // opening a device may act on it.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return NotOpened(errno, why);
+    if (!S_ISREG(st.st_mode))
+        return Refuse(why, -1, maxBytes);
+    if (st.st_size > maxBytes)
+        return Refuse(why, st.st_size, maxBytes);
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return NotOpened(errno, why);
+    // Asked again of the open file: the name may name another one by now.
+    TReadResult result = TReadResult::Read;
+    if (::fstat(fd, &st) != 0) {
+        why = SystemReason(errno);
+        result = TReadResult::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        result = Refuse(why, -1, maxBytes);
+    } else {
+        // One byte more than allowed is asked for: a file that grew past the
+        // limit since is refused, not cut.
+        data.resize(qMin<qint64>(qMax<qint64>(st.st_size, 0), maxBytes) + 1);
+        qint64 got = 0;
+        for (;;) {
+            if (got == data.size()) {
+                if (got > maxBytes) {
+                    result = Refuse(why, got, maxBytes);
+                    break;
+                }
+                data.resize(qMin<qint64>(data.size() * 2, maxBytes + 1));
+            }
+            const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                why = SystemReason(errno);
+                result = TReadResult::Failed;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        data.resize(result == TReadResult::Read ? got : 0);
+    }
+    ::close(fd);
+    return result;
 }

@@ -29,6 +29,34 @@ enum class TFileKind { Missing, RegularFile, Folder, Other };
 
 // What the path names, links followed.
 TFileKind FileKindOf(const QString &path);
+// The kind, size and modification time of a file, as a stamp compares them.
+struct TFileStatus {
+    TFileKind Kind = TFileKind::Missing;
+    qint64 Size = 0;
+    qint64 ModifiedNs = 0;
+};
+// The status of what the path names, links followed. A missing file (or a
+// missing folder on the way) is Kind Missing; false when the system could
+// not tell for another reason.
+bool StatusOfFile(const QString &path, TFileStatus &status);
+// The status of an open file handle; false when the system refused.
+bool StatusOfOpenFile(int handle, TFileStatus &status);
+// Makes the folder the current directory, by the bytes of its name; false
+// when the system refused.
+bool SetCurrentFolder(const QString &folder);
 // Opens an existing file by the bytes of its name into `file` (which then owns
 // the handle). On failure returns false with the system's reason in `error`.
 bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error);
+
+enum class TReadResult { Read, Missing, Refused, Failed };
+
+// The largest settings file, puzzle book or book list the game reads.
+constexpr qint64 kMaxReadFileBytes = 16 * 1024 * 1024;
+
+// Reads the whole of the file `path` names (links followed) into `data`, only
+// when it is a regular file of at most maxBytes: a pipe would block the read
+// until another program writes to it, a device like /dev/zero never ends. Such
+// a file is not even opened (Refused, `why` saying which: "is not a regular
+// file", "is larger than 16 MB"). Missing: nothing of that name. Failed: the
+// system's reason in `why`.
+TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &why);

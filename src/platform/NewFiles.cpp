@@ -37,7 +37,7 @@ int LinkNoReplace(const QByteArray &from, const QByteArray &to) {
 int CreateTemporary(const QByteArray &folder, QByteArray &temp) {
     static std::atomic<unsigned> counter{0};
     for (;;) {
-        temp = folder + QByteArray("/.wordlatch-new-") + QByteArray::number(::getpid()) + '-' +
+        temp = folder + '/' + kNewFilePrefix + QByteArray::number(::getpid()) + '-' +
                QByteArray::number(counter++);
         const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -45,9 +45,9 @@ int CreateTemporary(const QByteArray &folder, QByteArray &temp) {
     }
 }
 
-// Writes all of `data` to `fd` and puts it on disk; closes `fd`. Returns 0 or
-// the system's error number (EIO for a write that takes nothing and gives no
-// reason).
+// Writes all of `data` to `fd`, puts it on disk and checks the file's size;
+// closes `fd`. Returns 0 or the system's error number (EIO for a write that
+// takes nothing and gives no reason, or a file of another size).
 int WriteAndClose(int fd, QByteArrayView data) {
     int failure = 0;
     qsizetype done = 0;
@@ -62,6 +62,9 @@ int WriteAndClose(int fd, QByteArrayView data) {
     }
     if (failure == 0 && ::fsync(fd) != 0)
         failure = errno;
+    struct stat st {};
+    if (failure == 0 && (::fstat(fd, &st) != 0 || st.st_size != data.size()))
+        failure = EIO; // the file on disk is not what was written
     if (::close(fd) != 0 && failure == 0)
         failure = errno;
     return failure;

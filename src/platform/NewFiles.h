@@ -11,6 +11,10 @@ qint64 MaxPathBytes();
 
 enum class TNewFileResult { Written, Exists, Failed };
 
+// The temporary files below are named ".wordlatch-new-PID-N" (the writing
+// process and a count), beside the file they become.
+inline constexpr char kNewFilePrefix[] = ".wordlatch-new-";
+
 // Creates `path` (any name EncodeFileName can give) holding `data` unless something of that name
 // exists (a file, a folder, a link), which is then left alone (Exists). The data goes to a
 // temporary file of the same folder that takes the name only once it is

@@ -24,6 +24,41 @@ bool Fail(QString *why, const QString &reason) {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// The Path value of a .trashinfo: the path's bytes escaped as in a URI, every
+// byte but the unreserved ones and '/' as %XX, so that "100%41.xwd" stays
+// itself and a space or '#' reads back the same.
+QByteArray TrashInfoPath(const QByteArray &path) { return path.toPercentEncoding("/"); }
+
+// Qt's trash code writes the Path value as the plain path, so a '%' in a name
+// reads back as an escape. The value it wrote, the whole path or its part
+// below the volume's top folder, is written again escaped.
+void EscapeInfoPath(const QString &trashed, const QByteArray &source) {
+    const QFileInfo moved(trashed);
+    const QString infoFile =
+        moved.dir().absoluteFilePath(QStringLiteral("../info/%1.trashinfo").arg(moved.fileName()));
+    QFile info(infoFile);
+    if (!info.open(QIODevice::ReadOnly))
+        return;
+    QList<QByteArray> lines = info.readAll().split('\n');
+    info.close();
+    bool changed = false;
+    for (QByteArray &line : lines) {
+        if (!line.startsWith("Path="))
+            continue;
+        const QByteArray value = line.mid(5);
+        const QByteArray escaped = TrashInfoPath(value);
+        const bool whole = QFile::encodeName(QDir::cleanPath(QFile::decodeName(value))) == source;
+        if (escaped != value && (whole || source.endsWith('/' + value))) {
+            line = "Path=" + escaped;
+            changed = true;
+        }
+        break;
+    }
+    QString error;
+    if (changed)
+        ReplaceFile(QDir::cleanPath(infoFile), lines.join('\n'), error);
+}
+
 // Moves a file whose name Qt's file classes cannot take into the trash folder
 // the freedesktop way: the file under files/, and under info/ a .trashinfo
 // of the same name, made first so that no other trashing takes that name,
@@ -41,7 +76,7 @@ bool TrashByBytes(const QString &path, const QString &trash, QString *why) {
             return Fail(why, SystemReason(errno));
     const QByteArray base = source.mid(source.lastIndexOf('/') + 1);
     const QByteArray content =
-        "[Trash Info]\nPath=" + source.toPercentEncoding("/") + "\nDeletionDate=" +
+        "[Trash Info]\nPath=" + TrashInfoPath(source) + "\nDeletionDate=" +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
         '\n';
     for (int n = 1;; ++n) {
@@ -86,6 +121,8 @@ bool RecycleFile(const QString &path, QString *why) {
     if (HoldsRawBytes(path))
         return TrashByBytes(path, trash, why);
     QFile file(path);
+    const QByteArray source =
+        QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!file.moveToTrash())
         return Fail(why, file.errorString());
     const QString trashed = file.fileName();
@@ -95,5 +132,6 @@ bool RecycleFile(const QString &path, QString *why) {
             QFile::rename(trashed, path);
         return Fail(why, QStringLiteral("The trash folder is not usable"));
     }
+    EscapeInfoPath(trashed, source);
     return true;
 }

@@ -1,14 +1,13 @@
 #include "RegistryStore.h"
 
+#include "FileNames.h"
 #include "XwdErrors.h"
 #include "XwdNumbers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 namespace {
 
@@ -71,13 +70,10 @@ qsizetype ParseQuoted(QByteArrayView s, QByteArrayView &text, QByteArray &buffer
 // UTF-8 to text keeping a leading U+FEFF: QString::fromUtf8 drops it as a
 // byte order mark, but inside the file it is a character of the name or
 // value. Only the file's own first character is a mark (see ForEachLine).
-QString FromUtf8(QByteArrayView s) {
-    // Stateless: a sequence cut short at the end is a replacement character,
-    // not held back for more input.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
-                                                     QStringDecoder::Flag::Stateless);
-    return decoder.decode(s);
-}
+// A byte that is not UTF-8 is kept as file names keep it (FileNames.h), and
+// Quote writes it back as that byte: a path the file system names by bytes
+// that are not UTF-8 comes back as it was stored.
+QString FromUtf8(QByteArrayView s) { return DecodeFileName(s); }
 
 bool IsAscii(QByteArrayView s) {
     for (char c : s)
@@ -139,7 +135,7 @@ std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
 }
 
 QByteArray Quote(const QString &s) {
-    const QByteArray utf8 = s.toUtf8();
+    const QByteArray utf8 = EncodeFileName(s);
     QByteArray out;
     out.reserve(utf8.size() + 2);
     out += '"';
@@ -202,12 +198,21 @@ QString TRegistryStore::DefaultPath() {
 
 TRegistryStore::TRegistryStore(QString path) : path_(std::move(path)) {}
 
-std::optional<TRegistryStore::Value> TRegistryStore::Read(const QString &name) const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+std::optional<QString> TRegistryStore::Refusal() const {
+    QByteArray content;
+    QString why;
+    if (ReadRegularFile(path_, kMaxReadFileBytes, content, why) != TReadResult::Refused)
         return std::nullopt;
-    const QByteArray content = file.readAll();
-    file.close();
+    return QStringLiteral("The settings file %1 %2: the game goes on with its default settings "
+                          "and leaves that file as it is.")
+        .arg(QDir::toNativeSeparators(path_), why);
+}
+
+std::optional<TRegistryStore::Value> TRegistryStore::Read(const QString &name) const {
+    QByteArray content;
+    QString why;
+    if (ReadRegularFile(path_, kMaxReadFileBytes, content, why) != TReadResult::Read)
+        return std::nullopt;
 
     // The last line of a name counts, as when the export is imported.
     std::optional<Value> result;
@@ -228,15 +233,17 @@ std::optional<TRegistryStore::Value> TRegistryStore::Read(const QString &name) c
 
 void TRegistryStore::Write(const QString &name, const Value &value) const {
     QByteArray old;
-    QFile existing(path_);
-    if (existing.exists()) {
-        // An existing file that cannot be read is never replaced: its values would be lost.
-        if (!existing.open(QIODevice::ReadOnly))
-            throw EXwdError(QStringLiteral("Cannot read the settings file %1: %2")
-                                .arg(QDir::toNativeSeparators(path_), existing.errorString())
-                                .toStdString());
-        old = existing.readAll();
-        existing.close();
+    QString unread;
+    switch (ReadRegularFile(path_, kMaxReadFileBytes, old, unread)) {
+    case TReadResult::Read:
+    case TReadResult::Missing: break;
+    // Something that is no settings file is never written over (Refusal says so).
+    case TReadResult::Refused: return;
+    // An existing file that cannot be read is never replaced: its values would be lost.
+    case TReadResult::Failed:
+        throw EXwdError(QStringLiteral("Cannot read the settings file %1: %2")
+                            .arg(QDir::toNativeSeparators(path_), unread)
+                            .toStdString());
     }
 
     const QByteArray newLine = FormatLine(name, value);

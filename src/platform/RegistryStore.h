@@ -7,7 +7,9 @@
 // read parses the file afresh, every write replaces it atomically before it
 // returns. Values below another key's "[...]" line are not ours and are kept
 // as they are. A malformed file reads as missing values; a write keeps every
-// line it could not read.
+// line it could not read. Something in the file's place that is not a regular
+// file of at most 16 MB (a pipe, a link to a device, a folder, a huge file) is
+// never opened: it reads as missing values and a write leaves it alone.
 #include <QString>
 #include <optional>
 #include <variant>
@@ -27,10 +29,16 @@ public:
     std::optional<Value> Read(const QString &name) const;
 
     // Writes (replaces) one value; creates the file and its folders on the first
-    // write. Names match case-insensitively and keep the case written. Throws
+    // write; does nothing where Refusal() gives a message. Names match
+    // case-insensitively and keep the case written. Throws
     // EXwdError (with the system's message) when the file cannot be read or
     // written; the old file is then unchanged.
     void Write(const QString &name, const Value &value) const;
+
+    // The message for a file in the settings file's place that is not read
+    // nor written (see above), naming it and why; nothing for a usable or
+    // missing file.
+    std::optional<QString> Refusal() const;
 
     QString Path() const { return path_; }
 

@@ -1,5 +1,6 @@
 #include "XwdPrinter.h"
 
+#include "NewFiles.h"
 #include "TCanvas.h"
 #include "XwdErrors.h"
 
@@ -15,8 +16,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
 #include <optional>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,11 +70,36 @@ std::string FailureText(const QString &what, const QString &why) {
     return (why.isEmpty() ? what : QStringLiteral("%1\n%2").arg(what, why)).toStdString();
 }
 
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The whole content of an open file, from its start; false with errno set.
+bool ReadWhole(int fd, QByteArray &data) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    data.resize(qsizetype(st.st_size));
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::pread(fd, data.data() + done, size_t(data.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 } // namespace
 
 TPrintJob::~TPrintJob() {
     if (!ended_)
         Abandon();
+    if (pdf_ >= 0)
+        ::close(pdf_);
 }
 
 int TPrintJob::PageWidth() const { return printer_->width(); }
@@ -84,8 +115,29 @@ void TPrintJob::Abandon() {
     ended_ = true;
     printer_->abort();
     canvas_.reset();
-    if (!file_.isEmpty())
-        QFile::remove(file_);
+    if (pdf_ >= 0)
+        printer_->setOutputFileName(file_);
+}
+
+// The PDF document is complete in memory: it goes to a temporary file of the
+// target's folder, flushed, synced and checked for its size, which takes the
+// name only then; a name taken meanwhile is left alone for the next free one.
+void TPrintJob::WritePdfFile() {
+    QByteArray data;
+    if (!ReadWhole(pdf_, data))
+        throw EXwdError(
+            FailureText(QStringLiteral("The PDF file %1 could not be written.").arg(file_),
+                        SystemReason(errno)));
+    for (;;) {
+        QString why;
+        switch (WriteNewFile(file_, data, why)) {
+        case TNewFileResult::Written: return;
+        case TNewFileResult::Exists: file_ = UniqueFilePath(file_); break;
+        case TNewFileResult::Failed:
+            throw EXwdError(FailureText(
+                QStringLiteral("The PDF file %1 could not be written.").arg(file_), why));
+        }
+    }
 }
 
 void TPrintJob::End() {
@@ -104,15 +156,17 @@ void TPrintJob::End() {
             why = status->Text;
         }
     }
+    if (pdf_ >= 0)
+        printer_->setOutputFileName(file_);
     if (failed) {
-        if (!file_.isEmpty())
-            QFile::remove(file_);
         throw EXwdError(FailureText(
             native_ ? QStringLiteral("The printer %1 did not take the job.")
                           .arg(printer_->printerName())
                     : QStringLiteral("The PDF file %1 could not be written.").arg(file_),
             why));
     }
+    if (pdf_ >= 0)
+        WritePdfFile();
 }
 
 std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docName,
@@ -122,17 +176,17 @@ std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docNa
     printer.setDocName(docName);
     job->native_ = printer.outputFormat() == QPrinter::NativeFormat;
     if (!job->native_) {
-        // Reserving the name first: a file that appeared meanwhile is never replaced.
-        QFile reserve(pdfFile);
-        if (pdfFile.isEmpty() || !reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // Qt's PDF writer takes no notice of a failed write (a full disk): it
+        // writes the document into memory, and the job writes that to the file.
+        job->pdf_ = pdfFile.isEmpty() ? -1 : ::memfd_create("wordlatch-pdf", MFD_CLOEXEC);
+        if (job->pdf_ < 0) {
             job->ended_ = true;
             throw EXwdError(
                 FailureText(QStringLiteral("The PDF file %1 could not be created.").arg(pdfFile),
-                            reserve.errorString()));
+                            pdfFile.isEmpty() ? QString() : SystemReason(errno)));
         }
-        reserve.close();
         job->file_ = pdfFile;
-        printer.setOutputFileName(pdfFile);
+        printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(job->pdf_));
     }
     job->canvas_ = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(&printer));
     if (!job->canvas_->IsActive()) {

@@ -17,7 +17,7 @@ class TCanvas;
 
 class TPrintJob {
 public:
-    ~TPrintJob(); // a job that was not ended is abandoned; its PDF file is removed
+    ~TPrintJob(); // a job that was not ended is abandoned; it leaves no PDF file
     TPrintJob(const TPrintJob &) = delete;
     TPrintJob &operator=(const TPrintJob &) = delete;
 
@@ -27,19 +27,24 @@ public:
     int PageHeight() const;
     int DpiX() const;
     void NewPage(); // throws EXwdError
-    // Ends the job: closes the PDF file, or hands the job to the spooler.
-    // Throws EXwdError with the spooler's message when it refused the job.
+    // Ends the job: writes the PDF file whole (or nothing of it), or hands
+    // the job to the spooler. Throws EXwdError naming the PDF file with the
+    // system's reason, or with the spooler's message when it refused the job.
     void End();
-    // The PDF file the job writes, empty when it goes to a printer.
+    // The PDF file the job writes, empty when it goes to a printer. Its name
+    // may move on to the next free one when a file of the name appeared
+    // while the job ran.
     QString OutputFile() const { return file_; }
 
 private:
     friend std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &, const QString &, const QString &);
     TPrintJob() = default;
     void Abandon();
+    void WritePdfFile();
     QPrinter *printer_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
     QString file_;
+    int pdf_ = -1; // the PDF document in memory, while the job writes a PDF file
     bool native_ = false;
     bool ended_ = false;
 };
@@ -47,7 +52,8 @@ private:
 // Begins a job named docName on the program's printer. Throws EXwdError.
 std::unique_ptr<TPrintJob> BeginPrintJob(const QString &docName);
 // Begins a job on printer: on its printer when it is one; as the new PDF
-// file pdfFile (which must not exist yet) when it prints to PDF.
+// file pdfFile when it prints to PDF (the next free name, as UniqueFilePath
+// gives it, when a file of that name is there by the end of the job).
 std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docName,
                                          const QString &pdfFile);
 

@@ -91,6 +91,8 @@ void WriteSetting(const QString &name, bool value) {
     TRegistryStore().Write(name, qint32(value ? 1 : 0));
 }
 
+std::optional<QString> SettingsFileRefusal() { return TRegistryStore().Refusal(); }
+
 void WriteBounds(const QString &name, int a, int b, int c, int d) {
     WriteSetting(name, QStringLiteral("%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d));
 }

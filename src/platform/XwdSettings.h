@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 QString ReadSetting(const QString &name, const QString &def);
 QString ReadSetting(const QString &name, const char *def); // text, not bool
@@ -16,6 +17,11 @@ void WriteSetting(const QString &name, const QString &value);
 void WriteSetting(const QString &name, const char *value);
 void WriteSetting(const QString &name, int value);
 void WriteSetting(const QString &name, bool value);
+
+// Why the settings file is neither read nor written (a pipe, a device, a
+// folder or a huge file in its place), as a message naming it; nothing when
+// it is usable or missing. The values then read as their defaults.
+std::optional<QString> SettingsFileRefusal();
 
 // "a,b,c,d" in plain decimal, minus sign for negatives.
 void WriteBounds(const QString &name, int a, int b, int c, int d);

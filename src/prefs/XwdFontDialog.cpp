@@ -34,6 +34,7 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
 
     FamilyList = new QListWidget(this);
     FamilyList->setObjectName(QStringLiteral("FamilyList"));
+    FamilyList->setAccessibleName(QStringLiteral("Font"));
     // Outline fonts only: bitmap fonts exist in a few sizes and would not
     // follow the grid's square size.
     for (const QString &family : QFontDatabase::families())
@@ -42,11 +43,13 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
 
     StyleList = new QListWidget(this);
     StyleList->setObjectName(QStringLiteral("StyleList"));
+    StyleList->setAccessibleName(QStringLiteral("Font style"));
     for (const char *name : kStyleNames)
         StyleList->addItem(QLatin1String(name));
 
     SizeBox = new QSpinBox(this);
     SizeBox->setObjectName(QStringLiteral("SizeBox"));
+    SizeBox->setAccessibleName(QStringLiteral("Size"));
     SizeBox->setRange(MinFontPoints, MaxFontPoints);
 
     auto *effects = new QGroupBox(QStringLiteral("Effects"), this);
@@ -56,6 +59,7 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
     StrikeOutChk->setObjectName(QStringLiteral("StrikeOutChk"));
     ColorBox = new QComboBox(effects);
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
+    ColorBox->setAccessibleName(QStringLiteral("Color"));
     for (size_t i = 0; i < StandardColors.size(); ++i)
         ColorBox->addItem(Swatch(StandardColors[i]), QLatin1String(StandardColorNames[i]),
                           QVariant::fromValue(uint(StandardColors[i])));
@@ -70,6 +74,7 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
     auto *sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
     Sample = new QLabel(QStringLiteral("AaBbYyZz"), sampleBox);
     Sample->setObjectName(QStringLiteral("Sample"));
+    Sample->setAccessibleName(QStringLiteral("Sample"));
     Sample->setAlignment(Qt::AlignCenter);
     Sample->setMinimumSize(180, 60);
     auto *sampleLayout = new QVBoxLayout(sampleBox);

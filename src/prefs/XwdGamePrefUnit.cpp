@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,17 +50,22 @@ private:
 };
 
 // The 4 by 4 chooser of the standard colours: it reports the button released
-// over a cell.
+// over a cell. From the keyboard the arrows move a marked cell, and Space or
+// Enter reports it as the left button would, with Shift as the right button.
 class TColorGrid : public QWidget {
 public:
     TColorGrid(QWidget *parent, std::function<void(Qt::MouseButton, int, int)> released)
-        : QWidget(parent), released_(std::move(released)) {}
+        : QWidget(parent), released_(std::move(released)) {
+        // Tab reaches it; a click chooses without marking a cell.
+        setFocusPolicy(Qt::TabFocus);
+        Describe();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         for (int cell = 0; cell < 16; ++cell) {
-            const QRect r((cell % 4) * kColorCell, (cell / 4) * kColorCell, kColorCell, kColorCell);
+            const QRect r = CellRect(cell);
             p.fillRect(r, ToQColor(StandardColors[size_t(cell)]));
             p.setPen(QColor(128, 128, 128));
             p.drawLine(r.topLeft(), r.topRight());
@@ -68,13 +74,56 @@ protected:
             p.drawLine(r.bottomLeft(), r.bottomRight());
             p.drawLine(r.topRight(), r.bottomRight());
         }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(CellRect(key_).adjusted(2, 2, -3, -3));
+        }
     }
     void mouseReleaseEvent(QMouseEvent *event) override {
         released_(event->button(), int(event->position().x()), int(event->position().y()));
     }
+    void keyPressEvent(QKeyEvent *event) override {
+        const int col = key_ % 4, row = key_ / 4;
+        switch (event->key()) {
+        case Qt::Key_Left: key_ = row * 4 + std::max(col - 1, 0); break;
+        case Qt::Key_Right: key_ = row * 4 + std::min(col + 1, 3); break;
+        case Qt::Key_Up: key_ = std::max(row - 1, 0) * 4 + col; break;
+        case Qt::Key_Down: key_ = std::min(row + 1, 3) * 4 + col; break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const QPoint c = CellRect(key_).center();
+            released_(event->modifiers() & Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton,
+                      c.x(), c.y());
+            return;
+        }
+        default: QWidget::keyPressEvent(event); return;
+        }
+        Describe();
+        update();
+    }
+    void focusInEvent(QFocusEvent *event) override {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override {
+        QWidget::focusOutEvent(event);
+        update();
+    }
 
 private:
+    static QRect CellRect(int cell) {
+        return QRect((cell % 4) * kColorCell, (cell / 4) * kColorCell, kColorCell, kColorCell);
+    }
+    // The marked cell's colour and the keys, for a screen reader.
+    void Describe() {
+        setAccessibleDescription(
+            QStringLiteral("%1. Space sets the letter square color, Shift+Space the filled "
+                           "square color")
+                .arg(QLatin1String(StandardColorNames[size_t(key_)])));
+    }
     std::function<void(Qt::MouseButton, int, int)> released_;
+    int key_ = 0; // the cell the keyboard marks
 };
 
 QCheckBox *CheckBox(QWidget *parent, const char *name, const QString &caption,
@@ -136,6 +185,7 @@ TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(QStringLiteral("Preference pages"));
     PageControl1->setGeometry(0, 0, 315, 267);
     const auto sheet = [this](const char *name, const QString &caption) {
         auto *w = new QWidget;
@@ -169,6 +219,7 @@ void TXwdGamePrefForm::BuildGeneralSheet() {
     Bevel1->setGeometry(5, 10, 193, 200);
     ScrImg = Label(page, "ScrImg", {});
     ScrImg->setScaledContents(true);
+    ScrImg->setAccessibleName(QStringLiteral("Screen layout"));
     ScrImg->setGeometry(13, 28, 175, 126);
     UserCfg = Label(page, "UserCfg", QStringLiteral("USER CONFIGURED  "));
     QFont navy(QStringLiteral("Arial"));
@@ -221,6 +272,7 @@ void TXwdGamePrefForm::BuildViewSheet() {
     QWidget *page = ViewSheet;
     GridPad = new TPaintBox(page, [this](TCanvas &c, int w, int h) { GridPadPaint(c, w, h); });
     GridPad->setObjectName(QStringLiteral("GridPad"));
+    GridPad->setAccessibleName(QStringLiteral("Grid preview"));
     GridPad->setGeometry(8, 8, 169, 140);
     const auto swatch = [this, page](const char *name, const TColor *colour, int top) {
         auto *s = new TPaintBox(page, [colour](TCanvas &c, int w, int h) {
@@ -233,11 +285,15 @@ void TXwdGamePrefForm::BuildViewSheet() {
         return s;
     };
     Shape1 = swatch("Shape1", &BlankColor, 160);
+    Shape1->setAccessibleName(QStringLiteral("Letter square color"));
     Label2 = Label(page, "Label2", QStringLiteral("Left mouse button sets letter square color"));
     Label2->setGeometry(27, 158, 270, 18);
+    Label2->setBuddy(Shape1);
     Shape2 = swatch("Shape2", &FilledColor, 184);
+    Shape2->setAccessibleName(QStringLiteral("Filled square color"));
     Label3 = Label(page, "Label3", QStringLiteral("Right mouse button sets filled square color"));
     Label3->setGeometry(27, 182, 270, 18);
+    Label3->setBuddy(Shape2);
     for (QWidget *w : {Label2, Label3})
         SetPointSize(w, 8);
 
@@ -245,12 +301,14 @@ void TXwdGamePrefForm::BuildViewSheet() {
         RunCommand([&] { ColorGrid1MouseUp(b, x, y); });
     });
     ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
+    ColorGrid1->setAccessibleName(QStringLiteral("Grid colors"));
     ColorGrid1->setToolTip(
         QStringLiteral("Click mouse buttons here as explained in legend to select grid colors"));
     ColorGrid1->setGeometry(196, 8, 96, 96);
     FontBtn = Button(page, "FontBtn", QStringLiteral("Set Font..."),
                      QStringLiteral("Select a typeface for the puzzle grid"));
     FontBtn->setGeometry(196, 116, 96, 25);
+    FontBtn->setAccessibleName(QStringLiteral("Set grid font"));
     connect(FontBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { FontBtnClick(); }); });
 }
@@ -264,6 +322,9 @@ void TXwdGamePrefForm::BuildToolsSheet() {
     DictEdit->setGeometry(10, 32, 200, 23);
     DictBtn = Button(page, "DictBtn", QStringLiteral("Browse..."));
     DictBtn->setGeometry(218, 31, 80, 25);
+    Label4->setBuddy(DictEdit);
+    DictEdit->setAccessibleName(QStringLiteral("Dictionary program"));
+    DictBtn->setAccessibleName(QStringLiteral("Browse for the dictionary program"));
     Label8 = Label(page, "Label8", QStringLiteral("Thesaurus"));
     Label8->setGeometry(10, 74, 200, 16);
     ThesEdit = new QLineEdit(page);
@@ -271,6 +332,9 @@ void TXwdGamePrefForm::BuildToolsSheet() {
     ThesEdit->setGeometry(10, 92, 200, 23);
     ThesBtn = Button(page, "ThesBtn", QStringLiteral("Browse..."));
     ThesBtn->setGeometry(218, 91, 80, 25);
+    Label8->setBuddy(ThesEdit);
+    ThesEdit->setAccessibleName(QStringLiteral("Thesaurus program"));
+    ThesBtn->setAccessibleName(QStringLiteral("Browse for the thesaurus program"));
     for (QPushButton *b : {DictBtn, ThesBtn})
         connect(b, &QPushButton::clicked, this,
                 [this, b] { RunCommand([&] { BrowseBtnClick(b); }); });
@@ -281,12 +345,14 @@ void TXwdGamePrefForm::BuildFontsSheet() {
     SolveList = new QListWidget(page);
     SolveList->setObjectName(QStringLiteral("SolveList"));
     SolveList->setGeometry(8, 8, 185, 189);
+    SolveList->setAccessibleName(QStringLiteral("Clue list preview"));
     for (int row = 0; row < 21; ++row)
         SolveList->addItem(QStringLiteral("Game Edition clues list"));
     SolveFontBtn = Button(
         page, "SolveFontBtn", QStringLiteral("Set Font..."),
         QStringLiteral("Select a typeface for the clue list in Solve mode (preview at left)"));
     SolveFontBtn->setGeometry(204, 8, 94, 25);
+    SolveFontBtn->setAccessibleName(QStringLiteral("Set clue list font"));
     connect(SolveFontBtn, &QPushButton::clicked, this,
             [this] { RunCommand([this] { SolveFontBtnClick(); }); });
 }

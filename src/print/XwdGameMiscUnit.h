@@ -9,6 +9,8 @@
 // PrintPuzzle prints the open puzzle as one job on the current printer.
 // PrintPuzzleOn draws the same pages on any canvas, so the layout can be
 // checked on a recording surface and timed on a PDF writer.
+#include "PrintText.h"
+
 #include <QString>
 #include <functional>
 
@@ -41,16 +43,6 @@ struct TPrintLayout {
     int NumberPoints = 0; // size of the square numbers
     int Pages = 0;        // pages drawn
 };
-
-// The puzzle title: the file name part of path without its last four
-// characters (the ".xwd"), "a" to "z" upper-cased, a byte that is not UTF-8
-// as U+FFFD.
-QString PuzzleTitle(const QString &path);
-
-// The clue text as printed: straight double quotes become left and right
-// quotation marks in turn (left first), apostrophes right single quotation
-// marks; bytes of the puzzle's code page in, Unicode out.
-QString PrintedClueText(const std::string &bytes);
 
 // Draws the printout of rec (GridSize 1..23) on canvas, whose page is page.
 // newPage is called to begin each page after the first; a failure it throws

@@ -1,15 +1,18 @@
 #include "XwdGameProcsUnit.h"
 
+#include "BookList.h"
 #include "CodePage1252.h"
 #include "ErrorBox.h"
 #include "FileNames.h"
 #include "NewFiles.h"
 #include "RecycleBin.h"
+#include "StaleFiles.h"
 #include "SystemMetrics.h"
 #include "XwdErrors.h"
 #include "XwdSettingNames.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -58,8 +63,30 @@ bool NamesASpecialFile(const QString &path) {
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
-// Reads the first record of an existing, writable file.
-PuzzleRecord ReadRecordFile(const QString &path) {
+// The size and modification time of a file's status in a stamp.
+void TakeStatus(const TFileStatus &st, TPuzzleFileStamp &stamp) {
+    stamp.Size = st.Size;
+    stamp.ModifiedNs = st.ModifiedNs;
+}
+
+// The digest covers a file's first MiB: a puzzle is far shorter, and a much
+// longer file would make every opening and save read all of it, for bytes
+// the game never uses (its size and time still tell most changes there).
+constexpr qint64 kDigestedBytes = 1024 * 1024;
+
+// Adds what is left of an open file's digested part, from its read position
+// on, to hash.
+void DigestRest(QFile &f, QCryptographicHash &hash) {
+    constexpr qint64 kChunk = 64 * 1024;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 n; f.pos() < kDigestedBytes &&
+                   (n = f.read(chunk.data(), std::min(kChunk, kDigestedBytes - f.pos()))) > 0;)
+        hash.addData(QByteArrayView(chunk.constData(), n));
+}
+
+// Reads the first record of an existing, writable file, and into `seen` what
+// the whole file held then.
+PuzzleRecord ReadRecordFile(const QString &path, TPuzzleFileStamp &seen) {
     // A pipe or a device would block the read or never end; only a regular
     // file is opened, and the open handle is asked again.
     if (NamesASpecialFile(path))
@@ -83,7 +110,42 @@ PuzzleRecord ReadRecordFile(const QString &path) {
             Fail(QStringLiteral("File is too short"));
         got += n;
     }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(dst, got));
+    DigestRest(f, hash);
+    TFileStatus st;
+    seen = {};
+    if (StatusOfOpenFile(f.handle(), st)) {
+        seen.Path = path;
+        TakeStatus(st, seen);
+        seen.Digest = hash.result();
+    }
     return rec;
+}
+
+// Whether the file at path is still what `stamp` saw there; a file that is
+// gone is.
+bool StillAsSeen(const QString &path, const TPuzzleFileStamp &stamp) {
+    TFileStatus st;
+    if (!StatusOfFile(path, st))
+        return false;
+    if (st.Kind == TFileKind::Missing)
+        return true;
+    TPuzzleFileStamp now;
+    TakeStatus(st, now);
+    if (now.Size != stamp.Size || now.ModifiedNs != stamp.ModifiedNs)
+        return false;
+    // Same size within the same tick of the clock: only the bytes tell.
+    if (st.Kind != TFileKind::RegularFile)
+        return false;
+    QFile f;
+    QString why;
+    if (HoldsRawBytes(path) ? !OpenFileByBytes(f, path, QIODevice::ReadOnly, why)
+                            : (f.setFileName(path), !f.open(QIODevice::ReadOnly)))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    DigestRest(f, hash);
+    return hash.result() == stamp.Digest;
 }
 
 // The text of a failed save: the puzzle file and the system's reason.
@@ -147,68 +209,18 @@ void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
         fail(f.errorString());
 }
 
-// The file a list line names, once every check is passed.
-struct TBookTarget {
-    QString path;        // where the record goes (a link inside the folder resolved)
-    bool exists = false; // a file is there already: it is the player's, and kept
-};
-
-// Whether `path` is `root` or lies below it (both canonical or cleaned).
-bool Inside(const QString &root, const QString &path) {
-    return path == root || path.startsWith(root + QLatin1Char('/'));
-}
-
-// Checks a list line against the form of a name and against what the file
-// system holds and takes, before anything is written. Returns the reason it
-// is refused, or nothing.
-std::optional<QString> CheckBookName(const QString &name, const QString &root,
-                                     const QStringList &ownFiles, TBookTarget &target) {
-    if (name.isEmpty())
-        return QStringLiteral("is empty");
-    if (name.contains(QChar(0)))
-        return QStringLiteral("holds a NUL character");
-    if (QDir::isAbsolutePath(name))
-        return QStringLiteral("is not in this folder");
-    const QStringList parts = name.split(QLatin1Char('/'));
-    if (parts.contains(QStringLiteral("..")))
-        return QStringLiteral("leaves this folder");
-    if (parts.constLast().isEmpty() || parts.constLast() == QLatin1String("."))
-        return QStringLiteral("names a folder");
-
-    const QFileInfo given(QDir(root).filePath(name));
-    const QFileInfo folder(given.absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("is in a folder that does not exist");
-    const QString realFolder = folder.canonicalFilePath();
-    if (!Inside(root, realFolder))
-        return QStringLiteral("leaves this folder through a symbolic link");
-    if (QFile::encodeName(given.fileName()).size() > MaxNameBytes(realFolder))
-        return QStringLiteral("is too long for the file system");
-
-    QFileInfo file(realFolder + QLatin1Char('/') + given.fileName());
-    if (file.isSymLink()) {
-        // Followed to where it points; a link to nothing is no file to keep.
-        const QFileInfo pointed(file.symLinkTarget());
-        const QString real = pointed.exists()
-                                 ? pointed.canonicalFilePath()
-                                 : QFileInfo(pointed.absolutePath()).canonicalFilePath();
-        if (real.isEmpty() || !Inside(root, real))
-            return QStringLiteral("leaves this folder through a symbolic link");
-        if (!pointed.exists())
-            return QStringLiteral("is a symbolic link to nothing");
-        file = QFileInfo(real);
+// The whole of the book or its list: only a regular file of a sane size is
+// read (a pipe would block the start-up, a link to a device fill the memory).
+QByteArray ReadBookFile(const QString &name) {
+    QByteArray data;
+    QString why;
+    switch (ReadRegularFile(name, kMaxReadFileBytes, data, why)) {
+    case TReadResult::Read: return data;
+    case TReadResult::Missing: why = QString::fromLocal8Bit(std::strerror(ENOENT)); break;
+    case TReadResult::Refused: why = QStringLiteral("it ") + why; break;
+    case TReadResult::Failed: break;
     }
-    const QString path = file.absoluteFilePath();
-    if (QFile::encodeName(path).size() >= MaxPathBytes())
-        return QStringLiteral("is too long for the file system");
-    if (ownFiles.contains(path))
-        return QStringLiteral("is the book or its list");
-    if (file.exists() && file.isDir())
-        return QStringLiteral("names a folder");
-    if (file.exists() && !file.isFile())
-        return QStringLiteral("is not a regular file");
-    target = {path, file.exists()};
-    return std::nullopt;
+    Fail(QStringLiteral("Cannot read %1: %2.").arg(name, why));
 }
 
 QString FromBytes(const std::string &bytes) {
@@ -230,15 +242,41 @@ TXwdProcs::~TXwdProcs() {
 }
 
 void TXwdProcs::LoadPuzzle(const QString &path) {
-    const PuzzleRecord rec = ReadRecordFile(path);
+    TPuzzleFileStamp seen;
+    const PuzzleRecord rec = ReadRecordFile(path, seen);
     if (rec.GridSize < 1 || rec.GridSize > MaxGridSize)
         Fail(QStringLiteral("Grid size %1 is outside 1 to %2").arg(rec.GridSize).arg(MaxGridSize));
     Puzzle = rec;
+    stamp_ = seen;
+    RemoveStaleFiles(QFileInfo(path).absolutePath());
+}
+
+void TXwdProcs::RemoveStaleFiles(const QString &folder) {
+    const QString clean = QDir::cleanPath(folder);
+    if (sweptFolders_.contains(clean))
+        return;
+    sweptFolders_ << clean;
+    RemoveStaleTemporaries(clean, QStringLiteral(".xwd"));
 }
 
 void TXwdProcs::SavePuzzle(const QString &path) {
     WriteRecordFile(path, Puzzle);
     PuzzleModified = false;
+    // A change by another program between the write and this look shows as
+    // a difference in the bytes at the next save.
+    stamp_ = {};
+    TFileStatus st;
+    if (StatusOfFile(path, st) && st.Kind != TFileKind::Missing) {
+        stamp_.Path = path;
+        TakeStatus(st, stamp_);
+        stamp_.Digest = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char *>(&Puzzle), sizeof Puzzle),
+            QCryptographicHash::Sha256);
+    }
+}
+
+bool TXwdProcs::ChangedSinceLastSeen(const QString &path) const {
+    return !stamp_.Path.isEmpty() && stamp_.Path == path && !StillAsSeen(path, stamp_);
 }
 
 void TXwdProcs::RecyclePuzzleFile(const QString &path) {
@@ -297,24 +335,9 @@ void TXwdProcs::UnpackPuzzleBook() {
     if (!QFileInfo::exists(kBookName))
         return;
 
-    QFile list(kListName);
-    if (!list.open(QIODevice::ReadOnly))
-        Fail(list.errorString());
-    QStringList names;
-    QList<QByteArray> lines = list.readAll().split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast(); // the break that ends the last line starts none
-    for (const QByteArray &line : std::as_const(lines)) {
-        QByteArray name = line;
-        if (name.endsWith('\r'))
-            name.chop(1);
-        names << QFile::decodeName(name);
-    }
-    list.close();
+    const QStringList names = ParseBookList(ReadBookFile(kListName));
 
-    QFile book(kBookName);
-    if (!book.open(QIODevice::ReadOnly))
-        Fail(book.errorString());
+    const QByteArray book = ReadBookFile(kBookName);
     const qint64 size = book.size();
     if (size % static_cast<qint64>(PuzzleRecordSize) != 0)
         throw EXwdError(
@@ -351,10 +374,9 @@ void TXwdProcs::UnpackPuzzleBook() {
     // The unpacking has a buffer of its own: the program's record stays as
     // it was unless every file was written or kept, and then holds the last one.
     PuzzleRecord buffer{};
-    for (const TBookTarget &target : targets) {
-        if (book.read(reinterpret_cast<char *>(&buffer), static_cast<qint64>(PuzzleRecordSize)) !=
-            static_cast<qint64>(PuzzleRecordSize))
-            Fail(book.errorString());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const TBookTarget &target = targets[i];
+        std::memcpy(&buffer, book.constData() + i * PuzzleRecordSize, PuzzleRecordSize);
         if (target.exists)
             continue;
         QString why;
@@ -363,7 +385,6 @@ void TXwdProcs::UnpackPuzzleBook() {
             Fail(QStringLiteral("Cannot write the puzzle file %1: %2.")
                      .arg(QDir::toNativeSeparators(target.path), why));
     }
-    book.close();
 
     if (!QFile::remove(kBookName))
         Fail(QStringLiteral("Cannot delete %1").arg(kBookName));

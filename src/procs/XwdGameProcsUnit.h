@@ -9,8 +9,17 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+
+// What a puzzle file held when the game last read or wrote it.
+struct TPuzzleFileStamp {
+    QString Path; // empty: no file seen
+    qint64 Size = -1;
+    qint64 ModifiedNs = 0;
+    QByteArray Digest; // of its bytes (the first MiB of a longer file)
+};
 
 class TXwdProcs : public QObject {
     Q_OBJECT
@@ -38,6 +47,11 @@ public:
     // renamed over it; clears PuzzleModified. Throws EInOutError; the old file
     // and PuzzleModified are then unchanged.
     void SavePuzzle(const QString &path);
+    // Whether another program changed the file since this game last read it
+    // (LoadPuzzle) or wrote it (SavePuzzle): its size, its modification time
+    // or a digest of its bytes is no longer what it was then. A file that is
+    // gone, or one this game has neither read nor written, counts as unchanged.
+    bool ChangedSinceLastSeen(const QString &path) const;
     // Moves the file to the trash with its restore information; clears
     // PuzzleModified. Throws EInOutError (the reason, the system's where it
     // gave one) when the file could not be moved; nothing is changed then.
@@ -58,6 +72,11 @@ public:
     // EXwdError / EInOutError on any failure, keeping the book and the list.
     void UnpackPuzzleBook();
 
+    // Removes what a killed game left in `folder` while it wrote a puzzle file
+    // (RemoveStaleTemporaries), once a run for each folder. Loading a puzzle
+    // does it for the puzzle's folder.
+    void RemoveStaleFiles(const QString &folder);
+
     bool StartsAcross(int x, int y) const { return xwd::StartsAcross(Puzzle, x, y); }
     bool StartsDown(int x, int y) const { return xwd::StartsDown(Puzzle, x, y); }
 
@@ -66,6 +85,8 @@ private:
     static std::function<void()> &ErrorCue();
     TXwdTimer xwdTimer_;
     int screenUnit_ = 0;
+    QStringList sweptFolders_;
+    TPuzzleFileStamp stamp_;
 };
 
 extern TXwdProcs *XwdProcs; // the one instance, created at start

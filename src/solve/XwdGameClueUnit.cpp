@@ -125,6 +125,12 @@ protected:
         return done;
     }
     void keyPressEvent(QKeyEvent *event) override {
+        // Enter takes the chosen clue's word into the grid, from the keyboard.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            currentRow() >= 0) {
+            form_->ClueListClick();
+            return;
+        }
         const QString text = event->text();
         if (text.size() == 1) {
             char16_t key = text.at(0).unicode();

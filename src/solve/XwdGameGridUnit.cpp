@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <array>
 #include <cmath>
 #include <random>
@@ -79,6 +80,8 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 // --- the window --------------------------------------------------------------
 
 TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
+    // Before the window exists, so that Qt never makes a plain one for it.
+    InstallGridAccessibility();
     TXwdGameGridForm *form = nullptr;
     TXwdChildWindow *f = TXwdChildWindow::Create(area, QStringLiteral("XwdGameGridForm"),
                                                  [&form, host](TXwdChildWindow *frame) {
@@ -88,6 +91,11 @@ TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
                                                      return form;
                                                  });
     connect(f, &TXwdChildWindow::Deactivated, form, &TXwdGameGridForm::FormDeactivate);
+    // The key works wherever the focus is in the main window; a shortcut of a
+    // child window would work only while that window has the focus.
+    form->enterKey_ = new QShortcut(QKeySequence(kEnterGridKey), area);
+    form->enterKey_->setObjectName(QStringLiteral("EnterGridKey"));
+    connect(form->enterKey_, &QShortcut::activated, form, &TXwdGameGridForm::EnterGrid);
     f->show();
     return form;
 }
@@ -105,11 +113,15 @@ TXwdGameGridForm::TXwdGameGridForm(QWidget *parent)
     setAutoFillBackground(false);
 }
 
-TXwdGameGridForm::~TXwdGameGridForm() = default;
+TXwdGameGridForm::~TXwdGameGridForm() { delete enterKey_; }
 
 QRect TXwdGameGridForm::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
 
 void TXwdGameGridForm::TakeFocus() { setFocus(Qt::OtherFocusReason); }
+
+QString TXwdGameGridForm::AccessibleCaption() const {
+    return frame_ ? frame_->windowTitle() : windowTitle();
+}
 
 void TXwdGameGridForm::SetBounds(int left, int top, int width, int height) {
     if (frame_)
@@ -176,6 +188,11 @@ void TXwdGameGridForm::keyPressEvent(QKeyEvent *event) {
 
 bool TXwdGameGridForm::focusNextPrevChild(bool) { return false; }
 
+void TXwdGameGridForm::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    AnnounceGridFocusSoon(this);
+}
+
 void TXwdGameGridForm::SetCurrentPoint(int X, int Y) { currentPoint_ = QPoint(X, Y); }
 
 TXwdGameGridForm::TSelection TXwdGameGridForm::Selection() const {
@@ -187,11 +204,12 @@ void TXwdGameGridForm::SelectWord(xwd::Square square, xwd::Direction dir) {
     if (CurrentDirection != 0)
         PaintWord(CurrentX(), CurrentY(), clWhite);
     CurrentDirection = dir;
-    if (dir == xwd::None)
-        return;
-    const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
-    PaintWord(X, Y, clYellow);
-    SetCurrentPoint(X, Y);
+    if (dir != xwd::None) {
+        const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
+        PaintWord(X, Y, clYellow);
+        SetCurrentPoint(X, Y);
+    }
+    AnnounceGridSelection(this);
 }
 
 void TXwdGameGridForm::EnsureCanvas(bool keep) {
@@ -311,6 +329,7 @@ void TXwdGameGridForm::FormPaint() {
     }
     FormDeactivate();
     update();
+    AnnounceGridRedrawn(this);
 }
 
 void TXwdGameGridForm::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color) {
@@ -392,6 +411,7 @@ void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
     if (X < 0 || Y < 0 || x < 1 || x > n || y < 1 || y > n || !xwd::IsOpen(Rec(), x, y)) {
         ClearClueSelection();
         CurrentDirection = 0;
+        AnnounceGridSelection(this);
         return;
     }
     SetCurrentPoint(X, Y);
@@ -405,6 +425,7 @@ void TXwdGameGridForm::SelectSquare(int X, int Y, Qt::MouseButton button) {
         ShowClue(k);
     else
         ClearClueSelection();
+    AnnounceGridSelection(this);
 }
 
 void TXwdGameGridForm::FormKeyDown(int key) {
@@ -498,23 +519,61 @@ void TXwdGameGridForm::EnterChar(std::uint8_t ch) {
     PaintSquare((sq.x - 1) * s, (sq.y - 1) * s, fill);
     if (XwdProcs)
         XwdProcs->PuzzleModified = true;
+    AnnounceGridSquare(this, sq);
 
     const auto next = xwd::NextSquare(rec, sq, dir);
     if (typed == kBackspaceChar) {
         if (!next)
             EndWord();
+        else
+            AnnounceGridSelection(this);
         return;
     }
-    if (next)
+    if (next) {
         SetCurrentPoint(X + (next->x - sq.x) * s, Y + (next->y - sq.y) * s);
-    else
+        AnnounceGridSelection(this);
+    } else {
         EndWord();
+    }
+}
+
+void TXwdGameGridForm::EnterGrid() {
+    if (frame_ && frame_->mdiArea())
+        frame_->mdiArea()->setActiveSubWindow(frame_);
+    auto *clues = host_ ? host_->SolvingClues() : nullptr;
+    if (CurrentDirection == 0 && clues && XwdProcs) {
+        // The first word in the list's order with an empty square, else the first.
+        const PuzzleRecord &rec = Rec();
+        std::optional<xwd::ClueLocation> first, open;
+        int firstK = 0, openK = 0;
+        for (int k = 1; k <= clues->EntryCount() && !open; ++k) {
+            const auto found = xwd::FindClue(rec, k);
+            if (!found)
+                continue;
+            if (!first) {
+                first = found;
+                firstK = k;
+            }
+            for (const xwd::Square &sq : xwd::RunToEnd(rec, found->square, found->dir))
+                if (!rec.Entry(sq.x, sq.y)) {
+                    open = found;
+                    openK = k;
+                    break;
+                }
+        }
+        if (const auto chosen = open ? open : first) {
+            SelectWord(chosen->square, chosen->dir);
+            ShowClue(open ? openK : firstK);
+        }
+    }
+    setFocus(Qt::ShortcutFocusReason);
 }
 
 void TXwdGameGridForm::EndWord() {
     CurrentDirection = 0;
     ClearClueSelection();
     ClearClueBar();
+    AnnounceGridSelection(this);
 }
 
 // --- hints and the score card's drawings ----------------------------------------

@@ -4,6 +4,7 @@
 #include "TCanvas.h"
 #include "XwdChildWindow.h"
 #include "XwdColor.h"
+#include "XwdGridAccessible.h"
 #include "XwdRules.h"
 #include "XwdSolvingHost.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QMdiArea;
+class QShortcut;
 struct TGridLook;
 class TGridPictureCache;
 
@@ -46,8 +48,10 @@ enum TGridKey : int { GK_Left = 37, GK_Up = 38, GK_Right = 39, GK_Down = 40, GK_
 inline constexpr std::uint8_t kBackspaceChar = 8; // back to the previous square, clearing it
 inline constexpr std::uint8_t kReturnChar = 13;   // keeps the square's letter, moves on
 inline constexpr std::uint8_t kRevealChar = '+';  // puts the solution's letter in the square
+// Anywhere in the main window: the grid window takes the keyboard focus.
+inline constexpr QKeyCombination kEnterGridKey = Qt::CTRL | Qt::Key_G;
 
-class TXwdGameGridForm : public QWidget, public ISolvingGrid {
+class TXwdGameGridForm : public QWidget, public ISolvingGrid, public IAccessibleGrid {
     Q_OBJECT
 public:
     // Creates the window in area and shows it (running FormShow); host is
@@ -75,6 +79,12 @@ public:
     void SelectWord(xwd::Square square, xwd::Direction dir) override;
     void TakeFocus() override;
 
+    // What assistive technologies read (XwdGridAccessible).
+    QString AccessibleCaption() const override;
+    xwd::Square CurrentSquare() const override { return Selection().Square; }
+    xwd::Direction CurrentWord() const override { return xwd::Direction(CurrentDirection); }
+    int SquareSide() const override { return SquareSize; }
+
     TXwdChildWindow *Window() const { return frame_; }
     // Outer bounds of the window in the child area.
     QRect Bounds() const override;
@@ -100,6 +110,10 @@ public:
     void SelectSquare(int X, int Y, Qt::MouseButton button);
     void EnterChar(std::uint8_t ch);
     void EndWord();
+    // The grid window takes the keyboard focus (kEnterGridKey, Enter in the
+    // clue list); with nothing selected it first selects the first word in
+    // the clue list's order that has an empty square (else the first word).
+    void EnterGrid();
 
     void ShowAnswers();
     void CelebrateSolution();
@@ -116,6 +130,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // The current point: the pixel in the grid where the selection is, in
@@ -137,6 +152,7 @@ private:
     QPoint currentPoint_;
     ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
+    QPointer<QShortcut> enterKey_; // lives in the child area, goes with the window
     QImage canvas_;
     std::unique_ptr<TGridPictureCache> pictures_;
     bool shown_ = false;

@@ -1,14 +1,18 @@
-// Damaged settings: sizes no screen holds, integers at their limits, and
-// values of the wrong kind. The game still starts on the puzzle named on the
-// command line, each wrong kind is reported once, and Solve word ends.
+// Damaged settings: sizes no screen holds, integers at their limits, values
+// of the wrong kind, and a settings file that is no file of settings. The game
+// still starts on the puzzle named on the command line, each fault is
+// reported once, and Solve word ends.
 #include "MainSupport.h"
 
 #include "XwdGameGridUnit.h"
 #include "XwdSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <climits>
+#include <sys/stat.h>
 #include <variant>
 
 namespace {
@@ -109,6 +113,64 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
             EXPECT_EQ(XwdProcs->Puzzle.Entry(x, 1), rec.Sol(x, 1)) << x;
         TearDown();
     }
+}
+
+// A pipe or a link to /dev/zero in the settings file's place: reading it would
+// wait for a writer for ever or fill the memory. The game starts on its
+// defaults and the puzzle named on the command line, says once which file it
+// does not use, and never writes over it. Each case runs in a child process
+// with a generous limit, so that a hang fails the test instead of stopping it.
+TEST_F(DamagedSettings, ASpecialFileAsTheSettingsFileStartsTheGameOnItsDefaults) {
+    const QByteArray kCase = "XWD_SPECIAL_SETTINGS";
+    if (!qEnvironmentVariableIsSet(kCase)) {
+        for (const char *c : {"pipe", "zero"}) {
+            SCOPED_TRACE(c);
+            QProcessEnvironment extra;
+            extra.insert(kCase, c);
+            const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+            EXPECT_EQ(xwdtest::RunTestInChild(QString::fromLatin1(info->test_suite_name()) + '.' +
+                                                  QString::fromLatin1(info->name()),
+                                              extra, 120000),
+                      0);
+        }
+        return;
+    }
+    const QString settings = env_.settingsFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    if (qgetenv(kCase) == "pipe")
+        ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    else
+        ASSERT_TRUE(QFile::link("/dev/zero", settings));
+    const QString puzzle = WritePuzzle("a.xwd");
+
+    QStringList boxes;
+    {
+        BoxAnswerer answerer;
+        Start({puzzle});
+        ASSERT_TRUE(xwdtest::WaitFor([&] { return !answerer.Texts().isEmpty(); }));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        boxes = answerer.Texts();
+    }
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(boxes[0].contains(settings)) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QLatin1String("not a regular file"))) << boxes[0].toStdString();
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
+    EXPECT_EQ(XwdProcs->SoundMode, 1) << "PlaySounds is not its default";
+    ASSERT_NE(form_->GridForm(), nullptr);
+
+    // Closing writes the window places and the puzzle's name: not there.
+    form_->close();
+    QCoreApplication::processEvents();
+    const QFileInfo after(settings);
+    if (qgetenv(kCase) == "pipe") {
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(settings).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    } else {
+        EXPECT_EQ(after.symLinkTarget(), QStringLiteral("/dev/zero"));
+    }
+    EXPECT_EQ(xwdtest::EntryBytes(after.absolutePath()), QList<QByteArray>{"Wordlatch5Game.reg"});
 }
 
 } // namespace

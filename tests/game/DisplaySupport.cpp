@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -43,6 +44,25 @@ QImage DisplayTest::Shot(const QString &window) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+QImage DisplayTest::ShotUntil(const QString &window,
+                              const std::function<bool(const QImage &)> &done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QImage img = Shot(window);
+    while (!done(img) && !deadline.hasExpired())
+        img = Shot(window);
+    return img;
+}
+
+bool DisplayTest::Until(const std::function<bool()> &done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        Run("xdotool", {"getmouselocation"}); // paces the polling
+    }
+    return true;
+}
+
 void DisplayTest::Keep(const QImage &img, const char *step) {
     const QString dir = qEnvironmentVariable("XWD_TEST_SHOTS");
     if (!dir.isEmpty() && QDir().mkpath(dir))
@@ -55,14 +75,16 @@ void DisplayTest::ClickAt(const QString &window, int x, int y) {
     Xdo({"click", "1"});
 }
 
-bool DisplayTest::StartGame(const QString &workDir, const QStringList &args) {
+bool DisplayTest::StartGame(QProcess &game, const QString &workDir, const QStringList &args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display_);
     env.insert("QT_QPA_PLATFORM", "xcb");
-    game_.setProcessEnvironment(env);
-    game_.setWorkingDirectory(workDir);
-    game_.start(program_, args);
-    return game_.waitForStarted(5000);
+    for (const QString &pair : gameEnv_)
+        env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(workDir);
+    game.start(program_, args);
+    return game.waitForStarted(5000);
 }
 
 void DisplayTest::StartGameWindow(const QString &workDir, const QStringList &args, QString &window,
@@ -72,8 +94,8 @@ void DisplayTest::StartGameWindow(const QString &workDir, const QStringList &arg
     ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
 }
 
-QString DisplayTest::FindWindow(const QString &title, int timeoutMs) {
-    const QString pid = QString::number(game_.processId());
+QString DisplayTest::FindWindow(const QProcess &game, const QString &title, int timeoutMs) {
+    const QString pid = QString::number(game.processId());
     QString id;
     xwdtest::WaitFor(
         [&] {
@@ -102,6 +124,26 @@ bool GridDisplayTest::FindGrid(const QImage &img, const QColor &line) {
                     }
                 return false;
             }
+        }
+    }
+    return false;
+}
+
+bool GridDisplayTest::FindSmallGrid(const QImage &img, int squares) {
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x <= img.width(); ++x) {
+            if (x < img.width() && img.pixelColor(x, y) == Qt::black) {
+                ++run;
+                continue;
+            }
+            if (run >= 100) {
+                x0_ = x - run;
+                y0_ = y;
+                s_ = (run - 1) / squares;
+                return true;
+            }
+            run = 0;
         }
     }
     return false;

@@ -21,45 +21,6 @@ const QColor kNavy(0, 0, 128);
 
 class FinishingOnDisplay : public GridDisplayTest {
 protected:
-    // Takes pictures of window until done(picture) holds or 15 s pass.
-    QImage ShotUntil(const QString &window, const std::function<bool(const QImage &)> &done) {
-        const QDeadlineTimer deadline(15000);
-        QImage img = Shot(window);
-        while (!done(img) && !deadline.hasExpired())
-            img = Shot(window);
-        return img;
-    }
-    bool Until(const std::function<bool()> &done) {
-        const QDeadlineTimer deadline(15000);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            Run("xdotool", {"getmouselocation"}); // paces the polling
-        }
-        return true;
-    }
-
-    // The grid's top outline is the first long black run, one pixel longer
-    // than the five squares it spans.
-    bool FindSmallGrid(const QImage &img) {
-        for (int y = 0; y < img.height(); ++y) {
-            int run = 0;
-            for (int x = 0; x <= img.width(); ++x) {
-                if (x < img.width() && img.pixelColor(x, y) == Qt::black) {
-                    ++run;
-                    continue;
-                }
-                if (run >= 100) {
-                    x0_ = x - run;
-                    y0_ = y;
-                    s_ = (run - 1) / 5;
-                    return true;
-                }
-                run = 0;
-            }
-        }
-        return false;
-    }
     // The first row of the child area (its background in the window's second column).
     int AreaTop(const QImage &img) const {
         for (int y = 0; y < img.height(); ++y)

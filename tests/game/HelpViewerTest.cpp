@@ -5,11 +5,34 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace {
+
+// Stands in for the desktop's opener of addresses: records what it is asked
+// to open, for the life of the object.
+class TDesktopOpener : public QObject {
+    Q_OBJECT
+public:
+    TDesktopOpener() {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
+    }
+    ~TDesktopOpener() override {
+        for (const char *scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QStringList Opened;
+public slots:
+    void Open(const QUrl &url) { Opened << url.toString(); }
+
+private:
+    static constexpr const char *kSchemes[] = {"qthelp", "http", "https", "mailto", "file"};
+};
 
 class HelpCommands : public ToolsWindowTest {
 protected:
@@ -57,6 +80,81 @@ TEST_F(HelpCommands, EachCommandOpensTheViewerAtItsPage) {
     EXPECT_EQ(std::count_if(tops.begin(), tops.end(),
                             [](QWidget *w) { return w->objectName() == "HelpViewer"; }),
               1);
+}
+
+// A click on a link of a page, as the player makes it: on the middle of the
+// link's text.
+bool ClickLink(QTextBrowser *page, const QString &text) {
+    const QTextCursor found = page->document()->find(text);
+    if (found.isNull())
+        return false;
+    QTextCursor middle(page->document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    page->setTextCursor(middle);
+    page->ensureCursorVisible();
+    const QRect at = page->cursorRect(middle);
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, at.center() + QPoint(0, 1));
+    return true;
+}
+
+TEST_F(HelpCommands, LinksOfAPageOpenInTheViewer) {
+    TDesktopOpener desktop;
+    StartWithTools();
+    form_->Help2->trigger();
+    ASSERT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
+    auto *page = Part<QTextBrowser>("HelpPage");
+    const struct {
+        const char *from, *link, *to;
+    } cases[] = {
+        {"index.html", "Hints", "hints.html"},
+        {"index.html", "Dictionary and thesaurus", "tools.html"},
+        {"preferences.html", "dictionary and thesaurus", "tools.html"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        page->setSource(QUrl(QStringLiteral("qthelp://wordlatch5game.help/help/") + c.from));
+        ASSERT_EQ(PageShown(), QLatin1String(c.from));
+        ASSERT_TRUE(ClickLink(page, c.link));
+        EXPECT_TRUE(xwdtest::WaitFor([&] { return PageShown() == QLatin1String(c.to); }))
+            << "the page shown is " << PageShown().toStdString();
+    }
+    EXPECT_EQ(desktop.Opened.join(' ').toStdString(), "");
+
+    // Only addresses of the web and of mail go to the desktop.
+    page->setHtml(QStringLiteral("<p><a href=\"https://example.org/more\">web page</a></p>"
+                                 "<p><a href=\"mailto:help@example.org\">mail</a></p>"
+                                 "<p><a href=\"file:///etc/passwd\">local file</a></p>"));
+    for (const char *link : {"web page", "mail", "local file"})
+        ASSERT_TRUE(ClickLink(page, QLatin1String(link)));
+    EXPECT_EQ(desktop.Opened.join(' ').toStdString(),
+              "https://example.org/more mailto:help@example.org");
+    EXPECT_TRUE(page->toPlainText().contains("local file")) << "the page was replaced";
+}
+
+TEST_F(HelpCommands, ASingleClickOnATopicOfTheContentsShowsIt) {
+    StartWithTools();
+    form_->Help2->trigger();
+    ASSERT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
+    auto *contents = Part<QAbstractItemView>("HelpContents");
+    ASSERT_NE(contents, nullptr);
+    const QModelIndexList found =
+        contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole,
+                                 QStringLiteral("Printing a puzzle"), 1, Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    contents->scrollTo(found.constFirst());
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                      contents->visualRect(found.constFirst()).center());
+    EXPECT_TRUE(xwdtest::WaitFor([] { return PageShown() == "printing.html"; }));
+}
+
+// F1 is Help > Contents, from anywhere in the main window.
+TEST_F(HelpCommands, F1OpensTheContents) {
+    Start(); // a window shown on the screen, which can become active
+    EXPECT_EQ(form_->Help2->shortcut(), QKeySequence(Qt::Key_F1));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    EXPECT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
 }
 
 TEST_F(HelpCommands, ClosingTheGameClosesTheViewer) {
@@ -124,3 +222,5 @@ TEST_F(HelpCommands, HelpEngineLoadsOnTheFirstHelpCommand) {
 }
 
 } // namespace
+
+#include "HelpViewerTest.moc"

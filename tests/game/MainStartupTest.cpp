@@ -7,6 +7,7 @@
 #include "XwdGameApplication.h"
 #include "XwdSettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFrame>
 #include <QMdiArea>
@@ -108,7 +109,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
         {"Options1", "Preferences1", "&Preferences...", {}, true},
         {"Tools1", "Dictionary1", "&Dictionary...", QKeySequence("Ctrl+D"), true},
         {"Tools1", "Thesaurus1", "&Thesaurus...", {}, true},
-        {"Help1", "Help2", "&Contents", {}, true},
+        {"Help1", "Help2", "&Contents", QKeySequence("F1"), true},
         {"Help1", "KeywordIndex1", "&Keyword Index", {}, true},
         {"Help1", "WantMore1", "&Want More?", {}, true},
         {"Help1", "N6", "", {}, true},
@@ -228,6 +229,69 @@ TEST_F(MainWindowTest, MissingPuzzleArgumentShowsErrorThenLogo) {
     EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
     EXPECT_FALSE(form_->Save1->isEnabled());
     EXPECT_EQ(ReadSetting("CurrentPuzzle", "<none>"), QStringLiteral("<none>"));
+}
+
+// A game killed while it unpacked the book or saved leaves temporary files.
+// The next start removes those whose process is gone, in the puzzles folder
+// and in the folder of the puzzle it opens, and keeps a running game's and
+// everything else. A save's temporary of Qt's naming, which may hold a whole
+// save, goes to the trash once it is a day old.
+TEST_F(MainWindowTest, TheStartRemovesWhatAKilledGameLeftAndKeepsARunningGamesFiles) {
+    QProcess ended, running;
+    ended.start("true", {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const QByteArray dead = QByteArray::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    running.start("cat", {}); // runs until its input is closed
+    ASSERT_TRUE(running.waitForStarted());
+    const QByteArray live = QByteArray::number(running.processId());
+    const QByteArray own = QByteArray::number(QCoreApplication::applicationPid());
+
+    const QList<QByteArray> removed = {".wordlatch-new-" + dead + "-0",
+                                       ".wordlatch-new-" + dead + "-17"};
+    const QList<QByteArray> kept = {".wordlatch-new-" + live + "-0",
+                                    ".wordlatch-new-" + own + "-1",
+                                    ".wordlatch-new-" + dead + "-x",
+                                    "Sunday.xwd.Qe4bZx", // a day old not yet
+                                    "Lone.xwd.AbC12z",   // old, but beside no Lone.xwd
+                                    "Sunday.xwd.bak",
+                                    "Sunday.xwd",
+                                    "notes.txt"};
+    const QByteArray trashed = "Sunday.xwd.AbC12z";
+    const QString folders[] = {env_.root(), env_.path("other")};
+    QDir().mkpath(folders[1]);
+    for (const QString &folder : folders)
+        for (const QByteArray &name : removed + kept + QList<QByteArray>{trashed}) {
+            const QString path = folder + '/' + QString::fromLatin1(name);
+            procstest::WriteFile(path, name);
+            if (name == trashed || name.startsWith("Lone")) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                          QFileDevice::FileModificationTime));
+            }
+        }
+    // A folder of a temporary file's name is no temporary file.
+    QDir().mkpath(env_.path(".wordlatch-new-" + QString::fromLatin1(dead) + "-5"));
+    const QString puzzle = WritePuzzle("other/p.xwd");
+
+    Start({puzzle});
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        const QList<QByteArray> left = xwdtest::EntryBytes(folder);
+        for (const QByteArray &name : removed + QList<QByteArray>{trashed})
+            EXPECT_FALSE(left.contains(name)) << name.constData() << " is still there";
+        for (const QByteArray &name : kept)
+            EXPECT_TRUE(left.contains(name)) << name.constData() << " was removed";
+    }
+    EXPECT_TRUE(QFileInfo(env_.path(".wordlatch-new-" + QString::fromLatin1(dead) + "-5")).isDir());
+    const QList<QByteArray> inTrash = xwdtest::EntryBytes(env_.dataHome() + "/Trash/files");
+    EXPECT_EQ(inTrash.size(), 2);
+    for (const QByteArray &name : inTrash)
+        EXPECT_TRUE(name.startsWith(trashed)) << name.constData();
+    running.closeWriteChannel();
+    running.waitForFinished();
 }
 
 // The unpacking fails outside any command that catches it: its own text is

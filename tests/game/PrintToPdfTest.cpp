@@ -177,4 +177,23 @@ TEST_F(PrintToPdf, AFailureReachesTheErrorBoxAndTheGameGoesOn) {
     EXPECT_TRUE(setting.text.contains("PageLength")) << setting.text.toStdString();
 }
 
+// A full file system: the error box names the file and the system's reason,
+// and nothing is left in the folder, neither a cut file nor a temporary one.
+TEST_F(PrintToPdf, AFullFileSystemShowsTheErrorAndLeavesNoFile) {
+    if (RanInChild())
+        return;
+    OpenSunday7();
+    ASSERT_TRUE(QDir().mkpath(Documents()));
+    procstest::SmallFileSystem full(Documents(), "4k");
+    if (!full.ok())
+        GTEST_SKIP() << "mounting a small file system is not permitted here";
+    const Box box = Print();
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.text.contains(QDir(Documents()).filePath("SUNDAY7.pdf")))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("No space left on device")) << box.text.toStdString();
+    EXPECT_EQ(xwdtest::EntryBytes(Documents()), QList<QByteArray>());
+    EXPECT_TRUE(form_->Print1->isEnabled());
+}
+
 } // namespace

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,6 +130,40 @@ TEST_F(ProcsBook, AMissingListIsAnInputOutputFailure) {
     WriteFile("WordlatchPuzzles.book", records[0]);
     EXPECT_THROW(procs_.UnpackPuzzleBook(), EInOutError);
     EXPECT_TRUE(QFileInfo::exists("WordlatchPuzzles.book"));
+}
+
+// A pipe or a device as the book or its list would block the start-up or
+// never end: it is refused by name before it is opened, and nothing is unpacked.
+TEST_F(ProcsBook, APipeOrADeviceAsTheBookOrItsListIsRefused) {
+    const auto pipe = [](const char *name) { ASSERT_EQ(::mkfifo(name, 0600), 0); };
+    const auto zero = [](const char *name) { ASSERT_TRUE(QFile::link("/dev/zero", name)); };
+    const struct {
+        const char *what;
+        const char *special;
+        std::function<void(const char *)> make;
+    } cases[] = {
+        {"a pipe as the list", "WordlatchPuzzles.list", pipe},
+        {"a pipe as the book", "WordlatchPuzzles.book", pipe},
+        {"the list a link to /dev/zero", "WordlatchPuzzles.list", zero},
+        {"the book a link to /dev/zero", "WordlatchPuzzles.book", zero},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBook("a.xwd\nb.xwd\nc.xwd\n");
+        QFile::remove(c.special);
+        c.make(c.special);
+        try {
+            procs_.UnpackPuzzleBook();
+            ADD_FAILURE() << "unpacked";
+        } catch (const EInOutError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.special))) << e.what();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("not a regular file")) << e.what();
+        }
+        EXPECT_TRUE(QFileInfo(c.special).exists() || QFileInfo(c.special).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists("a.xwd"));
+        EXPECT_EQ(ReadSetting("FirstTime", 0), 0);
+        QFile::remove(c.special);
+    }
 }
 
 // An unpacking that stops part way keeps the book; the next start unpacks

@@ -1,6 +1,6 @@
 // A puzzle whose file name is not UTF-8, named on the command line: the real
-// main window opens it, saves into that very file, reverts from it and shows
-// the name with U+FFFD for the byte.
+// main window opens it, saves into that very file, reverts from it, reopens
+// it from the recent items and shows the name with U+FFFD for the byte.
 #include "CheckSupport.h"
 #include "FileNames.h"
 
@@ -39,6 +39,10 @@ protected:
     // closed and its text returned, so that a failed opening fails the test
     // instead of waiting for ever.
     std::string StartAndCollectBoxes(const QStringList &args) {
+        return CollectBoxes([&] { StartGame(args); });
+    }
+    // Runs action; the text of every box it shows, each closed.
+    static std::string CollectBoxes(const std::function<void()> &action) {
         QStringList boxes;
         QTimer guard;
         guard.setInterval(10);
@@ -49,7 +53,7 @@ protected:
             }
         });
         guard.start();
-        StartGame(args);
+        action();
         return boxes.join(" | ").toStdString();
     }
     // Types letter into square (1, 1) of the grid window.
@@ -91,6 +95,23 @@ TEST_F(RawFileNameTest, OpensSavesAndRevertsTheFileItNames) {
     form_->ReverttoSaved1->trigger();
     EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
     EXPECT_FALSE(XwdProcs->PuzzleModified);
+}
+
+// The recent items keep the name's bytes, in the settings file too, so an
+// item reopens that very file at the next start.
+TEST_F(RawFileNameTest, ARecentItemReopensTheFileItNames) {
+    WritePuzzleBytes();
+    ASSERT_EQ(StartAndCollectBoxes({DecodeFileName(bytes_)}), "");
+    EXPECT_TRUE(procstest::ReadFile(env_.settingsFile()).contains("\"" + bytes_ + " /s\""));
+
+    TearDown(); // the game ends; the next one starts without a puzzle
+    ASSERT_EQ(StartAndCollectBoxes({}), "");
+    EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
+    EXPECT_EQ(CollectBoxes([&] { form_->History1->trigger(); }), "");
+    ASSERT_NE(form_->GridForm(), nullptr) << "the item opened nothing";
+    EXPECT_EQ(EncodeFileName(XwdProcs->CurrentPuzzlePath), bytes_);
+    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("CAF\uFFFD - by Dud Iva"));
+    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), FileBytes());
 }
 
 TEST_F(RawFileNameTest, AFailedSaveIsShownAndKeepsTheOldFile) {

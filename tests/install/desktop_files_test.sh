@@ -2,7 +2,8 @@
 # The installed desktop files: the menu entry, the metadata and the manual
 # pages pass their checkers; with the installed file type in a MIME database
 # beside the desktop's own, a puzzle named *.xwd is our type, a real X window
-# dump stays a picture, and our menu entry opens puzzles.
+# dump stays a picture, other data that begins as a puzzle does is not ours,
+# and our menu entry opens puzzles.
 # Usage: desktop_files_test.sh PREFIX
 . "$(dirname "$0")/lib.sh"
 prefix=$1
@@ -33,6 +34,12 @@ head -c 14156 "$share/wordlatch5game/WordlatchPuzzles.book" >"$tmp/files/sunday.
 # An X window dump's header: its size, format version 7, ZPixmap, depth 24.
 printf '\0\0\0\x6c\0\0\0\x07\0\0\0\x02\0\0\0\x18' >"$tmp/files/header.xwd"
 head -c 200 /dev/zero >>"$tmp/files/header.xwd"
+# Other programs' data that begins with two bytes from 1 to 23, as a puzzle
+# record does, is not a puzzle: only the name says that.
+printf '\x05\0\x10\0' >"$tmp/files/voice.dat"
+head -c 300 /dev/urandom >>"$tmp/files/voice.dat"
+printf '\x0f\0' >"$tmp/files/table"
+head -c 14154 /dev/zero >>"$tmp/files/table"
 cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump")
 if [ -n "${XWD_TEST_DISPLAY:-}" ]; then
   xwd -root -silent -display "$XWD_TEST_DISPLAY" -out "$tmp/files/screen.xwd"
@@ -45,6 +52,14 @@ for c in "${cases[@]}"; do
   if command -v gio >/dev/null; then
     got=$(gio info -a standard::content-type "$tmp/files/$1" | sed -n 's/^ *standard::content-type: //p')
     [ "$got" = "$2" ] || fail "gio calls $1 $got, not $2"
+  fi
+done
+for f in voice.dat table; do
+  got=$(xdg-mime query filetype "$tmp/files/$f")
+  [ "$got" != application/x-wordlatch-puzzle ] || fail "xdg-mime calls $f a puzzle"
+  if command -v gio >/dev/null; then
+    got=$(gio info -a standard::content-type "$tmp/files/$f" | sed -n 's/^ *standard::content-type: //p')
+    [ "$got" != application/x-wordlatch-puzzle ] || fail "gio calls $f a puzzle"
   fi
 done
 got=$(xdg-mime query default application/x-wordlatch-puzzle)

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -77,6 +79,53 @@ TEST(RecycleBin, ANameThatIsNotUtf8GoesByItsBytes) {
         EXPECT_TRUE(lines[1].endsWith("/caf%E9%201.xwd")) << lines[1].constData();
         EXPECT_TRUE(lines[2].startsWith("DeletionDate=")) << lines[2].constData();
     }
+}
+
+// What a file manager shows and would restore: the .trashinfo Path reads back
+// as the file's real name, whether the file went by Qt's trash code or by its
+// bytes (a name that is not UTF-8); the trash lister shows those names.
+TEST(RecycleBin, TheTrashInfoGivesEachFileItsRealName) {
+    xwdtest::TempEnv env;
+    const QByteArray folder = QFile::encodeName(env.root());
+    const QList<QByteArray> names = {"100%41.xwd", "a b#c.xwd", "50%25 caf\xE9#1.xwd"};
+    for (const QByteArray &name : names) {
+        SCOPED_TRACE(name.toPercentEncoding().constData());
+        xwdtest::WriteFileByBytes(folder + '/' + name, "record");
+        QString why;
+        ASSERT_TRUE(RecycleFile(DecodeFileName(folder + '/' + name), &why)) << why.toStdString();
+        QFile info;
+        ASSERT_TRUE(OpenFileByBytes(info,
+                                    DecodeFileName(QFile::encodeName(env.dataHome()) +
+                                                   "/Trash/info/" + name + ".trashinfo"),
+                                    QIODevice::ReadOnly, why));
+        const QList<QByteArray> lines = info.readAll().split('\n');
+        ASSERT_GE(lines.size(), 2);
+        ASSERT_TRUE(lines[1].startsWith("Path=")) << lines[1].constData();
+        const QByteArray value = lines[1].mid(5);
+        EXPECT_EQ(QByteArray::fromPercentEncoding(value), folder + '/' + name);
+        for (char c : {' ', '#'})
+            EXPECT_FALSE(value.contains(c)) << value.constData();
+    }
+
+    if (QStandardPaths::findExecutable("trash-list").isEmpty())
+        GTEST_SKIP() << "trash-list (trash-cli) is missing";
+    QProcess lister;
+    lister.start("trash-list", {});
+    ASSERT_TRUE(lister.waitForFinished(60000));
+    // Other trash folders of the machine may be listed too: only ours count.
+    // The lister prints a byte that is not UTF-8 as U+FFFD, as fromUtf8 reads it.
+    QStringList listed, expected;
+    for (const QByteArray &line : lister.readAllStandardOutput().split('\n')) {
+        const qsizetype at = line.indexOf(folder + '/');
+        if (at >= 0)
+            listed << QString::fromUtf8(line.mid(at + folder.size() + 1));
+    }
+    for (const QByteArray &name : names)
+        expected << QString::fromUtf8(name);
+    listed.sort();
+    expected.sort();
+    EXPECT_EQ(listed.join('\n').toStdString(), expected.join('\n').toStdString())
+        << lister.readAllStandardError().constData();
 }
 
 TEST(RecycleBin, ASecondFileOfTheSameNameIsKeptBeside) {

@@ -14,7 +14,9 @@
 
 #include <climits>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace {
@@ -339,13 +341,61 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayThrowsAndLeavesTheFileAsItWas) {
               QStringList{"Wordlatch5Game.reg"}); // no temporary file left behind
 }
 
-TEST_F(SettingsStore, AnUnreadableFileIsNeverReplaced) {
-    // A folder where the file should be cannot be read as the file: the write
-    // fails instead of starting the settings over.
-    QDir().mkpath(env_.settingsFile());
-    EXPECT_EQ(ReadSetting("FontSize", 11), 11);
-    EXPECT_THROW(WriteSetting("FontSize", 12), EXwdError);
-    EXPECT_TRUE(QFileInfo(env_.settingsFile()).isDir());
+// Something in the settings file's place that is no settings file: a pipe
+// (a read would wait for a writer for ever), a link to a device that never
+// ends, a folder, a file above 16 MB. It is not read: the values are their
+// defaults, a message names it, and writes leave it as it is.
+TEST_F(SettingsStore, AFileThatIsNoSettingsFileIsNeitherReadNorWrittenOver) {
+    const QByteArray value = QByteArray(kKey) + "\n\"FontSize\"=dword:0000000c\n";
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+        const char *reason; // in the message; nullptr: an ordinary file, read
+    } cases[] = {
+        {"a pipe", [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p), 0600), 0); },
+         "is not a regular file"},
+        {"a link to /dev/zero", [](const QString &p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+         "is not a regular file"},
+        {"a folder", [](const QString &p) { ASSERT_TRUE(QDir().mkpath(p)); },
+         "is not a regular file"},
+        {"a file above 16 MB",
+         [&](const QString &p) { WriteAll(p, value + QByteArray(16 * 1024 * 1024, '\n')); },
+         "is larger than 16 MB"},
+        {"a file of 16 MB",
+         [&](const QString &p) {
+             WriteAll(p, value + QByteArray(16 * 1024 * 1024 - value.size(), '\n'));
+         },
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        xwdtest::TempEnv env;
+        const QString path = env.settingsFile();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        c.make(path);
+        const auto kindAndSize = [&] {
+            struct stat st {};
+            ::lstat(QFile::encodeName(path), &st);
+            return std::make_pair(st.st_mode & S_IFMT, st.st_size);
+        };
+        const auto before = kindAndSize();
+        const std::optional<QString> refusal = SettingsFileRefusal();
+        if (!c.reason) {
+            EXPECT_FALSE(refusal) << refusal.value_or(QString()).toStdString();
+            EXPECT_EQ(ReadSetting("FontSize", 11), 12);
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(refusal->contains(path)) << refusal->toStdString();
+        EXPECT_TRUE(refusal->contains(QLatin1String(c.reason))) << refusal->toStdString();
+        EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+        EXPECT_NO_THROW(WriteSetting("FontSize", 13));
+        EXPECT_EQ(kindAndSize(), before);
+        EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+        EXPECT_EQ(xwdtest::EntryBytes(QFileInfo(path).absolutePath()),
+                  QList<QByteArray>{"Wordlatch5Game.reg"})
+            << "a temporary file was left beside it";
+    }
 }
 
 TEST(Bounds, WriteBoundsJoinsFourPlainNumbers) {

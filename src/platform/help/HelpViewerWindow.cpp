@@ -1,5 +1,6 @@
 #include "HelpViewerWindow.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentItem>
@@ -17,7 +18,20 @@
 
 THelpPage::THelpPage(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpPage"));
-    setOpenExternalLinks(true);
+    // The browser's own link handling hands every address that is not a
+    // local file, the help's own included, to the desktop.
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &THelpPage::FollowLink);
+}
+
+void THelpPage::FollowLink(const QUrl &link) {
+    const QUrl url = source().resolved(link);
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto"))
+        QDesktopServices::openUrl(url);
+    else if (scheme == QLatin1String("qthelp"))
+        setSource(url);
 }
 
 QVariant THelpPage::loadResource(int type, const QUrl &name) {
@@ -91,6 +105,11 @@ QString THelpViewerWindow::Open(const QString &collection) {
 
     connect(contents, &QHelpContentWidget::linkActivated, page_,
             [this](const QUrl &url) { page_->setSource(url); });
+    // A single click shows a topic; activating it (a double click, Enter) too.
+    connect(contents, &QHelpContentWidget::clicked, page_, [this](const QModelIndex &topic) {
+        if (QHelpContentItem *item = engine_->contentModel()->contentItemAt(topic))
+            page_->setSource(item->url());
+    });
     connect(index, &QHelpIndexWidget::documentActivated, page_,
             [this](const QHelpLink &link, const QString &) { page_->setSource(link.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, page_,

@@ -10,7 +10,8 @@ class QLineEdit;
 class QTabWidget;
 
 // Shows pages from the help engine (qthelp:// addresses), style sheets and
-// pictures included.
+// pictures included. A link to a page of the help opens here; only web
+// (http, https) and mail addresses go to the desktop, and others to nowhere.
 class THelpPage : public QTextBrowser {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
+    void FollowLink(const QUrl &link);
     QHelpEngine *engine_;
 };
 

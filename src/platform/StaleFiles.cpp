@@ -1,0 +1,83 @@
+#include "StaleFiles.h"
+
+#include "FileNames.h"
+#include "NewFiles.h"
+#include "RecycleBin.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The process of a temporary file of this layer, from its name
+// ".wordlatch-new-PID-N"; 0 for any other name.
+pid_t OwnerOfTemporary(const QByteArray &name) {
+    if (!name.startsWith(kNewFilePrefix))
+        return 0;
+    const QList<QByteArray> parts = name.mid(qsizetype(sizeof kNewFilePrefix) - 1).split('-');
+    if (parts.size() != 2 || parts[1].isEmpty())
+        return 0;
+    bool pidOk = false, countOk = false;
+    const qlonglong pid = parts[0].toLongLong(&pidOk);
+    parts[1].toULongLong(&countOk);
+    return pidOk && countOk && pid > 0 && pid <= INT_MAX ? pid_t(pid) : 0;
+}
+
+// Whether a process of that number runs (one of another user's counts too).
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Whether the name is "NAME.XXXXXX" with NAME ending in suffix; NAME is then set.
+bool IsSaveTemporary(const QByteArray &name, const QByteArray &suffix, QByteArray &target) {
+    constexpr qsizetype kRandom = 6;
+    if (name.size() <= kRandom + 1 + suffix.size() || name[name.size() - kRandom - 1] != '.')
+        return false;
+    for (qsizetype i = name.size() - kRandom; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    target = name.first(name.size() - kRandom - 1);
+    return target.endsWith(suffix) && target.size() > suffix.size();
+}
+
+} // namespace
+
+int RemoveStaleTemporaries(const QString &folder, const QString &suffix) {
+    const QByteArray dirBytes = EncodeFileName(folder);
+    DIR *dir = ::opendir(dirBytes.constData());
+    if (!dir)
+        return 0;
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(dir))
+        names << QByteArray(entry->d_name);
+    ::closedir(dir);
+
+    const QByteArray suffixBytes = EncodeFileName(suffix);
+    const qint64 dayAgo = QDateTime::currentSecsSinceEpoch() - 24 * 60 * 60;
+    int removed = 0;
+    for (const QByteArray &name : std::as_const(names)) {
+        const QByteArray path = dirBytes + '/' + name;
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (const pid_t owner = OwnerOfTemporary(name)) {
+            if (!ProcessRuns(owner) && ::unlink(path.constData()) == 0)
+                ++removed;
+            continue;
+        }
+        QByteArray target;
+        struct stat targetSt {};
+        if (IsSaveTemporary(name, suffixBytes, target) && st.st_mtime < dayAgo &&
+            ::lstat((dirBytes + '/' + target).constData(), &targetSt) == 0 &&
+            RecycleFile(DecodeFileName(path)))
+            ++removed;
+    }
+    return removed;
+}

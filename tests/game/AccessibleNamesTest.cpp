@@ -1,0 +1,194 @@
+// What an assistive technology reads off the controls: the toolbar buttons
+// by their commands, the clock's time, the score card in order and a name
+// for every control of the dialogs; and the keys that reach the grid.
+#include "CheckSupport.h"
+#include "XwdFontDialog.h"
+#include "XwdGamePrefUnit.h"
+#include "XwdToolFileDialog.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+
+#include <set>
+
+namespace {
+
+QString Name(QObject *o) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// The controls of w a player can reach: those that take the focus by Tab or
+// by a click, and every button; not the editor inside a spin box or a combo
+// box, which speaks as part of it.
+QList<QWidget *> Controls(QWidget *w) {
+    QList<QWidget *> out;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        const QWidget *p = c->parentWidget();
+        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p))
+            continue;
+        if (c->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton *>(c))
+            out << c;
+    }
+    return out;
+}
+
+// The controls without a name, by class and object name ("" when all have one).
+std::string Unnamed(const QList<QWidget *> &controls) {
+    QStringList out;
+    for (QWidget *c : controls)
+        if (Name(c).trimmed().isEmpty())
+            out << QStringLiteral("%1 %2").arg(QLatin1String(c->metaObject()->className()),
+                                               c->objectName());
+    return out.join(", ").toStdString();
+}
+
+class AccessibleNames : public CheckingTest {
+protected:
+    void OpenPuzzle() {
+        StartGame({WritePuzzle("a.xwd")});
+        form_->activateWindow();
+        ASSERT_TRUE(xwdtest::WaitFor([&] { return form_->isActiveWindow(); }));
+    }
+    TXwdGameGridForm *Grid() const { return form_->GridForm(); }
+};
+
+TEST_F(AccessibleNames, ToolbarButtonsAreNamedByTheirCommands) {
+    OpenPuzzle();
+    const QList<QToolButton *> buttons =
+        form_->ToolBar1->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(buttons.size(), 10);
+    std::set<QString> names;
+    for (QToolButton *b : buttons) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(Name(b).isEmpty());
+        names.insert(Name(b));
+    }
+    EXPECT_EQ(names.size(), 10u) << "two buttons share a name";
+    EXPECT_EQ(Name(form_->SaveBtn), "Save");
+    EXPECT_EQ(Name(form_->LetterBtn), "Reveal letter");
+    EXPECT_EQ(Name(form_->WordBtn), "Reveal word");
+    EXPECT_EQ(Name(form_->ScoreBtn), "Score");
+    // The hint is the description, also while the button shows no tooltip.
+    form_->SetButtonEnabled(form_->SaveBtn, false);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->SaveBtn)->text(QAccessible::Description),
+              "Save this puzzle");
+}
+
+TEST_F(AccessibleNames, ClockShowsItsTimeAsItsValue) {
+    OpenPuzzle();
+    form_->ClockBtn->click();
+    for (int i = 0; i < 61; ++i)
+        GameClockForm->Timer1Timer();
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(GameClockForm);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->role(), QAccessible::Clock);
+    EXPECT_EQ(clock->text(QAccessible::Name), "Clock");
+    EXPECT_EQ(clock->text(QAccessible::Value), "0:01:01");
+    EXPECT_EQ(Name(GameClockForm->PauseBtn), "Pause clock");
+    GameClockForm->PauseBtn->click();
+    EXPECT_EQ(Name(GameClockForm->PauseBtn), "Start clock");
+}
+
+TEST_F(AccessibleNames, ScoreCardReadsVerdictNoteAndButtonsInOrder) {
+    OpenPuzzle();
+    Grid()->SelectSquare(0, 0, Qt::LeftButton);
+    form_->LetterBtn->click();
+    TypeAnswers();
+    QStringList read;
+    QString description;
+    xwdtest::AnswerNextModal(
+        [&](QWidget *w) {
+            QAccessibleInterface *card = QAccessible::queryAccessibleInterface(w);
+            description = card->text(QAccessible::Description);
+            for (int i = 0; i < card->childCount(); ++i)
+                if (!card->child(i)->state().invisible)
+                    read << card->child(i)->text(QAccessible::Name);
+            w->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+        },
+        kPatienceMs);
+    form_->ScoreBtn->click();
+    EXPECT_EQ(read, QStringList({"Score card", "CONGRATULATIONS!", "(but you cheated)",
+                                 "Show Errors", "Start Over", "Recycle Bin", "Cancel"}));
+    EXPECT_EQ(description, "CONGRATULATIONS! (but you cheated)");
+}
+
+TEST_F(AccessibleNames, DialogsNameEveryControl) {
+    OpenPuzzle();
+    TXwdGamePrefForm prefs(form_.get());
+    EXPECT_EQ(Unnamed(Controls(&prefs)), "");
+    // A caption that describes a field is its buddy.
+    EXPECT_EQ(prefs.Label4->buddy(), prefs.DictEdit);
+    EXPECT_EQ(prefs.Label8->buddy(), prefs.ThesEdit);
+    EXPECT_EQ(Name(prefs.DictBtn), "Browse for the dictionary program");
+
+    TXwdFontDialog font(form_.get());
+    EXPECT_EQ(Unnamed(Controls(&font)), "");
+
+    TXwdToolFileDialog chooser(form_.get(), TXwdToolFileDialog::Dictionary, env_.root());
+    chooser.show();
+    EXPECT_EQ(Unnamed(Controls(&chooser)), "");
+
+    // The colour chooser from the keyboard: Red is the second cell of the
+    // third row.
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Right);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Down);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Down);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Space);
+    EXPECT_EQ(prefs.BlankColor, clRed);
+    EXPECT_TRUE(prefs.ColorGrid1->accessibleDescription().startsWith("Red."));
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Up);
+    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(prefs.FilledColor, clPurple);
+
+    // The logo window.
+    EXPECT_FALSE(Name(form_->LogoPanel).isEmpty());
+    EXPECT_FALSE(Name(form_->LogoImage).isEmpty());
+}
+
+TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
+    OpenPuzzle();
+    QListWidget *list = form_->ClueForm()->ClueList;
+    // Ctrl+Tab (the child area's own key) from the grid to the clue list.
+    Grid()->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
+    QTest::keyPress(Grid(), Qt::Key_Control);
+    QTest::keyClick(Grid(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
+
+    // The 5 by 5 grid of WritePuzzle: 1 Across CAT is filled, so Ctrl+G takes
+    // the first word with an empty square.
+    for (int x = 1; x <= 3; ++x)
+        XwdProcs->Puzzle.Entry(x, 1) = XwdProcs->Puzzle.Sol(x, 1);
+    list->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
+    QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(Grid()->hasFocus());
+    EXPECT_EQ(Grid()->CurrentDirection, 2);
+    EXPECT_EQ(Grid()->Selection().Square, (xwd::Square{1, 1}));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_FALSE(form_->ClueBar->text().isEmpty());
+
+    // With a word selected Ctrl+G keeps it.
+    Grid()->SelectSquare(2 * SquareSize, 2 * SquareSize, Qt::LeftButton);
+    const auto before = Grid()->Selection();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(Grid()->hasFocus());
+    EXPECT_EQ(Grid()->Selection().Square, before.Square);
+
+    // Enter in the list takes the list's clue into the grid.
+    list->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
+    form_->ClueForm()->SelectEntry(0);
+    Grid()->SelectWord({}, xwd::None);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(Grid()->hasFocus());
+    EXPECT_EQ(Grid()->CurrentDirection, 1);
+    EXPECT_EQ(Grid()->Selection().Square, (xwd::Square{1, 1}));
+}
+
+} // namespace
