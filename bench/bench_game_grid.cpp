@@ -63,7 +63,7 @@ BENCHMARK(BM_FullRepaint23At40)->Unit(benchmark::kMillisecond);
 void BM_TypedLetter(benchmark::State &state) {
     Setup &s = *g_setup;
     for (auto _ : state) {
-        if (s.grid->CurrentDirection == 0) {
+        if (!s.grid->HasSelection()) {
             state.PauseTiming();
             s.grid->SelectSquare(0, 21 * SquareSize, Qt::LeftButton); // a 19-letter run
             s.FlushGrid();
@@ -80,15 +80,16 @@ void BuildAndWrap(benchmark::State &state, int width) {
     Setup &s = *g_setup;
     s.clues->Window()->resize(width, 1000);
     QCoreApplication::processEvents();
-    if (s.clues->ClueList->count() != MaxClues)
+    QListWidget *list = s.clues->findChild<QListWidget *>("ClueList");
+    if (list->count() != MaxClues)
         state.SkipWithError("the list does not hold 179 clues");
     for (auto _ : state) {
         s.clues->BuildClueList();
-        s.clues->ClueList->doItemsLayout();
-        s.clues->ClueList->viewport()->repaint();
+        list->doItemsLayout();
+        list->viewport()->repaint();
     }
     int wrapped = 0;
-    for (int i = 0; i < s.clues->ClueList->count(); ++i)
+    for (int i = 0; i < list->count(); ++i)
         wrapped += s.clues->EntryLines(i).Lines > 1;
     state.counters["wrapped"] = wrapped;
 }

@@ -11,6 +11,9 @@ jobs=$(nproc)
 
 cmake --preset asan -S "$top" >/dev/null
 cmake --build "$top/build/asan" -j"$jobs"
+# The package test packs the play preset's build, as the package is shipped.
+cmake --preset play -S "$top" >/dev/null
+cmake --build "$top/build/play" -j"$jobs"
 
 svc=$(mktemp -d /tmp/xwd-services.XXXXXX)
 pids=()

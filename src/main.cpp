@@ -9,11 +9,11 @@
 #include "XwdGameClockUnit.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameProcsUnit.h"
+#include "XwdVersion.h"
 
-#include <QFont>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -59,10 +59,13 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
+    // --version alone prints the version and needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("wordlatch5game " XWD_VERSION "\n");
+        return 0;
+    }
     TXwdGameApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // "Arial" and "Times New Roman" already resolve to the Liberation fonts through fontconfig.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    SetUpLookAndFonts();
     QGuiApplication::setDesktopFileName(QStringLiteral("wordlatch5game"));
 
     // The main window and the long-lived modules, in the order they are created;

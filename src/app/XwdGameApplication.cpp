@@ -1,5 +1,8 @@
 #include "XwdGameApplication.h"
 
+#include <QFont>
+#include <QStyleFactory>
+
 TXwdGameApplication::TXwdGameApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 TXwdGameApplication::~TXwdGameApplication() = default;
@@ -8,4 +11,9 @@ bool TXwdGameApplication::notify(QObject *receiver, QEvent *event) {
     bool handled = false;
     RunCommand([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+void SetUpLookAndFonts() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

@@ -16,3 +16,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+// The look of every window, set once after the application object is made:
+// the Fusion style, and the Windows font names the forms ask for that
+// fontconfig does not already map ("Arial" and "Times New Roman" it maps to
+// the Liberation fonts, which the package depends on).
+void SetUpLookAndFonts();

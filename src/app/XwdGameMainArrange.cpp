@@ -88,6 +88,8 @@ void TXwdGameMainForm::Preferences1Click() {
     if (prefs->exec() != QDialog::Accepted)
         return;
     LoadMenuSettings();
+    // The dictionary button follows a dictionary set or cleared here at once.
+    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
     if (!Save1->isEnabled())
         return;
     if (prefs->ViewChk->isChecked())

@@ -35,10 +35,7 @@ void TXwdGameMainForm::RecycleShownPuzzle() {
     // The file goes first: a move that fails is reported (it throws) and
     // leaves the menus, the settings and the recent items as they were.
     XwdProcs->RecyclePuzzleFile(XwdProcs->CurrentPuzzlePath);
-    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(false);
-    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
-        SetButtonEnabled(b, false);
+    EnablePuzzleCommands(false);
     ClueBar->setText(QString());
     WriteSetting(xwd::setting::CurrentPuzzle, QString());
     WriteSetting(xwd::setting::HistoryPuzzle1, QString());
@@ -52,7 +49,7 @@ void TXwdGameMainForm::StartOverShownPuzzle() {
         for (int y = 1; y <= n; ++y)
             rec.Entry(x, y) = 0;
     if (gridForm_) {
-        gridForm_->CurrentDirection = 0;
+        gridForm_->EndSelection();
         gridForm_->Repaint();
     }
     if (clueForm_)

@@ -2,6 +2,7 @@
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameMiscUnit.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdPrinter.h"
 
 #include <QDir>
@@ -18,7 +19,11 @@ void TXwdGameMainForm::PrintBtnClick() {
                         .arg(QDir::toNativeSeparators(file)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PrintedToFileBox"));
+    FitTitle(box);
     box.exec();
 }
 
-void TXwdGameMainForm::PrinterSetup1Click() { ShowPrinterSetup(this); }
+void TXwdGameMainForm::PrinterSetup1Click() {
+    ShowPrinterSetup(this,
+                     Save1->isEnabled() ? PuzzleTitle(XwdProcs->CurrentPuzzlePath) : QString());
+}

@@ -19,7 +19,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
@@ -27,20 +26,6 @@ namespace {
 const QString RecentSuffix = QStringLiteral(" /s");
 
 const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryPuzzles[n - 1]; }
-
-// The file name part of a path: the text after its last separator.
-QString FileNamePart(const QString &path) {
-    const qsizetype sep =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
-    return path.mid(sep + 1);
-}
-
-QString UpperAZ(QString text) {
-    for (QChar &c : text)
-        if (c.unicode() < 128)
-            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
-    return text;
-}
 
 } // namespace
 
@@ -70,10 +55,9 @@ void TXwdGameMainForm::RebuildRecentPuzzles() {
 void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
     ++count;
     // The suffix goes first: its "/" is not the path's last separator.
-    QString name = FileNamePart(entry.chopped(std::min(RecentSuffix.size(), entry.size())));
-    name.chop(std::min<qsizetype>(4, name.size())); // the extension with its dot
     // An "&" of the name is shown, not taken as the item's accelerator.
-    name = UpperAZ(DisplayFileName(name)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString name = PuzzleTitle(entry.chopped(std::min(RecentSuffix.size(), entry.size())))
+                             .replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
     item->setIcon(ImageList1[0]);
@@ -83,9 +67,7 @@ void TXwdGameMainForm::AddRecentItem(const QString &entry, int &count) {
 
 void TXwdGameMainForm::History1Click(int item) {
     if (Busy()) {
-        // A save or progress display is under way: the opening follows it.
-        QTimer::singleShot(50, this,
-                           [this, item] { RunCommand([this, item] { History1Click(item); }); });
+        recentPending_ = item; // a save or progress display is under way: the opening follows it
         return;
     }
     QString path = ReadSetting(HistorySetting(item));
@@ -105,7 +87,7 @@ void TXwdGameMainForm::History1Click(int item) {
     } catch (const EInOutError &) {
         XwdProcs->ShowError(
             FileKindOf(path) != TFileKind::Missing
-                ? QStringLiteral("Puzzle not in Wordlatch format or is corrupt.")
+                ? NotWordlatchText()
                 : QStringLiteral("Unable to locate this puzzle from path in history list."));
     }
 }
@@ -135,12 +117,12 @@ void TXwdGameMainForm::ReverttoSaved1Click() {
     // A failed load throws before anything changed: the letters stay.
     XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
     if (gridForm_) {
-        gridForm_->CurrentDirection = 0;
+        gridForm_->EndSelection();
         gridForm_->Repaint();
     }
     ClueBar->setText(QString());
-    if (clueForm_ && !clueForm_->ClueList->selectedItems().isEmpty())
-        clueForm_->SelectEntry(-1);
+    if (clueForm_)
+        clueForm_->ClearSelection();
     if (gridForm_) {
         MdiArea->setActiveSubWindow(gridForm_->Window());
         gridForm_->setFocus(Qt::OtherFocusReason);

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 TXwdGameMainForm *XwdGameMainForm = nullptr;
@@ -36,7 +38,6 @@ extern const TEmbeddedPicture kLogoPicture; // made from resources/pictures/logo
 
 namespace {
 
-const QString kNotWordlatch = QStringLiteral("Puzzle not in Wordlatch format or is corrupt.");
 // The logo window: the logo sits 2 pixels in from the client's left edge and
 // 3 below the toolbar; the client is 4 pixels wider and taller than toolbar
 // and logo together.
@@ -62,6 +63,17 @@ QCursor CursorFromResource(const QString &path) {
     const int x = hot.size() == 2 ? hot[0].toInt() : 0;
     const int y = hot.size() == 2 ? hot[1].toInt() : 0;
     return QCursor(QPixmap::fromImage(image), x, y);
+}
+
+// The Solve dialog's detail view: the Size and Type columns as wide as their
+// widest entry and heading ("13.8 KiB", "xwd File" whole), the Name column
+// keeps the rest.
+void FitSizeAndTypeColumns(QFileDialog &dialog) {
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    for (const int column : {1, 2})
+        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 } // namespace
@@ -235,6 +247,7 @@ void TXwdGameMainForm::Solve1Click() {
     OpenXwdDlg.setAcceptMode(QFileDialog::AcceptOpen);
     OpenXwdDlg.setFileMode(QFileDialog::ExistingFile);
     OpenXwdDlg.setDefaultSuffix(QStringLiteral("xwd"));
+    FitSizeAndTypeColumns(OpenXwdDlg);
     if (OpenXwdDlg.exec() != QDialog::Accepted || OpenXwdDlg.selectedFiles().isEmpty())
         return;
     const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());
@@ -248,7 +261,7 @@ void TXwdGameMainForm::Solve1Click() {
         XwdProcs->CurrentPuzzlePath = file;
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
-        XwdProcs->ShowError(kNotWordlatch);
+        XwdProcs->ShowError(NotWordlatchText());
     }
 }
 
@@ -259,7 +272,7 @@ void TXwdGameMainForm::OpenCommandLinePuzzle() {
         XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
-        XwdProcs->ShowError(kNotWordlatch);
+        XwdProcs->ShowError(NotWordlatchText());
         XwdProcs->CurrentPuzzlePath.clear();
     }
 }
@@ -303,6 +316,13 @@ int TXwdGameMainForm::SolvingClientWidth() const {
     return measurePending_ ? MainClientWidth : client_->width();
 }
 
+void TXwdGameMainForm::EnablePuzzleCommands(bool enabled) {
+    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+        a->setEnabled(enabled);
+    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
+        SetButtonEnabled(b, enabled);
+}
+
 void TXwdGameMainForm::ShowOpenedPuzzle() {
     measurePending_ = false;
     if (!isMaximized()) {
@@ -322,10 +342,7 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
         measurePending_ = true;
     }
-    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(true);
-    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
-        SetButtonEnabled(b, true);
+    EnablePuzzleCommands(true);
     ShowSolvingWindows();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
     // A name that is not UTF-8 keeps its bytes in the settings too.
@@ -435,7 +452,7 @@ TXwdGameMainForm::TChangedFileAnswer TXwdGameMainForm::AskAboutChangedFile(const
     try {
         XwdProcs->LoadPuzzle(path);
     } catch (const EInOutError &) {
-        XwdProcs->ShowError(kNotWordlatch);
+        XwdProcs->ShowError(NotWordlatchText());
         return TChangedFileAnswer::Cancel;
     }
     // The file may now hold another puzzle: it is shown as at an opening.
@@ -455,6 +472,9 @@ void TXwdGameMainForm::FinishBusy() {
         });
     if (std::exchange(openPending_, false))
         QTimer::singleShot(0, this, [this] { RunCommand([this] { Solve1Click(); }); });
+    if (const int item = std::exchange(recentPending_, 0))
+        QTimer::singleShot(0, this,
+                           [this, item] { RunCommand([this, item] { History1Click(item); }); });
 }
 
 void TXwdGameMainForm::FormCloseQuery(bool &CanClose) {

@@ -173,6 +173,9 @@ private:
     QSize MaximisedClientSize() const;
     void MeasureMaximisedClient();
     void ResetShownClock();
+    // The commands that need an open puzzle: Save, Print, Score and Revert,
+    // and their buttons with the hint buttons.
+    void EnablePuzzleCommands(bool enabled);
     void RecycleShownPuzzle();
     void StartOverShownPuzzle();
     void FinishBusy();
@@ -183,7 +186,8 @@ private:
     bool saving_ = false;
     int progressDepth_ = 0;
     bool closePending_ = false;
-    bool openPending_ = false;
+    bool openPending_ = false; // Solve asked for while busy
+    int recentPending_ = 0;    // the recent item (1..3) chosen while busy, else 0
     // Set by the first-opening steps until the maximised size has arrived.
     bool measurePending_ = false;
     QWidget *client_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "EmbeddedPicture.h"
 #include "SFXUnit.h"
+#include "XwdColor.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdRules.h"
@@ -20,7 +21,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
-const QColor kSilver(192, 192, 192);
 
 QFont ArialPixels(int pixels) {
     QFont f(QStringLiteral("Arial"));
@@ -55,10 +55,7 @@ TScoreForm::TScoreForm(QWidget *parent)
     setObjectName(QStringLiteral("ScoreForm"));
     setWindowTitle(QStringLiteral("Score Card"));
     setModal(true);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, kSilver);
-    setPalette(silver);
-    setAutoFillBackground(true);
+    SetSilverFace(this);
     setFixedSize(330, 179);
 
     // The picture first: the banner lies partly over it.

@@ -2,6 +2,7 @@
 
 #include "EmbeddedPicture.h"
 #include "LazyIcon.h"
+#include "XwdColor.h"
 #include "XwdTime.h"
 
 #include <QAccessible>
@@ -57,10 +58,7 @@ TGameClockForm::TGameClockForm(QWidget *parent)
         GameClockForm = this;
     setObjectName(QStringLiteral("GameClockForm"));
     setWindowTitle(QStringLiteral("Clock"));
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(silver);
-    setAutoFillBackground(true);
+    SetSilverFace(this);
     resize(104, 26);
 
     Image1 = new QLabel(this);

@@ -1,7 +1,26 @@
 #include "ErrorBox.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
+
+void FitTitle(QMessageBox &box) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true); // most window managers set titles in bold
+    const int title = QFontMetrics(font).horizontalAdvance(box.windowTitle());
+    // The window's icon and up to three buttons, each about a title bar high.
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int wanted = title + 4 * std::max(bar, QFontMetrics(font).height()) + 16;
+    // A message box sizes itself to its contents and ignores a minimum
+    // width; a spacer across its grid widens those contents.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 void ShowErrorBox(const QString &title, const QString &text, const QString &objectName) {
     QWidget *parent = QApplication::activeModalWidget();
@@ -11,6 +30,7 @@ void ShowErrorBox(const QString &title, const QString &text, const QString &obje
     if (!objectName.isEmpty())
         box.setObjectName(objectName);
     box.setWindowModality(Qt::ApplicationModal);
+    FitTitle(box);
     box.exec();
 }
 

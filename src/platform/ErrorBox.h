@@ -4,12 +4,19 @@
 #include <QString>
 #include <exception>
 
+class QMessageBox;
+
 // The program's title, the caption of the default error box.
 inline const QString ApplicationTitle = QStringLiteral("Wordlatch 5 Game");
 
 // Parent: the active modal dialog if one is open, else the active window.
 // objectName lets tests tell the boxes of different callers apart.
 void ShowErrorBox(const QString &title, const QString &text, const QString &objectName = {});
+
+// Makes box at least as wide as its title needs in the desktop's title font,
+// with room for the title bar's icon and buttons, so that the window manager
+// shows the whole title ("Wordlatch 5 Game", not "Wordla... 5 Game").
+void FitTitle(QMessageBox &box);
 
 // The default error box: ShowErrorBox with the program's title and the given
 // text (or the failure's own text).

@@ -225,8 +225,11 @@ void TCanvas::drawTextCell(int x, int y, const QString &text, int underlineAt) {
         painter_->fillRect(QRect(x, y, Advance(*metrics_, text), metrics_->height()),
                            ToQColor(Brush.Color));
     applyTextPen();
-    if (text.size() <= 8) {
-        // Grid letters and numbers: laid out once per font, drawn from the layout.
+    const QFont &font = current_->Font;
+    if (text.size() <= 8 && !font.underline() && !font.strikeOut()) {
+        // Grid letters and numbers: laid out once per font, drawn from the
+        // layout. Not underlined or struck-out ones: on a widget a laid-out
+        // text draws those lines beside its letters, not under them.
         auto it = current_->Laid.find(text);
         if (it == current_->Laid.end()) {
             if (current_->Laid.size() >= 512)

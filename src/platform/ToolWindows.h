@@ -31,6 +31,9 @@ void EnumToolWindows(const std::function<bool(const TToolWindow &)> &visit);
 // Waits until process pid has a top-level window, polling every 20 ms in a
 // local event loop that leaves out user input, for at most timeoutMs. True
 // when it has one. Returns at once without an X11 connection.
+// This is the one wait that runs on the real clock rather than the program's:
+// it waits for another program, which runs in real time, and a manual
+// program clock that only a test moves would never let it end.
 bool WaitForProcessWindow(qint64 pid, int timeoutMs);
 
 // Whether the window still exists and still belongs to its process.

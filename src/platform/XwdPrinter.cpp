@@ -79,10 +79,10 @@ std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docNa
     return std::unique_ptr<TPrintJob>(Loaded().beginOn(printer, docName, pdfFile));
 }
 
-void ShowPrinterSetup(QWidget *parent) {
+void ShowPrinterSetup(QWidget *parent, const QString &docName) {
     TPrintModule &m = Loaded();
     m.printerMade = true;
-    m.setup(parent);
+    m.setup(parent, docName);
 }
 
 QPrinter &ProgramPrinter() {

@@ -1,6 +1,6 @@
 #pragma once
 // The printer: jobs on the printer chosen in Printer Setup, else the print
-// spooler's default printer, in the printer's own (high) resolution. With no
+// spooler's default printer, in the print queue's own resolution. With no
 // printer at all a job becomes a PDF file written by Qt itself (A4 portrait
 // at 600 dots per inch unless Printer Setup chose otherwise) in the
 // documents folder, named after the job, never replacing a file.
@@ -25,8 +25,11 @@ std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &printer, const QString &docNa
                                          const QString &pdfFile);
 
 // Printer Setup: the platform's printer dialog over the program's printer
-// (printer, paper, orientation, printing to a PDF file).
-void ShowPrinterSetup(QWidget *parent);
+// (printer, paper, orientation, printing to a PDF file). With no printer it
+// offers docName's PDF file in the documents folder; confirmed as offered,
+// later jobs still go to the documents folder, each named after its own
+// puzzle. A PDF file the player names is where every later job goes.
+void ShowPrinterSetup(QWidget *parent, const QString &docName = {});
 
 // The program's printer, created on first use.
 QPrinter &ProgramPrinter();

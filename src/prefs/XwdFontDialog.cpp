@@ -35,8 +35,9 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
     FamilyList = new QListWidget(this);
     FamilyList->setObjectName(QStringLiteral("FamilyList"));
     FamilyList->setAccessibleName(QStringLiteral("Font"));
-    // Outline fonts only: bitmap fonts exist in a few sizes and would not
-    // follow the grid's square size.
+    // Outline fonts only, of whatever format Qt draws at any size (TrueType,
+    // OpenType, Type 1, CFF): bitmap fonts exist in a few sizes and would not
+    // follow the grid's square size. The note under the list says so.
     for (const QString &family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isSmoothlyScalable(family))
             FamilyList->addItem(family);
@@ -99,7 +100,11 @@ TXwdFontDialog::TXwdFontDialog(QWidget *parent) : QDialog(parent) {
     grid->addWidget(SizeBox, 1, 2, Qt::AlignTop);
     grid->addWidget(effects, 2, 0);
     grid->addWidget(sampleBox, 2, 1, 1, 2);
-    grid->addWidget(buttons, 3, 0, 1, 3);
+    FontKindNote = new QLabel(
+        QStringLiteral("Scalable outline fonts (TrueType, OpenType, Type 1, CFF)"), this);
+    FontKindNote->setObjectName(QStringLiteral("FontKindNote"));
+    grid->addWidget(FontKindNote, 3, 0, 1, 3);
+    grid->addWidget(buttons, 4, 0, 1, 3);
 
     connect(FamilyList, &QListWidget::currentRowChanged, this, &TXwdFontDialog::ShowSample);
     connect(StyleList, &QListWidget::currentRowChanged, this, &TXwdFontDialog::ShowSample);

@@ -1,5 +1,6 @@
 #pragma once
-// The font chooser of the preferences: a family among the scalable fonts, a
+// The font chooser of the preferences: a family among the scalable outline
+// fonts Qt draws (TrueType, OpenType, Type 1, CFF; a note says so), a
 // style, a size, underline and strike-out, and one of the 16 standard colours,
 // with a sample of the choice. It works on the fields of a TFont that the
 // settings keep: Name, Size (points), StyleBits and Color.
@@ -39,6 +40,7 @@ public:
     QCheckBox *StrikeOutChk = nullptr;
     QComboBox *ColorBox = nullptr; // the 16 standard colours (and a colour of another value)
     QLabel *Sample = nullptr;
+    QLabel *FontKindNote = nullptr; // what kinds of font the list holds
 
 private:
     void ShowSample();

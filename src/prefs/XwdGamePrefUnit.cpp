@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,13 +41,25 @@ public:
     }
 
 protected:
+    // Drawn into an image first and then shown, as the grid window draws its
+    // squares: the preview's letters look exactly like the grid's.
     void paintEvent(QPaintEvent *) override {
-        TCanvas canvas(static_cast<QPaintDevice *>(this));
-        RunCommand([&] { paint_(canvas, width(), height()); });
+        const qreal dpr = devicePixelRatioF();
+        if (image_.size() != size() * dpr || image_.devicePixelRatio() != dpr) {
+            image_ = QImage((size() * dpr).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            image_.setDevicePixelRatio(dpr);
+        }
+        image_.fill(Qt::white);
+        {
+            TCanvas canvas(static_cast<QPaintDevice *>(&image_));
+            RunCommand([&] { paint_(canvas, width(), height()); });
+        }
+        QPainter(this).drawImage(0, 0, image_);
     }
 
 private:
     std::function<void(TCanvas &, int, int)> paint_;
+    QImage image_;
 };
 
 // The 4 by 4 chooser of the standard colours: it reports the button released
@@ -164,6 +177,25 @@ TColor Default(const xwd::setting::TColorText &s) {
     return StringToColor(QString::fromLatin1(s.Default)).value_or(clBlack);
 }
 
+// The grid pad's and the solving list's fonts as the settings' defaults give them.
+TFont DefaultFont(const xwd::setting::TText &name, const xwd::setting::TInteger &size,
+                  const xwd::setting::TInteger &style, const xwd::setting::TColorText &color) {
+    TFont f;
+    f.Name = Default(name);
+    f.Size = Default(size);
+    f.StyleBits = Default(style);
+    f.Color = Default(color);
+    return f;
+}
+TFont DefaultGridFont() {
+    using namespace xwd::setting;
+    return DefaultFont(FontName, FontSize, FontStyle, FontColor);
+}
+TFont DefaultSolveFont() {
+    using namespace xwd::setting;
+    return DefaultFont(SolveFontName, SolveFontSize, SolveFontStyle, SolveFontColor);
+}
+
 } // namespace
 
 TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
@@ -174,14 +206,13 @@ TXwdGamePrefForm::TXwdGamePrefForm(QWidget *parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(315, 308);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    SetSilverFace(this);
+    // Buttons silver too, and disabled captions in grey, readable on the face.
     QPalette silver = palette();
-    silver.setColor(QPalette::Window, ToQColor(clSilver));
     silver.setColor(QPalette::Button, ToQColor(clSilver));
-    // Disabled captions in grey, readable on the silver face.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         silver.setColor(QPalette::Disabled, role, ToQColor(clGray));
     setPalette(silver);
-    setAutoFillBackground(true);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -376,10 +407,8 @@ void TXwdGamePrefForm::BuildPanel() {
 }
 
 void TXwdGamePrefForm::FormCreate() {
-    GridPadFont.Name = QStringLiteral("Arial");
-    GridPadFont.Size = 11;
-    SolveListFont.Name = QStringLiteral("Times New Roman");
-    SolveListFont.Size = 11;
+    GridPadFont = DefaultGridFont();
+    SolveListFont = DefaultSolveFont();
     SetLayoutState(lsUnchanged);
 }
 
@@ -604,12 +633,9 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
         CursorsChk->setChecked(false);
         SetLayoutState(lsPreset, 1);
     } else if (tab == ViewSheet) {
-        BlankColor = clWhite;
-        FilledColor = clBlack;
-        GridPadFont = TFont{};
-        GridPadFont.Name = QStringLiteral("Arial");
-        GridPadFont.Size = 11;
-        GridPadFont.Color = clBlack;
+        BlankColor = Default(xwd::setting::BlankSqColor);
+        FilledColor = Default(xwd::setting::FilledSqColor);
+        GridPadFont = DefaultGridFont();
         Shape1->update();
         Shape2->update();
         GridPad->update();
@@ -617,10 +643,7 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
         DictEdit->setText(ReadSetting(xwd::setting::DictPath));
         ThesEdit->setText(ReadSetting(xwd::setting::ThesPath));
     } else if (tab == FontsSheet) {
-        SolveListFont = TFont{};
-        SolveListFont.Name = QStringLiteral("Times New Roman");
-        SolveListFont.Size = 11;
-        SolveListFont.Color = clBlack;
+        SolveListFont = DefaultSolveFont();
         ApplySolveListFont();
     }
 }

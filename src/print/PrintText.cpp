@@ -1,16 +1,6 @@
 #include "PrintText.h"
 
 #include "CodePage1252.h"
-#include "FileNames.h"
-
-QString PuzzleTitle(const QString &path) {
-    QString name = DisplayFileName(path.mid(path.lastIndexOf(u'/') + 1));
-    name.chop(4);
-    for (QChar &ch : name)
-        if (ch >= u'a' && ch <= u'z')
-            ch = QChar(ch.unicode() - 'a' + 'A');
-    return name;
-}
 
 QString PrintedClueText(const std::string &bytes) {
     std::string printed = bytes;

@@ -1,12 +1,8 @@
 #pragma once
-// The texts of the printout that come from the puzzle and its file name.
+// The texts of the printout that come from the puzzle (its title comes from
+// PuzzleTitle of the module that owns the record).
 #include <QString>
 #include <string>
-
-// The puzzle title: the file name part of path without its last four
-// characters (the ".xwd"), "a" to "z" upper-cased, a byte that is not UTF-8
-// as U+FFFD.
-QString PuzzleTitle(const QString &path);
 
 // The clue text as printed: straight double quotes become left and right
 // quotation marks in turn (left first), apostrophes right single quotation

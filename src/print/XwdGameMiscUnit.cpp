@@ -1,12 +1,12 @@
 #include "XwdGameMiscUnit.h"
 
 #include "CodePage1252.h"
-#include "FileNames.h"
 #include "PuzzleRecord.h"
 #include "TCanvas.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdPrinter.h"
 #include "XwdRules.h"
+#include "XwdSettingNames.h"
 #include "XwdSettings.h"
 
 #include <algorithm>
@@ -18,6 +18,10 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kTimes = QStringLiteral("Times New Roman");
 const QString kNumberRoom = QStringLiteral("999NM");
+// Pen widths are given in units of the printers they were drawn for, 300 dots
+// per inch: the grid lines 1 (0.24 pt), the frame 2, the heading rule 4. On a
+// finer device they are scaled, so they keep their weight on paper.
+constexpr int kPenUnitsPerInch = 300;
 
 // The size added to every font, by grid size.
 int FontBumpFor(int gridSize) {
@@ -63,6 +67,10 @@ private:
         return std::int64_t(PenY) > std::int64_t(L.MaxLines) * L.LineHeight;
     }
     int TextLeft() const { return PenX + L.NumberWidth + c_.TextWidth(QStringLiteral("N")); }
+    // A pen of the given width in 1/300 inch, in device units (at least one).
+    int PenUnits(int units) const {
+        return std::max(1, (units * page_.DpiX + kPenUnitsPerInch / 2) / kPenUnitsPerInch);
+    }
 
     TCanvas &c_;
     TPrintPage page_;
@@ -88,7 +96,7 @@ TPrintLayout TPrintout::Run(const QString &title, const QString &author, int pag
     c_.BkMode = OPAQUE;
     c_.TextAlign = TA_LEFT | TA_TOP;
     c_.Brush = TBrush{clWhite, TBrush::bsSolid};
-    c_.Pen = TPen{clBlack, 1, TPen::psSolid};
+    c_.Pen = TPen{clBlack, PenUnits(1), TPen::psSolid};
     L.Pages = 1;
 
     L.PrintSquare = (page_.Width / 28) * 17 / n_;
@@ -105,10 +113,10 @@ TPrintLayout TPrintout::Run(const QString &title, const QString &author, int pag
     L.LineHeight = c_.TextHeight(QStringLiteral("I")) + 2;
     SelectFont(kArial, 12 + L.FontBump, true);
 
-    c_.Pen.Width = 4;
+    c_.Pen.Width = PenUnits(4);
     c_.MoveTo(L.Margin, L.LineHeight);
     c_.LineTo(L.TextRight + 2, L.LineHeight);
-    c_.Pen.Width = 1;
+    c_.Pen.Width = PenUnits(1);
     c_.TextOut(L.Margin, L.LineHeight + 8,
                QChar(0x201C) + title + QChar(0x201D) + QStringLiteral("  by ") + author);
 
@@ -129,9 +137,9 @@ TPrintLayout TPrintout::Run(const QString &title, const QString &author, int pag
 void TPrintout::PrintGrid() {
     SelectFont(kArial, L.NumberPoints, false);
     c_.Brush.Color = clWhite;
-    c_.Pen.Width = 2;
+    c_.Pen.Width = PenUnits(2);
     c_.Rectangle(L.GridLeft - 3, L.GridTop - 2, L.TextRight + 2, L.GridBottom + 3);
-    c_.Pen.Width = 1;
+    c_.Pen.Width = PenUnits(1);
     ClueNumber = 0;
     for (int y = 1; y <= n_; ++y) {
         for (int x = 1; x <= n_; ++x) {
@@ -285,7 +293,7 @@ TPrintLayout PrintPuzzleOn(TCanvas &canvas, const TPrintPage &page, const Puzzle
 }
 
 QString PrintPuzzle() {
-    const int pageLength = ReadSetting(QStringLiteral("PageLength"), 0);
+    const int pageLength = ReadSetting(xwd::setting::PageLength);
     const QString title = PuzzleTitle(XwdProcs->CurrentPuzzlePath);
     std::unique_ptr<TPrintJob> job = BeginPrintJob(title);
     const TPrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};

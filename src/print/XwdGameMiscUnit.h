@@ -3,8 +3,10 @@
 // at the top right of the first page and the ACROSS and DOWN clue lists in
 // columns beside and below it, continued on further pages. Everything is
 // laid out in the device units of the page from its size and horizontal
-// resolution; every division truncates. The player's letters are never
-// printed and the printout is black on white.
+// resolution; every division truncates. Pen widths are in 1/300 inch and
+// scaled to the device (grid lines 0.24 pt, the frame 0.48 pt, the heading
+// rule 0.96 pt at any resolution). The player's letters are never printed
+// and the printout is black on white.
 //
 // PrintPuzzle prints the open puzzle as one job on the current printer.
 // PrintPuzzleOn draws the same pages on any canvas, so the layout can be

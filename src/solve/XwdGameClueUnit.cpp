@@ -324,6 +324,11 @@ void TXwdGameClueForm::ClueListViewportResize() {
         LayOutEntries();
 }
 
+void TXwdGameClueForm::ClearSelection() {
+    if (!ClueList->selectedItems().isEmpty())
+        SelectEntry(-1);
+}
+
 int TXwdGameClueForm::EntryCount() const { return ClueList->count(); }
 
 void TXwdGameClueForm::SelectEntry(int row) {

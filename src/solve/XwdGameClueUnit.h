@@ -40,8 +40,7 @@ public:
     static TXwdGameClueForm *Create(QMdiArea *area, ISolvingHost *host);
     ~TXwdGameClueForm() override;
 
-    QListWidget *ClueList = nullptr; // list position p holds clue p + 1
-    TFont ListFont;                  // the list's font and text colour
+    TFont ListFont; // the list's font and text colour
 
     TXwdChildWindow *Window() const { return frame_; }
     QRect Bounds() const;
@@ -61,6 +60,8 @@ public:
 
     // Selects list position row (-1: none) without running ClueListClick.
     void SelectEntry(int row) override;
+    // Clears a selection the list has (and leaves a list without one alone).
+    void ClearSelection();
     int EntryCount() const override;
     // The clue bar's text for list position row: the entry's text, empty for
     // no entry.
@@ -86,6 +87,7 @@ protected:
 
 private:
     friend class TClueListBox;
+    QListWidget *ClueList = nullptr; // list position p holds clue p + 1 (object name "ClueList")
     ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QImage measure_; // the device the list's texts are measured on

@@ -23,9 +23,12 @@
 
 int SquareSize = 1;
 xwd::LetterSet AllowedLetters;
-bool GridResizeGuard = true;
 
 namespace {
+
+// False while a grid window's FormResize runs, so that its own size change
+// does not run it again.
+bool GridResizeGuard = true;
 
 const PuzzleRecord &Rec() { return XwdProcs->Puzzle; }
 PuzzleRecord &MutableRec() { return XwdProcs->Puzzle; }

@@ -26,9 +26,6 @@ class TGridPictureCache;
 extern int SquareSize;
 // The letters the grid accepts; keeps its value from one grid window to the next.
 extern xwd::LetterSet AllowedLetters;
-// False while the grid window's FormResize runs, so that its own size change
-// does not run it again.
-extern bool GridResizeGuard;
 
 // The placing arithmetic (n squares a side, caption height c).
 // Outer size of the grid window: n*S + 9 by c + n*S + 12.
@@ -61,7 +58,6 @@ public:
 
     TColor FilledColor = clBlack;
     TColor BlankColor = clWhite;
-    std::int32_t CurrentDirection = 0; // 0 nothing selected, 1 across, 2 down
     bool AnswersShown = false;
     bool Cheated = false;
     bool MouseSwapped = false;
@@ -77,6 +73,9 @@ public:
     // Removes the highlight of the word selected now, then selects and
     // highlights the word of direction dir through square (None: nothing).
     void SelectWord(xwd::Square square, xwd::Direction dir) override;
+    // Ends the selection without drawing: the next Repaint shows no word.
+    void EndSelection() { CurrentDirection = 0; }
+    bool HasSelection() const { return CurrentDirection != 0; }
     void TakeFocus() override;
 
     // What assistive technologies read (XwdGridAccessible).
@@ -133,6 +132,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    std::int32_t CurrentDirection = 0; // 0 nothing selected, 1 across, 2 down
     // The current point: the pixel in the grid where the selection is, in
     // full integers, so that any grid a screen holds has its squares apart.
     int CurrentX() const { return currentPoint_.x(); }

@@ -3,6 +3,8 @@
 #include "MachineStatus.h"
 #include "SystemMetrics.h"
 #include "UResources.h"
+#include "XwdColor.h"
+#include "XwdVersion.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -35,10 +37,7 @@ TXwdGameAboutForm::TXwdGameAboutForm(QWidget *parent)
     setWindowTitle(QStringLiteral("About Wordlatch Game Edition"));
     setFixedSize(339, 254);
     setFont(PixelFont("MS Sans Serif", 11));
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(silver);
-    setAutoFillBackground(true);
+    SetSilverFace(this);
 }
 
 void TXwdGameAboutForm::CreateControls() {
@@ -67,7 +66,9 @@ void TXwdGameAboutForm::CreateControls() {
     Label6 = label("Label6", 173, 62, QStringLiteral("E   D   I   T   I   O   N"), heading);
     Label1 = label("Label1", 76, 84, QStringLiteral("Crossword puzzles for %1").arg(SystemName()),
                    font());
-    Label3 = label("Label3", 76, 100, QStringLiteral("Version 5.5  (Build 5.5.3)"), font());
+    Label3 =
+        label("Label3", 76, 100,
+              QStringLiteral("Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"), font());
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));

@@ -4,6 +4,7 @@
 #include "SystemMetrics.h"
 #include "ToolsSupport.h"
 #include "UResources.h"
+#include "XwdVersion.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -125,7 +126,7 @@ TEST_F(AboutBox, LooksAsDesigned) {
         {about.Label5, {74, 62}, "G   A   M   E"},
         {about.Label6, {173, 62}, "E   D   I   T   I   O   N"},
         {about.Label1, {76, 84}, "Crossword puzzles for Linux"},
-        {about.Label3, {76, 100}, "Version 5.5  (Build 5.5.3)"},
+        {about.Label3, {76, 100}, "Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"},
         {about.lblPhysMem, {76, 168}, "Memory Available to Linux:"},
         {about.lblFreeRes, {76, 184}, "System Resources:"},
     };

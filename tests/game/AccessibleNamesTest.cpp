@@ -150,7 +150,7 @@ TEST_F(AccessibleNames, DialogsNameEveryControl) {
 
 TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     OpenPuzzle();
-    QListWidget *list = form_->ClueForm()->ClueList;
+    QListWidget *list = form_->ClueForm()->findChild<QListWidget *>("ClueList");
     // Ctrl+Tab (the child area's own key) from the grid to the clue list.
     Grid()->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
@@ -167,7 +167,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
     QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(Grid()->hasFocus());
-    EXPECT_EQ(Grid()->CurrentDirection, 2);
+    EXPECT_EQ(Grid()->CurrentWord(), xwd::Down);
     EXPECT_EQ(Grid()->Selection().Square, (xwd::Square{1, 1}));
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_FALSE(form_->ClueBar->text().isEmpty());
@@ -187,7 +187,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     Grid()->SelectWord({}, xwd::None);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_TRUE(Grid()->hasFocus());
-    EXPECT_EQ(Grid()->CurrentDirection, 1);
+    EXPECT_EQ(Grid()->CurrentWord(), xwd::Across);
     EXPECT_EQ(Grid()->Selection().Square, (xwd::Square{1, 1}));
 }
 

@@ -184,7 +184,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_EQ(Record(), theirs);
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     ASSERT_NE(form_->GridForm(), nullptr);
-    EXPECT_EQ(form_->GridForm()->CurrentDirection, 0);
+    EXPECT_FALSE(form_->GridForm()->HasSelection());
     // The file is now as this game last saw it: the next save writes at once.
     TypeLetter();
     BoxAnswers none({});

@@ -68,7 +68,7 @@ protected:
         main_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
     }
-    QListWidget *List() { return Clues()->ClueList; }
+    QListWidget *List() { return Clues()->findChild<QListWidget *>("ClueList"); }
     void ClickEntry(int row) {
         QListWidgetItem *item = List()->item(row);
         List()->scrollToItem(item);
@@ -256,7 +256,7 @@ protected:
             clues.push_back(words.substr(0, size_t(20 + i * 40 / 29)));
         Open(std::vector<std::string>(15, std::string(15, '.')), clues);
     }
-    QListWidget *List() { return Clues()->ClueList; }
+    QListWidget *List() { return Clues()->findChild<QListWidget *>("ClueList"); }
 
     // Each entry starts just below the one before and is as high as its lines
     // at the list's present width (some of them wrapped unless it is wide).

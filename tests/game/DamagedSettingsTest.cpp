@@ -106,9 +106,9 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
 
         auto *grid = form_->GridForm();
         grid->SelectWord({1, 1}, xwd::Across);
-        ASSERT_EQ(grid->CurrentDirection, 1);
+        ASSERT_EQ(grid->CurrentWord(), xwd::Across);
         form_->WordBtnClick();
-        EXPECT_EQ(grid->CurrentDirection, 0);
+        EXPECT_FALSE(grid->HasSelection());
         for (int x = 1; x <= 4; ++x)
             EXPECT_EQ(XwdProcs->Puzzle.Entry(x, 1), rec.Sol(x, 1)) << x;
         TearDown();

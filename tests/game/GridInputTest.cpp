@@ -97,7 +97,8 @@ TEST_F(GridInput, CharactersAreUpperCasedAndCheckedAgainstTheLetterSet) {
 }
 
 TEST_F(GridInput, ACodeAboveEightFirstTypesTheBaseLettersThenKeepsTheSetInForce) {
-    AllowedLetters.reset(); // as at start: no puzzle shown yet
+    const xwdtest::ScopedValue letters(AllowedLetters,
+                                       xwd::LetterSet{}); // as at start: no puzzle shown yet
     Open(kSmallGrid, {}, "Ann|9");
     Click(1, 1);
     Type(QStringLiteral("c\u00c9"));

@@ -66,10 +66,12 @@ public:
     TXwdGameGridForm *Grid() const { return main_->GridForm(); }
     TXwdGameClueForm *Clues() const { return main_->ClueForm(); }
     QString Bar() const { return main_->ClueBar->text(); }
-    int ListRow() const { return Clues()->ClueList->currentRow(); }
-    bool ListHasSelection() const { return !Clues()->ClueList->selectedItems().isEmpty(); }
+    int ListRow() const { return Clues()->findChild<QListWidget *>("ClueList")->currentRow(); }
+    bool ListHasSelection() const {
+        return !Clues()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty();
+    }
     PuzzleRecord &Rec() const { return XwdProcs->Puzzle; }
-    int Direction() const { return Grid()->CurrentDirection; }
+    int Direction() const { return Grid()->CurrentWord(); }
     // The current square, 1-based.
     xwd::Square Current() const { return Grid()->Selection().Square; }
 

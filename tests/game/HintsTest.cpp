@@ -48,6 +48,7 @@ TEST_F(Hints, SolveWordFillsFromTheCurrentSquareToTheEnd) {
     EXPECT_TRUE(Grid()->Cheated);
 
     // Without "+" in the letter set the repetition still ends.
+    const xwdtest::ScopedValue letters(AllowedLetters);
     AllowedLetters.reset('+');
     Click(1, 1);
     main_->WordBtnClick();

@@ -2,6 +2,7 @@
 // commands run.
 #include "MainSupport.h"
 
+#include "XwdSettingNames.h"
 #include "XwdTime.h"
 #include <QProgressBar>
 
@@ -127,4 +128,27 @@ TEST_F(MainWindowTest, OpeningDuringTheSaveProgressWaitsForTheSave) {
         static_cast<QDialog *>(w)->reject();
     });
     EXPECT_TRUE(xwdtest::WaitFor([&] { return dialogAfterSave; }));
+}
+
+TEST_F(MainWindowTest, RecentItemChosenDuringTheSaveProgressOpensAfterTheSave) {
+    const QString a = WritePuzzle("a.xwd");
+    const QString b = WritePuzzle("b.xwd");
+    WriteSetting(xwd::setting::HistoryPuzzle1, b + " /s");
+    Start({a});
+    ASSERT_TRUE(form_->History2->isVisible());
+    XwdProcs->Puzzle.Entry(1, 1) = 'C';
+    XwdProcs->PuzzleModified = true;
+    xwdtest::ManualClock manual;
+    QString openDuringSave;
+    TXwdTimer during;
+    during.setSingleShot(true);
+    QObject::connect(&during, &TXwdTimer::timeout, [&] {
+        form_->History2->trigger();
+        openDuringSave = XwdProcs->CurrentPuzzlePath;
+    });
+    during.start(150);
+    form_->Save1->trigger();
+    EXPECT_EQ(openDuringSave, a);
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return XwdProcs->CurrentPuzzlePath == b; }));
 }

@@ -9,8 +9,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTreeView>
 #include <optional>
 
 TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) {
@@ -46,6 +48,53 @@ TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) 
     EXPECT_TRUE(form_->isMaximized());
     ASSERT_NE(form_->GridForm(), nullptr);
     EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("MONDAY - by Ann Setter"));
+}
+
+// The detail view's Size and Type columns are as wide as their texts (no
+// "13....KiB"). XWD_TEST_SHOTS saves a picture of the dialog.
+TEST_F(MainWindowTest, SolveDialogSizeAndTypeColumnsFit) {
+    WritePuzzle("sunday.xwd");
+    WritePuzzle("A puzzle with a rather long file name.xwd");
+    Start();
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dlg, nullptr);
+        // Closed on every way out, so a failed check cannot leave it open.
+        const std::unique_ptr<QFileDialog, void (*)(QFileDialog *)> closer(
+            dlg, [](QFileDialog *d) { d->reject(); });
+        auto *view = dlg->findChild<QTreeView *>("treeView");
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(xwdtest::WaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                return view->model()->rowCount(view->rootIndex()) >= 2;
+            },
+            10000));
+        int row = -1;
+        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+            if (view->model()->index(r, 0, view->rootIndex()).data().toString() == "sunday.xwd")
+                row = r;
+        ASSERT_GE(row, 0);
+        for (const int column : {1, 2}) {
+            const QModelIndex cell = view->model()->index(row, column, view->rootIndex());
+            const QString text = cell.data().toString();
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_GE(view->header()->sectionSize(column),
+                      static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column))
+                << text.toStdString();
+            // The style's text margins, as it elides a cell's text.
+            const int margins =
+                2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            EXPECT_GE(view->columnWidth(column),
+                      view->fontMetrics().horizontalAdvance(text) + margins)
+                << text.toStdString();
+        }
+        if (const QString shots = qEnvironmentVariable("XWD_TEST_SHOTS"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            dlg->grab().save(QDir(shots).filePath("solve-dialog.png"));
+        }
+    });
+    form_->OpenBtn->click();
 }
 
 TEST_F(MainWindowTest, CancellingTheSolveDialogChangesNothing) {

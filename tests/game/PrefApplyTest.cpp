@@ -169,4 +169,27 @@ TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     EXPECT_EQ(form_->GridForm(), nullptr);
 }
 
+// The dictionary button and menu item follow a dictionary path saved or
+// cleared in Preferences at once, without a restart; Cancel changes neither.
+TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
+    Start();
+    ASSERT_FALSE(form_->DictBtn->isEnabled());
+    const struct {
+        QString path;
+        bool save;
+        bool enabled;
+    } steps[] = {{"/opt/dict", false, false},
+                 {"/opt/dict", true, true},
+                 {"", false, true},
+                 {"", true, false}};
+    for (const auto &step : steps) {
+        RunPreferences(form_.get(), [&](TXwdGamePrefForm *p) {
+            p->DictEdit->setText(step.path);
+            (step.save ? p->SaveBtn : p->CancelBtn)->click();
+        });
+        EXPECT_EQ(form_->DictBtn->isEnabled(), step.enabled) << step.path.toStdString();
+        EXPECT_EQ(form_->Dictionary1->isEnabled(), step.enabled);
+    }
+}
+
 } // namespace

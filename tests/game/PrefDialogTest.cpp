@@ -2,12 +2,15 @@
 // the sound boxes, the colour chooser and the grid preview's pixels, Defaults,
 // what Save writes and in which order, Cancel, a stored value of the wrong
 // kind, the font and program choosers, and the layout pictures.
+#include "PuzzleSource.h"
 #include "RegistryStore.h"
 #include "StandardColors.h"
 #include "SystemMetrics.h"
+#include "TCanvas.h"
 #include "TestSupport.h"
 #include "XwdFontDialog.h"
 #include "XwdGamePrefUnit.h"
+#include "XwdGridDrawing.h"
 #include "XwdSettings.h"
 #include "XwdToolFileDialog.h"
 
@@ -558,6 +561,7 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
         EXPECT_EQ(dlg->ColorBox->count(), 16);
         for (int row = 1; row < dlg->FamilyList->count(); ++row)
             EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(dlg->FamilyList->item(row)->text()));
+        EXPECT_TRUE(dlg->FontKindNote->text().startsWith("Scalable outline fonts"));
         dlg->SizeBox->setValue(20);
         dlg->StyleList->setCurrentRow(2); // Bold
         dlg->UnderlineChk->setChecked(true);
@@ -702,3 +706,26 @@ TEST(LayoutPictureTest, FivePicturesOfTheirSizesIn16Colours) {
 }
 
 } // namespace
+
+// An underlined (or struck-out) font: the preview draws its letters, lines
+// and all, as the grid window does, pixel for pixel.
+TEST_F(GridPreviewTest, UnderlinedLettersLookAsInTheGrid) {
+    for (const int bits : {4, 8, 5}) {
+        SCOPED_TRACE(bits);
+        form_->GridPadFont.StyleBits = bits;
+        const QImage preview = Preview();
+        QImage grid(preview.size(), QImage::Format_RGB32);
+        grid.fill(Qt::white);
+        {
+            TCanvas canvas(&grid);
+            const PuzzleRecord rec = xwd::MakePuzzle({"ABCDE", "BCDEF", "CDEFG", "DEFGH", "EFGHI"});
+            DrawGridSquares(canvas, rec, u_, TGridLook{clBlack, clWhite, form_->GridPadFont},
+                            TGridLetters::Answers);
+        }
+        for (const QPoint o : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(5, 2)}) {
+            const QVector<QPoint> ink = Ink(preview, o.x(), o.y());
+            EXPECT_FALSE(ink.isEmpty());
+            EXPECT_EQ(ink, Ink(grid, o.x(), o.y())) << o.x() << "," << o.y();
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "PuzzleSource.h"
 #include "TCanvas.h"
 #include "XwdGameMiscUnit.h"
+#include "XwdGameProcsUnit.h"
 #include "XwdRules.h"
 
 #include <QRegularExpression>
@@ -186,14 +187,15 @@ TEST(PrintLayout, HeadingUnderAThickRule) {
     EXPECT_EQ(heading.Top, l.LineHeight + 8);
     EXPECT_TRUE(heading.Bold);
     EXPECT_EQ(heading.Family, "Arial");
-    // The rule: 4 units thick, centred on LineHeight, from Margin to TextRight + 2
-    // (each point of the line inks a 4 by 4 square about it).
+    // The rule: 8 units thick at 600 dots per inch (4 in 1/300 inch), centred
+    // on LineHeight, from Margin to TextRight + 2 (each point of the line inks
+    // an 8 by 8 square about it).
     const auto &fills = printed.Device->Fills;
     EXPECT_NE(std::find_if(fills.begin(), fills.end(),
                            [&](const auto &f) {
                                return f.Color == QColor(Qt::black) &&
-                                      f.Rect == QRect(QPoint(l.Margin - 2, l.LineHeight - 2),
-                                                      QPoint(l.TextRight + 2, l.LineHeight + 1));
+                                      f.Rect == QRect(QPoint(l.Margin - 4, l.LineHeight - 4),
+                                                      QPoint(l.TextRight + 4, l.LineHeight + 3));
                            }),
               fills.end());
     EXPECT_EQ(PuzzleTitle("C:/a/b.c/mini.xwd"), "MINI");

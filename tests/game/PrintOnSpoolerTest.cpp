@@ -66,6 +66,29 @@ TEST_F(PrintOnSpooler, ARefusedJobReachesTheErrorBoxAndTheGameGoesOn) {
     EXPECT_TRUE(form_->Print1->isEnabled());
 }
 
+// A job on the spooler's default printer is laid out in that queue's own
+// resolution, 300 dots per inch (its driver's default), not in Qt's fixed
+// 1200 of a high-resolution printer.
+TEST_F(PrintOnSpooler, AJobIsLaidOutInTheQueuesResolution) {
+    if (!HaveSpooler())
+        GTEST_SKIP() << "XWD_TEST_SPOOLER is not set: no print spooler";
+    std::unique_ptr<TPrintJob> job = BeginPrintJob(QStringLiteral("RESOLUTION"));
+    ASSERT_TRUE(job->OutputFile().isEmpty()) << "the job went to a printer";
+    EXPECT_EQ(job->DpiX(), 300);
+    EXPECT_EQ(ProgramPrinter().resolution(), 300);
+    // A4 or Letter, whichever the queue has, in 300ths of an inch.
+    EXPECT_GT(job->PageWidth(), 2300);
+    EXPECT_LT(job->PageWidth(), 2600);
+    // Ended, and done before the next test looks at the printer's output (a
+    // job abandoned on a queue is still printed, as a blank page).
+    job->End();
+    EXPECT_TRUE(xwdtest::WaitFor(
+        [] {
+            return RunTool("lpstat", {"-o", "XwdPDF"}).trimmed().isEmpty();
+        },
+        60000));
+}
+
 // The real program on the virtual display: Ctrl+P sends one job, and the
 // printer's PDF has the pages the layout gives on the printer's page.
 class PrintOnSpoolerEndToEnd : public DisplayTest {
@@ -96,6 +119,7 @@ TEST_F(PrintOnSpoolerEndToEnd, CtrlPPrintsAJobOfTheStatedPageCount) {
         QPrinter printer(QPrinter::HighResolution);
         ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
         ASSERT_EQ(printer.printerName(), "XwdPDF");
+        printer.setResolution(300); // the queue's own, which the game lays out in
         pages = printtest::Print(rec, pageLength, printer.width(), printer.height(),
                                  printer.logicalDpiX())
                     .Layout->Pages;

@@ -157,6 +157,34 @@ TEST_F(PrintToPdf, PrinterSetupChoiceOfAPdfFileIsKept) {
     EXPECT_FALSE(QFile::exists(QDir(Documents()).filePath("SUNDAY7.pdf")));
 }
 
+// With no printer, Printer Setup offers the documents folder's file of the
+// open puzzle; confirmed as offered, the jobs keep going to the documents
+// folder (not to a "print.pdf" in the home folder).
+TEST_F(PrintToPdf, PrinterSetupWithoutAPrinterKeepsTheDocumentsFolder) {
+    if (RanInChild())
+        return;
+    OpenSunday7();
+    const QString offered = QDir(Documents()).filePath("SUNDAY7.pdf");
+    QString shown;
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QPrintDialog *>(w);
+        ASSERT_NE(dlg, nullptr);
+        auto *name = dlg->findChild<QLineEdit *>("filename");
+        ASSERT_NE(name, nullptr);
+        shown = name->text();
+        dlg->accept();
+    });
+    form_->PrinterSetup1->trigger();
+    EXPECT_EQ(shown, offered);
+    for (const QString &expected : {offered, QDir(Documents()).filePath("SUNDAY7 (2).pdf")}) {
+        const Box box = Print();
+        EXPECT_TRUE(box.text.contains(expected)) << box.text.toStdString();
+        EXPECT_TRUE(QFile::exists(expected));
+    }
+    EXPECT_FALSE(QFile::exists(QDir::home().filePath("print.pdf")));
+    EXPECT_FALSE(QFile::exists(env_.path("print.pdf")));
+}
+
 TEST_F(PrintToPdf, AFailureReachesTheErrorBoxAndTheGameGoesOn) {
     if (RanInChild())
         return;

@@ -8,9 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -61,12 +59,14 @@ TEST(ProcsWaitMs, WaitsAtLeastAsLongWhileWindowsRepaint) {
     w.show();
     xwdtest::WaitFor([&] { return w.paints > 0; });
     const int before = w.paints;
-    QTimer::singleShot(30, &w, [&] { w.update(); });
+    TXwdTimer repaint;
+    repaint.setSingleShot(true);
+    QObject::connect(&repaint, &TXwdTimer::timeout, &w, [&] { w.update(); });
+    repaint.start(30);
 
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 t0 = XwdTime::NowMs();
     procs.WaitMs(200);
-    EXPECT_GE(clock.elapsed(), 200);
+    EXPECT_GE(XwdTime::NowMs() - t0, 200);
     EXPECT_GT(w.paints, before) << "the window did not repaint during the wait";
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -74,7 +75,7 @@ TEST_F(RawFileNameTest, OpensSavesAndRevertsTheFileItNames) {
     // As the program's entry decodes it; relative to the current folder.
     ASSERT_EQ(StartAndCollectBoxes({DecodeFileName("p/caf\xE9.xwd")}), "");
     ASSERT_NE(form_->ClueForm(), nullptr) << "the puzzle did not open";
-    EXPECT_GT(form_->ClueForm()->ClueList->count(), 0);
+    EXPECT_GT(form_->ClueForm()->findChild<QListWidget *>("ClueList")->count(), 0);
     EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("CAF\uFFFD - by Dud Iva"));
     EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 
 namespace {
 
@@ -266,14 +267,15 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
         if (!c.yes) {
             EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(changed));
             EXPECT_TRUE(XwdProcs->PuzzleModified);
-            EXPECT_NE(grid->CurrentDirection, 0);
+            EXPECT_TRUE(grid->HasSelection());
             continue;
         }
         EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
         EXPECT_FALSE(XwdProcs->PuzzleModified);
-        EXPECT_EQ(grid->CurrentDirection, 0);
+        EXPECT_FALSE(grid->HasSelection());
         EXPECT_TRUE(form_->ClueBar->text().isEmpty());
-        EXPECT_TRUE(form_->ClueForm()->ClueList->selectedItems().isEmpty());
+        EXPECT_TRUE(
+            form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
         EXPECT_TRUE(grid->Cheated) << "reverting keeps the flag";
         EXPECT_EQ(procstest::ReadFile(a), saved);
     }

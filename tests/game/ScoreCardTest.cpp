@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QScreen>
 #include <QWindow>
 
@@ -166,9 +167,9 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
             EXPECT_EQ(rec->Entry(x, y), 0) << x << "," << y;
     EXPECT_EQ(file, procstest::Bytes(saved));
     EXPECT_FALSE(XwdProcs->PuzzleModified);
-    EXPECT_EQ(form_->GridForm()->CurrentDirection, 0);
+    EXPECT_FALSE(form_->GridForm()->HasSelection());
     EXPECT_TRUE(form_->ClueBar->text().isEmpty());
-    EXPECT_TRUE(form_->ClueForm()->ClueList->selectedItems().isEmpty());
+    EXPECT_TRUE(form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
 }
 
 TEST_F(ScoreCardTest, RecycleSendsTheFileToTheTrashAndForgetsThePuzzle) {

@@ -30,7 +30,7 @@ public:
 TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
     xwdtest::TempEnv env;
     TXwdProcs procs;
-    XwdProcs = &procs;
+    const xwdtest::ScopedValue shared(XwdProcs, &procs);
     procs.Puzzle = xwd::MakePuzzle({"CAT", "O#A", "WET"}, {"Puss", "Tar", "Moo", "Bird", "Damp"});
     QMdiArea area;
     area.resize(1000, 700);
@@ -50,10 +50,10 @@ TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
     EXPECT_EQ(host.grid->Selection().Square, (xwd::Square{2, 1}));
     EXPECT_EQ(host.grid->Selection().Direction, xwd::Across);
     EXPECT_EQ(host.bar, host.clues->ClueBarText(0));
-    EXPECT_EQ(host.clues->ClueList->currentRow(), 0);
+    EXPECT_EQ(host.clues->findChild<QListWidget *>("ClueList")->currentRow(), 0);
 
     // Choosing a clue selects its word in the grid.
-    host.clues->ClueList->setCurrentRow(2);
+    host.clues->findChild<QListWidget *>("ClueList")->setCurrentRow(2);
     host.clues->ClueListClick();
     EXPECT_EQ(host.grid->Selection().Direction, xwd::Down);
     EXPECT_EQ(host.bar, host.clues->ClueBarText(2));
@@ -61,7 +61,6 @@ TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
     host.grid->Window()->Release();
     host.clues->Window()->Release();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    XwdProcs = nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "SFXUnit.h"
 
 #include "ClipPlayer.h"
+#include "TestSupport.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
@@ -56,6 +57,7 @@ const Cue kCues[] = {
 TEST(SoundFX, EachCueAsksForItsOwnClipAndReturnsAtOnce) {
     QStringList asked;
     SetClipObserver([&](const QString &name) { asked << name; });
+    const xwdtest::AtScopeEnd unobserve([] { SetClipObserver({}); });
     TSoundFX fx;
     // Nothing waits: no event loop runs while the cues are asked for.
     int wakeups = 0;

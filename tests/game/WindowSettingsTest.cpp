@@ -20,7 +20,7 @@ protected:
         return got.shape() == want.shape() && got.hotSpot() == want.hotSpot() &&
                got.pixmap().toImage() == want.pixmap().toImage();
     }
-    QWidget *ListArea() const { return Clues()->ClueList->viewport(); }
+    QWidget *ListArea() const { return Clues()->findChild<QListWidget *>("ClueList")->viewport(); }
 };
 
 TEST_F(WindowSettings, CursorsShowUnlessUseCursorsIsZero) {

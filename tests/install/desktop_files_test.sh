@@ -19,6 +19,13 @@ for page in man6/wordlatch5game.6.gz man1/wordlatch-convert.1.gz; do
   [ -z "$warnings" ] || fail "manual page $page: $warnings"
 done
 zcat "$share/man/man6/wordlatch5game.6.gz" | grep -c 'Wordlatch5Game.reg' >/dev/null || fail "manual page lacks the settings file"
+# The game's page tells the keys, the exit statuses and the converter itself.
+for section in KEYS 'CONVERTING PUZZLES' 'EXIT STATUS'; do
+  zcat "$share/man/man6/wordlatch5game.6.gz" | grep -c "^\.SH $section\$" >/dev/null ||
+    fail "manual page wordlatch5game(6) lacks $section"
+done
+zcat "$share/man/man1/wordlatch-convert.1.gz" | grep -c '^\.SH EXIT STATUS$' >/dev/null ||
+  fail "manual page wordlatch-convert(1) lacks EXIT STATUS"
 
 # A database as the desktop builds it once the package is installed.
 db=$tmp/data

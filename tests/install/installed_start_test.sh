@@ -33,7 +33,7 @@ if command -v pulseaudio parec sox >/dev/null; then
 fi
 export PULSE_SERVER=${sound:-unix:$tmp/no-sound-server}
 
-check_first_start "$prefix"
+check_first_start "$prefix" bin
 stop_game
 echo "first start: samples unpacked, logo window shown"
 

@@ -102,15 +102,15 @@ reg_text() { printf '%s' "$1" | sed 's/\\/\\\\/g; s/"/\\"/g'; }
 
 game_running() { kill -0 "$game_pid" 2>/dev/null; }
 
-# The first start of an installed tree at ROOT (its bin/wordlatch5game) from
+# The first start of an installed tree at ROOT (its GAME_DIR/wordlatch5game) from
 # the home folder, as the menu starts it: the sample puzzles are unpacked into
 # the puzzles folder and the logo window is shown with the program's icon. With a puzzle argument
 # (absolute), that puzzle opens instead: the window is maximised and the
 # puzzle is recorded as the current one.
 check_first_start() {
-  local root=$1 puzzle=${2:-}
+  local root=$1 gamedir=$2 puzzle=${3:-}
   local puzzles="$XDG_DATA_HOME/Wordlatch32/Puzzles"
-  start_game "$HOME" "$root/bin/wordlatch5game" ${puzzle:+"$puzzle"}
+  start_game "$HOME" "$root/$gamedir/wordlatch5game" ${puzzle:+"$puzzle"}
   wait_for 60 test -e "$puzzles/Sunday.xwd" || fail "no samples in $puzzles: $(cat "$tmp/game.log")"
   wait_for 60 has_setting FirstTime '"FirstTime"=dword:00000001' || fail "FirstTime not written"
   local n
@@ -134,4 +134,32 @@ check_first_start() {
       fail "the window was not maximised: $(window_size "$w")"
   fi
   game_running || fail "the game ended"
+}
+
+# expected_tree LIST MODULE_DIR GAME_DIR [package]: the committed list of
+# installed files (tests/install/expected_files.txt) for a tree whose game
+# lies in GAME_DIR (bin, or games in the package), sorted. Lines marked
+# @PACKAGE@ are in the package only.
+expected_tree() {
+  local only='/^@PACKAGE@/d'
+  [ "${4:-}" = package ] && only='s|^@PACKAGE@||'
+  sed "$only; s|@MODULEDIR@|$2|; s|^@GAMEDIR@/|$3/|" "$1" | LC_ALL=C sort
+}
+
+# check_versions ROOT GAME_DIR VERSION: both programs' --version, the manual
+# pages and the software-centre release of the tree at ROOT name VERSION.
+check_versions() {
+  local root=$1 gamedir=$2 version=$3 got page
+  got=$("$root/$gamedir/wordlatch5game" --version) || fail "wordlatch5game --version failed"
+  [ "$got" = "wordlatch5game $version" ] || fail "wordlatch5game --version: $got"
+  got=$("$root/bin/wordlatch-convert" --version) || fail "wordlatch-convert --version failed"
+  [ "$got" = "wordlatch-convert $version" ] || fail "wordlatch-convert --version: $got"
+  for page in man6/wordlatch5game.6.gz man1/wordlatch-convert.1.gz; do
+    zcat "$root/share/man/$page" | head -n1 | grep -c "\"Wordlatch 5 Game Edition $version\"" >/dev/null ||
+      fail "$page: $(zcat "$root/share/man/$page" | head -n1)"
+  done
+  got=$(grep -o '<release version="[^"]*"' "$root"/share/metainfo/*.metainfo.xml | head -n1)
+  [ "$got" = "<release version=\"$version\"" ] || fail "the newest release of the metadata: $got"
+  zcat "$root/share/doc/wordlatch5game/changelog.gz" | head -n1 | grep -c "^wordlatch5game ($version) " >/dev/null ||
+    fail "changelog: $(zcat "$root/share/doc/wordlatch5game/changelog.gz" | head -n1)"
 }

@@ -20,6 +20,7 @@ const char kLoadingChildVar[] = "XWD_TEST_CLIP_LOADING_CHILD";
 TEST(ClipPlayer, EveryRequestIsObservedAndReturnsAtOnce) {
     QStringList asked;
     SetClipObserver([&](const QString &name) { asked << name; });
+    const xwdtest::AtScopeEnd unobserve([] { SetClipObserver({}); });
     // Nothing waits: no event loop runs while the clips are asked for.
     int wakeups = 0;
     const auto watch = QObject::connect(QAbstractEventDispatcher::instance(),
@@ -55,6 +56,7 @@ TEST(ClipPlayer, LoadingChild) {
     SetClipModuleFolders({empty.path()});
     QStringList asked;
     SetClipObserver([&](const QString &name) { asked << name; });
+    const xwdtest::AtScopeEnd unobserve([] { SetClipObserver({}); });
     PlayClip("WAVE_7");
     PlayClip("WAVE_2");
     SetClipObserver({});

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -61,6 +62,34 @@ bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
 // environment, its output forwarded. Returns its exit code, or -1 when it
 // crashed or did not end within timeoutMs.
 int RunTestInChild(const QString &test, const QProcessEnvironment &extra, int timeoutMs = 30000);
+
+// Keeps a program-wide variable's value and puts it back at the end of the
+// scope, also when a failed assertion ends the test early; the second form
+// gives the variable a value for the scope.
+template <class T> class ScopedValue {
+public:
+    explicit ScopedValue(T &variable) : variable_(variable), saved_(variable) {}
+    ScopedValue(T &variable, T value) : ScopedValue(variable) { variable_ = std::move(value); }
+    ~ScopedValue() { variable_ = std::move(saved_); }
+    ScopedValue(const ScopedValue &) = delete;
+    ScopedValue &operator=(const ScopedValue &) = delete;
+
+private:
+    T &variable_;
+    T saved_;
+};
+
+// Runs undo at the end of the scope: the counterpart of a setter a test called.
+class AtScopeEnd {
+public:
+    explicit AtScopeEnd(std::function<void()> undo) : undo_(std::move(undo)) {}
+    ~AtScopeEnd() { undo_(); }
+    AtScopeEnd(const AtScopeEnd &) = delete;
+    AtScopeEnd &operator=(const AtScopeEnd &) = delete;
+
+private:
+    std::function<void()> undo_;
+};
 
 // Puts the program's clock on manual for the life of the object: time moves
 // only by XwdTime::Advance and by the program's own waits.

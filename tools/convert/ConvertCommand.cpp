@@ -3,6 +3,7 @@
 #include "Convert.h"
 #include "ConvertFiles.h"
 #include "Text.h"
+#include "XwdVersion.h"
 
 #include <sys/stat.h>
 
@@ -11,6 +12,7 @@ namespace xwd::convert {
 namespace {
 
 constexpr char kUsage[] = "usage: wordlatch-convert IN OUT [--force]\n"
+                          "       wordlatch-convert --version\n"
                           "  IN.puz or IN.ipuz into OUT.xwd, or IN.xwd into OUT.ipuz;\n"
                           "  --force replaces an existing OUT\n";
 
@@ -35,6 +37,9 @@ int RunConvertCommand(const std::vector<std::string> &args, std::ostream &out, s
             force = true;
         else if (a == "--help" || a == "-h") {
             out << kUsage;
+            return 0;
+        } else if (a == "--version") {
+            out << "wordlatch-convert " XWD_VERSION "\n";
             return 0;
         } else if (a.size() > 1 && a[0] == '-') {
             say(err, "wordlatch-convert: unknown option " + a);

@@ -15,7 +15,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
@@ -69,6 +71,51 @@ std::optional<TSpoolerStatus> SpoolerLastStatus() {
     return result;
 }
 constexpr int kFirstSpoolerError = 0x0400; // IPP client and server errors
+
+// The print queue's own resolution in dots per inch, the horizontal figure
+// of its driver's DefaultResolution ("300dpi", "600x1200dpi"); 0 when the
+// spooler's client library is not loaded or the queue has no driver file.
+int QueueResolution(const QString &printerName) {
+    void *lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib)
+        return 0;
+    using TGetPpdFn = const char *(*)(const char *);
+    auto getPpd = reinterpret_cast<TGetPpdFn>(dlsym(lib, "cupsGetPPD"));
+    QString ppd;
+    if (getPpd) {
+        if (const char *path = getPpd(printerName.toLocal8Bit().constData()))
+            ppd = QFile::decodeName(path);
+    }
+    dlclose(lib);
+    if (ppd.isEmpty())
+        return 0;
+    // The library copies the driver file into a temporary file of its own.
+    QFile file(ppd);
+    int dpi = 0;
+    if (file.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression line(
+            QStringLiteral("^\\*DefaultResolution:\\s*(\\d+)(x\\d+)?dpi"),
+            QRegularExpression::MultilineOption);
+        const auto match = line.match(QString::fromLatin1(file.read(4 * 1024 * 1024)));
+        if (match.hasMatch())
+            dpi = match.captured(1).toInt();
+        file.close();
+    }
+    QFile::remove(ppd);
+    return dpi > 0 && dpi <= 9600 ? dpi : 0;
+}
+
+// The PDF file named after the job in the documents folder (empty without one).
+QString DocumentsPdfPath(const QString &docName) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        return {};
+    QString name = docName;
+    name.replace(u'/', u'_');
+    if (name.isEmpty() || name.startsWith(u'.'))
+        name.prepend(QStringLiteral("Puzzle"));
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
 
 std::string FailureText(const QString &what, const QString &why) {
     return (why.isEmpty() ? what : QStringLiteral("%1\n%2").arg(what, why)).toStdString();
@@ -126,6 +173,7 @@ public:
                                              const QString &pdfFile);
 
 private:
+    TModuleJob() = default;
     void Abandon();
     void WritePdfFile();
     QPrinter *printer_ = nullptr;
@@ -256,21 +304,20 @@ std::unique_ptr<TModuleJob> BeginProgramJob(const QString &docName) {
     if (!State().SetupChosen)
         ReleasePrinter();
     QPrinter &printer = Printer();
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+        // Laid out in the queue's own resolution, not Qt's fixed high one.
+        if (const int dpi = QueueResolution(printer.printerName()))
+            printer.setResolution(dpi);
         return TModuleJob::Begin(printer, docName, {});
+    }
 
     QString target = State().SetupFile;
     if (target.isEmpty()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QString name = docName;
-        name.replace(u'/', u'_');
-        if (name.isEmpty() || name.startsWith(u'.'))
-            name.prepend(QStringLiteral("Puzzle"));
-        if (folder.isEmpty())
+        target = DocumentsPdfPath(docName);
+        if (target.isEmpty())
             throw EXwdError("There is no printer and no documents folder for a PDF file.");
         // A folder that cannot be made shows in the creation of the file, with the system's reason.
-        QDir().mkpath(folder);
-        target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        QDir().mkpath(QFileInfo(target).path());
     }
     if (!State().SetupChosen) {
         printer.setPageSize(QPageSize(QPageSize::A4));
@@ -280,8 +327,17 @@ std::unique_ptr<TModuleJob> BeginProgramJob(const QString &docName) {
     return TModuleJob::Begin(printer, docName, UniqueFilePath(target));
 }
 
-void PrinterSetup(QWidget *parent) {
+void PrinterSetup(QWidget *parent, const QString &docName) {
     QPrinter &printer = Printer();
+    // With no printer at all the dialog can only choose a PDF file; it offers
+    // the one a job would write in the documents folder. Kept as offered, the
+    // jobs go on being written there, each named after its puzzle.
+    QString offered;
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && !State().SetupChosen) {
+        offered = DocumentsPdfPath(docName);
+        if (!offered.isEmpty())
+            printer.setOutputFileName(offered);
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
@@ -294,7 +350,9 @@ void PrinterSetup(QWidget *parent) {
         return;
     State().SetupChosen = true;
     State().SetupFile =
-        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+        printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() != offered
+            ? printer.outputFileName()
+            : QString();
 }
 
 QPrinter &Printer() {
@@ -322,7 +380,7 @@ TPrintJob *xwd_print_begin_on(QPrinter &printer, const QString &docName, const Q
     return TModuleJob::Begin(printer, docName, pdfFile).release();
 }
 
-void xwd_print_setup(QWidget *parent) { PrinterSetup(parent); }
+void xwd_print_setup(QWidget *parent, const QString &docName) { PrinterSetup(parent, docName); }
 
 QPrinter *xwd_print_program_printer() { return &Printer(); }
 

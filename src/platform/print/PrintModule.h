@@ -24,8 +24,8 @@ XWD_PRINT_API TPrintJob *xwd_print_begin(const QString &docName);
 // A job on printer (BeginPrintJob(printer, docName, pdfFile)).
 XWD_PRINT_API TPrintJob *xwd_print_begin_on(QPrinter &printer, const QString &docName,
                                             const QString &pdfFile);
-// Printer Setup over the program's printer.
-XWD_PRINT_API void xwd_print_setup(QWidget *parent);
+// Printer Setup over the program's printer (ShowPrinterSetup).
+XWD_PRINT_API void xwd_print_setup(QWidget *parent, const QString &docName);
 // The program's printer, created on first use; forgetting it and its setup.
 XWD_PRINT_API QPrinter *xwd_print_program_printer();
 XWD_PRINT_API void xwd_print_release();
@@ -33,6 +33,6 @@ XWD_PRINT_API void xwd_print_release();
 
 using XwdPrintBeginFn = TPrintJob *(*)(const QString &);
 using XwdPrintBeginOnFn = TPrintJob *(*)(QPrinter &, const QString &, const QString &);
-using XwdPrintSetupFn = void (*)(QWidget *);
+using XwdPrintSetupFn = void (*)(QWidget *, const QString &);
 using XwdPrintProgramPrinterFn = QPrinter *(*)();
 using XwdPrintReleaseFn = void (*)();

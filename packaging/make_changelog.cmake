@@ -1,0 +1,38 @@
+# Makes the Debian changelog of the package from the release notes NEWS.md:
+# each "## VERSION (DATE)" heading becomes an entry, its "- " items the
+# entry's "  * " lines, and the entry ends with the maintainer and the date.
+# Usage: cmake -DNEWS=NEWS.md -DOUT=changelog -DPACKAGE=name
+#              -DMAINTAINER="Name <mail>" -P make_changelog.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${NEWS} lines)
+set(text "")
+set(open_entry "")
+function(close_entry)
+  if(open_entry)
+    execute_process(COMMAND date -u -R -d "${open_entry} 00:00:00 UTC"
+                    OUTPUT_VARIABLE when OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND text "\n -- ${MAINTAINER}  ${when}\n")
+    set(text "${text}" PARENT_SCOPE)
+  endif()
+endfunction()
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## ([0-9.]+) \\(([0-9-]+)\\)$")
+    close_entry()
+    if(text)
+      string(APPEND text "\n")
+    endif()
+    string(APPEND text "${PACKAGE} (${CMAKE_MATCH_1}) unstable; urgency=medium\n\n")
+    set(open_entry ${CMAKE_MATCH_2})
+  elseif(open_entry AND line MATCHES "^- (.*)$")
+    string(APPEND text "  * ${CMAKE_MATCH_1}\n")
+  elseif(open_entry AND line MATCHES "^  +(.*)$")
+    string(APPEND text "    ${CMAKE_MATCH_1}\n")
+  elseif(open_entry AND NOT line STREQUAL "")
+    message(FATAL_ERROR "${NEWS}: not an item of the release notes: ${line}")
+  endif()
+endforeach()
+close_entry()
+if(NOT text)
+  message(FATAL_ERROR "${NEWS}: no release")
+endif()
+file(WRITE ${OUT} "${text}")

@@ -1,0 +1,25 @@
+# Run by CPack on the staged package tree, before the package is made:
+# usr/bin/wordlatch5game moves to usr/games, and the menu entry starts it there.
+file(GLOB_RECURSE games "${CPACK_TEMPORARY_DIRECTORY}/*/bin/wordlatch5game")
+if(NOT games)
+  file(GLOB_RECURSE games "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/wordlatch5game")
+endif()
+list(LENGTH games n)
+if(NOT n EQUAL 1)
+  message(FATAL_ERROR "package_games: ${n} games staged: ${games}")
+endif()
+get_filename_component(bin ${games} DIRECTORY)
+get_filename_component(usr ${bin} DIRECTORY)
+file(MAKE_DIRECTORY ${usr}/games)
+file(RENAME ${games} ${usr}/games/wordlatch5game)
+set(entry ${usr}/share/applications/wordlatch5game.desktop)
+file(READ ${entry} text)
+string(REGEX REPLACE "\nExec=wordlatch5game " "\nExec=/usr/games/wordlatch5game " changed "${text}")
+if(changed STREQUAL text)
+  message(FATAL_ERROR "package_games: no Exec=wordlatch5game line in ${entry}")
+endif()
+file(WRITE ${entry} "${changed}")
+
+# Lintian's note that a games package has /usr/bin: the converter is meant to be there.
+file(MAKE_DIRECTORY ${usr}/share/lintian/overrides)
+file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides ${usr}/share/lintian/overrides/wordlatch5game)
