@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <optional>
@@ -277,7 +278,9 @@ std::unique_ptr<TModuleJob> TModuleJob::Begin(QPrinter &printer, const QString &
                             pdfFile.isEmpty() ? QString() : SystemReason(errno)));
         }
         job->file_ = pdfFile;
-        printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(job->pdf_));
+        char path[32];
+        std::snprintf(path, sizeof path, "/proc/self/fd/%d", job->pdf_);
+        printer.setOutputFileName(QString::fromLatin1(path));
     }
     job->canvas_ = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(&printer));
     if (!job->canvas_->IsActive()) {
