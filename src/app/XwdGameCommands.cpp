@@ -23,11 +23,19 @@ template <QAction *F::*Item> void Tool(F &form) { form.ToolsMenuItem(form.*Item)
 
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
+} // namespace
+
+// The table names the window's members that hold the commands, which are its
+// own (a friend of the window).
+struct TXwdCommandRows {
+    static const TXwdCommand Rows[];
+};
+
 // Name, text, shortcut, picture, left, shown and enabled before the first
 // opening, handler; menu items belong to the menu row above them. The recent
 // items plug in as History<1> to History<3>, which run History1Click with
 // their number.
-const TXwdCommand kCommands[] = {
+const TXwdCommand TXwdCommandRows::Rows[] = {
     {&F::Puzzle1, "Puzzle1", "&Puzzle", 0, nullptr, 0, true, true, nullptr},
     {&F::Solve1, "Solve1", "&Solve...", 0, nullptr, 0, true, true, Run<&F::Solve1Click>},
     {&F::N1, "N1", nullptr, 0, nullptr, 0, true, true, nullptr},
@@ -58,6 +66,9 @@ const TXwdCommand kCommands[] = {
      Run<&F::AutoArrange1Click>},
     {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true,
      Run<&F::Preferences1Click>},
+    {&F::N8, "N8", nullptr, 0, nullptr, 0, true, true, nullptr},
+    {&F::ClueNumbers1, "ClueNumbers1", "Clue &Numbers", 0, nullptr, 0, true, true,
+     Run<&F::ClueNumbers1Click>},
 
     {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
     {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true,
@@ -92,6 +103,10 @@ const TXwdCommand kCommands[] = {
     {&F::Sep3, "Sep3", nullptr, 0, nullptr, 246, true, true, nullptr},
     {&F::ExitBtn, "ExitBtn", "Exit Wordlatch", 0, "exit", 251, true, true, Run<&F::Exit1Click>},
 };
+
+namespace {
+
+const auto &kCommands = TXwdCommandRows::Rows;
 
 // What an assistive technology calls each toolbar button: the command it
 // runs (the hint, which a disabled button does not show, is its description).

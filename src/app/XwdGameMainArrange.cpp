@@ -104,4 +104,36 @@ void TXwdGameMainForm::Preferences1Click() {
         clueForm_->PlaceClueWindow();
     }
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
+    RefreshClueBar();
+}
+
+void TXwdGameMainForm::ClueNumbers1Click() {
+    WriteSetting(xwd::setting::ShowNumbers, ClueNumbers1->isChecked() ? 1 : 0);
+    ShowClueNumbers();
+}
+
+void TXwdGameMainForm::ShowClueNumbers() {
+    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
+    if (!Save1->isEnabled())
+        return; // no puzzle on screen
+    if (gridForm_) {
+        gridForm_->ReadGridSettings();
+        gridForm_->Repaint();
+    }
+    if (clueForm_)
+        clueForm_->ReadClueSettings();
+    RefreshClueBar();
+}
+
+// A clue on the bar is shown again as the list now words it.
+void TXwdGameMainForm::RefreshClueBar() {
+    if (!clueForm_ || ClueBar->text().isEmpty())
+        return;
+    int row = clueForm_->CurrentEntry();
+    if (row < 0 && gridForm_ && gridForm_->HasSelection() && XwdProcs) {
+        const auto selection = gridForm_->Selection();
+        row = xwd::ClueOfSquare(XwdProcs->Puzzle, selection.Square, selection.Direction) - 1;
+    }
+    if (row >= 0 && row < clueForm_->EntryCount())
+        ClueBar->setText(clueForm_->ClueBarText(row));
 }

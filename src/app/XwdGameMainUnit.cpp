@@ -2,6 +2,7 @@
 
 #include "EmbeddedPicture.h"
 #include "FileNames.h"
+#include "InstallLayout.h"
 #include "LazyIcon.h"
 #include "ScreenCursors.h"
 #include "TzLabel.h"
@@ -9,6 +10,7 @@
 #include "XwdGameApplication.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"
+#include "XwdGameImport.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
 
@@ -86,6 +88,7 @@ TXwdGameMainForm::TXwdGameMainForm(QWidget *parent) : QMainWindow(parent) {
                   LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
                   LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
     CreateClientArea();
+    ClueNumbers1->setCheckable(true);
     resize(kDesignedWindowSize);
     FormCreate();
 }
@@ -231,6 +234,7 @@ void TXwdGameMainForm::LoadMenuSettings() {
     Dictionary1->setEnabled(!ReadSetting(xwd::setting::DictPath).isEmpty());
     Thesaurus1->setEnabled(!ReadSetting(xwd::setting::ThesPath).isEmpty());
     XwdProcs->SoundMode = ReadSetting(xwd::setting::PlaySounds);
+    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
 }
 
 void TXwdGameMainForm::OpenBtnClick() { Solve1->trigger(); }
@@ -240,8 +244,12 @@ void TXwdGameMainForm::Solve1Click() {
         openPending_ = true;
         return;
     }
-    QFileDialog OpenXwdDlg(this, QStringLiteral("Open puzzle for solving"), QDir::currentPath(),
-                           QStringLiteral("Wordlatch Crossword Puzzle (*.xwd)"));
+    QFileDialog OpenXwdDlg(this, QStringLiteral("Open puzzle for solving"), QDir::currentPath());
+    OpenXwdDlg.setNameFilters({QStringLiteral("Crossword puzzles (*.xwd *.puz *.ipuz)"),
+                               QStringLiteral("Wordlatch Crossword Puzzle (*.xwd)"),
+                               QStringLiteral("Crosswords of the .puz format (*.puz)"),
+                               QStringLiteral("Crosswords of the .ipuz format (*.ipuz)"),
+                               QStringLiteral("All files (*)")});
     OpenXwdDlg.setObjectName(QStringLiteral("OpenXwdDlg"));
     OpenXwdDlg.setOption(QFileDialog::DontUseNativeDialog);
     OpenXwdDlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -252,29 +260,77 @@ void TXwdGameMainForm::Solve1Click() {
         return;
     const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());
     QDir::setCurrent(QFileInfo(file).absolutePath());
+    // A crossword of another format is imported first, so that one that
+    // cannot be converted leaves the open puzzle alone, unsaved letters too.
+    std::optional<TImportResult> imported;
+    if (!ImportIfCrossword(file, imported))
+        return;
     if (!SaveBeforeOpening())
         return;
+    const QString puzzle = imported ? imported->Path : file;
     // The load replaces the record only when it succeeds, so a failed opening
     // leaves the puzzle that was open, its unsaved changes and its windows alone.
     try {
-        XwdProcs->LoadPuzzle(file);
-        XwdProcs->CurrentPuzzlePath = file;
+        XwdProcs->LoadPuzzle(puzzle);
+        XwdProcs->CurrentPuzzlePath = puzzle;
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
         XwdProcs->ShowError(NotWordlatchText());
+        return;
     }
+    if (imported)
+        ShowImportChanges(file, *imported);
 }
 
 void TXwdGameMainForm::OpenCommandLinePuzzle() {
-    XwdProcs->CurrentPuzzlePath = QDir::toNativeSeparators(
+    const QString given = QDir::toNativeSeparators(
         QDir::cleanPath(QDir::current().absoluteFilePath(CommandLine.constFirst())));
+    std::optional<TImportResult> imported;
+    if (!ImportIfCrossword(given, imported)) {
+        XwdProcs->CurrentPuzzlePath.clear();
+        return;
+    }
+    XwdProcs->CurrentPuzzlePath = imported ? imported->Path : given;
     try {
         XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
         ShowOpenedPuzzle();
     } catch (const EInOutError &) {
         XwdProcs->ShowError(NotWordlatchText());
         XwdProcs->CurrentPuzzlePath.clear();
+        return;
     }
+    if (imported)
+        ShowImportChanges(given, *imported);
+}
+
+bool TXwdGameMainForm::ImportIfCrossword(const QString &file,
+                                         std::optional<TImportResult> &imported) {
+    if (!IsImportedKind(file))
+        return true;
+    try {
+        imported = ImportCrossword(file, PlayerPuzzleDir());
+        return true;
+    } catch (const EInOutError &failure) {
+        XwdProcs->ShowError(QString::fromUtf8(failure.what()));
+        return false;
+    }
+}
+
+void TXwdGameMainForm::ShowImportChanges(const QString &source, const TImportResult &imported) {
+    if (imported.Changes.isEmpty())
+        return;
+    QString text = QStringLiteral("%1 was imported as %2. The conversion changed:")
+                       .arg(DisplayFileName(QFileInfo(source).fileName()),
+                            DisplayFileName(QDir::toNativeSeparators(imported.Path)));
+    for (const QString &change : imported.Changes)
+        text += QStringLiteral("\n\u2022 ") + change;
+    // From the event loop: an opening at start-up runs while the window is
+    // being shown, and the box is to come once the puzzle is on the screen.
+    QTimer::singleShot(0, this, [this, text] {
+        QMessageBox box(QMessageBox::Information, ApplicationTitle, text, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ImportChangesBox"));
+        box.exec();
+    });
 }
 
 QSize TXwdGameMainForm::MaximisedClientSize() const {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "XwdColor.h"
 #include "XwdSolvingHost.h"
@@ -20,6 +21,7 @@ class QToolButton;
 class TTzLabel;
 class TXwdGameGridForm;
 class TXwdGameClueForm;
+struct TImportResult;
 struct TXwdCommand;
 enum class THelpRequest;
 
@@ -29,10 +31,8 @@ public:
     explicit TXwdGameMainForm(QWidget *parent = nullptr);
     ~TXwdGameMainForm() override;
 
-    // --- shared with the solving windows ---------------------------------
-    QMdiArea *MdiArea = nullptr; // the child area
-    TTzLabel *ClueBar = nullptr; // shows the current clue
-    int MainClientWidth = 0;     // taken at an opening that finds the window not maximised
+    // --- the solving windows' room ------------------------------------------
+    int MainClientWidth = 0; // taken at an opening that finds the window not maximised
     int GridAreaHeight = 0;
 
     TXwdGameGridForm *GridForm() const; // the current grid window, or null
@@ -58,28 +58,9 @@ public:
     void CheatBtnMouseDown();
     void CheatBtnMouseUp();
 
-    // --- menus (object names as below) -----------------------------------
-    QMenu *Puzzle1 = nullptr, *Options1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
-    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr, *Print1 = nullptr,
-            *PrinterSetup1 = nullptr, *N4 = nullptr, *History1 = nullptr, *History2 = nullptr,
-            *History3 = nullptr, *N3 = nullptr, *Exit1 = nullptr;
-    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr, *N7 = nullptr,
-            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr;
-    QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
-    QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
-            *About1 = nullptr;
+    // --- menus and toolbar ------------------------------------------------
     // Menu pictures: 0 marks a recent puzzle, 1 and 2 are the Swap Mouse states.
     std::array<QIcon, 3> ImageList1;
-
-    // --- toolbar -----------------------------------------------------------
-    QFrame *ToolBar1 = nullptr;
-    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr, *WordBtn = nullptr,
-                *CheatBtn = nullptr, *ScoreBtn = nullptr, *ClockBtn = nullptr, *PrintBtn = nullptr,
-                *DictBtn = nullptr, *ExitBtn = nullptr;
-    QWidget *Sep1 = nullptr, *Sep2 = nullptr, *Sep3 = nullptr;
-    QProgressBar *ProgBar = nullptr;
-    QFrame *LogoPanel = nullptr;
-    QLabel *LogoImage = nullptr;
 
     // A toolbar button's hint is shown exactly while the button is enabled.
     static void SetButtonEnabled(QToolButton *button, bool enabled);
@@ -97,6 +78,14 @@ public:
     void Solve1Click();
     void OpenBtnClick();
     void OpenCommandLinePuzzle();
+    // A .puz or .ipuz file is imported into the puzzles folder (imported
+    // then holds the puzzle file to open and the conversion's changes);
+    // other files are left to the opening. False, with the error shown,
+    // when the import failed.
+    bool ImportIfCrossword(const QString &file, std::optional<TImportResult> &imported);
+    // Once the imported puzzle is on screen: one box listing what the
+    // conversion changed, if anything.
+    void ShowImportChanges(const QString &source, const TImportResult &imported);
     void LoadMenuSettings();
     void ShowMouseDir();
     void SetMainBackground(TColor color);
@@ -138,6 +127,11 @@ public:
     void SwapMouse1Click();
     void Preferences1Click();
     bool ClueBarOnBottom() const;
+    // Options > Clue Numbers: turns the numbers of the grid, the clue list and
+    // the clue bar on or off and keeps the choice in ShowNumbers.
+    void ClueNumbers1Click();
+    // The open windows and the menu item follow ShowNumbers.
+    void ShowClueNumbers();
 
     // --- tools, help and About box (XwdGameMainTools.cpp) ----------------
     void ToolsMenuItem(QAction *item);
@@ -162,6 +156,30 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window's controls are its own; each has the object name of its
+    // member, by which the tests find it (findChild).
+    friend struct TXwdCommandRows; // the command table names the members that hold its commands
+    QMdiArea *MdiArea = nullptr;   // the child area
+    TTzLabel *ClueBar = nullptr;   // shows the current clue
+    QMenu *Puzzle1 = nullptr, *Options1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
+    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr, *Print1 = nullptr,
+            *PrinterSetup1 = nullptr, *N4 = nullptr, *History1 = nullptr, *History2 = nullptr,
+            *History3 = nullptr, *N3 = nullptr, *Exit1 = nullptr;
+    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr, *N7 = nullptr,
+            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr,
+            *N8 = nullptr, *ClueNumbers1 = nullptr;
+    QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
+    QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
+            *About1 = nullptr;
+    QFrame *ToolBar1 = nullptr;
+    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr, *WordBtn = nullptr,
+                *CheatBtn = nullptr, *ScoreBtn = nullptr, *ClockBtn = nullptr, *PrintBtn = nullptr,
+                *DictBtn = nullptr, *ExitBtn = nullptr;
+    QWidget *Sep1 = nullptr, *Sep2 = nullptr, *Sep3 = nullptr;
+    QProgressBar *ProgBar = nullptr;
+    QFrame *LogoPanel = nullptr;
+    QLabel *LogoImage = nullptr;
+
     // The menus and the toolbar from the command table (XwdGameCommands.cpp).
     void CreateCommands();
     void ConnectCommand(QObject *sender, const TXwdCommand &row);
@@ -170,6 +188,7 @@ private:
     void LayOutToolBar(bool solving);
     void CreateClientArea();
     void PlaceClueBar(bool onBottom);
+    void RefreshClueBar();
     QSize MaximisedClientSize() const;
     void MeasureMaximisedClient();
     void ResetShownClock();

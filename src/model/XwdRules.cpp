@@ -132,6 +132,24 @@ std::vector<std::string> ClueListTexts(const PuzzleRecord &rec) {
     return out;
 }
 
+std::vector<ClueHeading> ClueListHeadings(const PuzzleRecord &rec) {
+    std::vector<ClueHeading> out;
+    const int n = rec.Size();
+    int number = 0;
+    for (int y = 1; y <= n; ++y) {
+        for (int x = 1; x <= n; ++x) {
+            const bool across = StartsAcross(rec, x, y), down = StartsDown(rec, x, y);
+            if (across || down)
+                ++number;
+            if (across)
+                out.push_back({number, Across});
+            if (down)
+                out.push_back({number, Down});
+        }
+    }
+    return out;
+}
+
 int SquareNumber(const PuzzleRecord &rec, int x, int y) {
     if (!Inside(rec, x, y) || (!StartsAcross(rec, x, y) && !StartsDown(rec, x, y)))
         return 0;

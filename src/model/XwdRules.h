@@ -51,6 +51,14 @@ std::optional<ClueLocation> FindClue(const PuzzleRecord &rec, int k);
 std::vector<int> ClueListIndexes(const PuzzleRecord &rec);
 // The clue texts in that order; an index of 0 or above 179 gives "".
 std::vector<std::string> ClueListTexts(const PuzzleRecord &rec);
+// The printed number and the direction of each entry of the clue list, in
+// the same order.
+struct ClueHeading {
+    int number = 0;
+    Direction dir = None;
+    bool operator==(const ClueHeading &) const = default;
+};
+std::vector<ClueHeading> ClueListHeadings(const PuzzleRecord &rec);
 
 // Printed number of (x, y): 1, 2, 3 ... over the word-start squares in
 // reading order; 0 when (x, y) starts no word.

@@ -80,6 +80,10 @@ inline constexpr TInteger AutoArrange{"AutoArrange", 0};
 inline constexpr TInteger BackgroundColor{"BackgroundColor", 12632064};
 // Not 0: the clue bar at the bottom of the main window; 0: at the top.
 inline constexpr TInteger CluesOnBottom{"CluesOnBottom", 1};
+// Not 0: the grid's word-start squares carry their numbers and every clue of
+// the list and the clue bar begins with its number and direction. Written 1
+// or 0 by Options > Clue Numbers and the preferences' view page.
+inline constexpr TInteger ShowNumbers{"ShowNumbers", 0};
 
 // The puzzle last opened, and the recent puzzles, most recent first, each a
 // path followed by the recent-item suffix.

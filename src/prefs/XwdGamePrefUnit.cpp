@@ -325,7 +325,13 @@ void TXwdGamePrefForm::BuildViewSheet() {
     Label3 = Label(page, "Label3", QStringLiteral("Right mouse button sets filled square color"));
     Label3->setGeometry(27, 182, 270, 18);
     Label3->setBuddy(Shape2);
-    for (QWidget *w : {Label2, Label3})
+    // Below the legends, where the page has room to spare.
+    NumbersChk =
+        CheckBox(page, "NumbersChk", QStringLiteral("Clue numbers in the grid and the list"),
+                 QStringLiteral("Number the squares that start words, and every clue"));
+    NumbersChk->setGeometry(8, 208, 289, 17);
+    for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label3),
+                       static_cast<QWidget *>(NumbersChk)})
         SetPointSize(w, 8);
 
     ColorGrid1 = new TColorGrid(page, [this](Qt::MouseButton b, int x, int y) {
@@ -451,6 +457,7 @@ void TXwdGamePrefForm::FormShow() {
     GridPadFont.Height = 0;
     GridPadFont.Size = points(read(FontSize));
     GridPadFont.StyleBits = read(FontStyle) & 15;
+    NumbersChk->setChecked(read(ShowNumbers) != 0);
     DictEdit->setText(read(DictPath));
     ThesEdit->setText(read(ThesPath));
     SolveListFont.Color = read(SolveFontColor);
@@ -636,6 +643,7 @@ void TXwdGamePrefForm::DefaultsBtnClick() {
         BlankColor = Default(xwd::setting::BlankSqColor);
         FilledColor = Default(xwd::setting::FilledSqColor);
         GridPadFont = DefaultGridFont();
+        NumbersChk->setChecked(false);
         Shape1->update();
         Shape2->update();
         GridPad->update();
@@ -665,6 +673,7 @@ void TXwdGamePrefForm::SaveBtnClick() {
     WriteSetting(FontName, GridPadFont.Name);
     WriteSetting(FontSize, std::clamp(GridPadFont.Size, MinFontPoints, MaxFontPoints));
     WriteSetting(FontStyle, GridPadFont.StyleBits & 15);
+    WriteSetting(ShowNumbers, NumbersChk->isChecked() ? 1 : 0);
     WriteSetting(DictPath, DictEdit->text());
     WriteSetting(ThesPath, ThesEdit->text());
     WriteSetting(SolveFontName, SolveListFont.Name);

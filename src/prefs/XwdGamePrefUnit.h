@@ -50,6 +50,7 @@ public:
     QLabel *Label2 = nullptr, *Label3 = nullptr;
     QWidget *ColorGrid1 = nullptr;
     QPushButton *FontBtn = nullptr;
+    QCheckBox *NumbersChk = nullptr; // the setting ShowNumbers
     QLabel *Label4 = nullptr, *Label8 = nullptr;
     QLineEdit *DictEdit = nullptr, *ThesEdit = nullptr;
     QPushButton *DictBtn = nullptr, *ThesBtn = nullptr;

@@ -79,6 +79,12 @@ TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W) {
     return r;
 }
 
+QString ClueHeadingText(const xwd::ClueHeading &heading) {
+    return QStringLiteral("%1 %2: ")
+        .arg(heading.number)
+        .arg(heading.dir == xwd::Down ? QStringLiteral("Down") : QStringLiteral("Across"));
+}
+
 QRect DefaultClueBounds(const QRect &grid, int mainClientWidth) {
     // 8 pixels right of the grid window; with the grid window at its default
     // left of 8 the clue window ends 12 pixels short of the client's right edge.
@@ -264,6 +270,9 @@ void TXwdGameClueForm::ReadClueSettings() {
     measure_.setDotsPerMeterY(int(vp->logicalDpiY() / 0.0254 + 0.5));
     measureCanvas_ = std::make_unique<TCanvas>(&measure_);
     ClueList->setFont(ListFont.ToQFont(&measure_));
+    const bool numbers = ReadSetting(xwd::setting::ShowNumbers) != 0;
+    if (numbers != std::exchange(ShowNumbers, numbers))
+        SetEntryTexts();
     LayOutEntries();
 }
 
@@ -292,14 +301,33 @@ void TXwdGameClueForm::PlaceClueWindow() {
 void TXwdGameClueForm::BuildClueList() {
     ClueList->clear();
     ForgetWraps();
+    clueTexts_.clear();
+    headings_.clear();
     if (XwdProcs) {
-        QStringList texts;
         for (const std::string &t : xwd::ClueListTexts(XwdProcs->Puzzle))
-            texts.append(QString::fromStdString(xwd::BytesToUtf8(t)));
-        ClueList->addItems(texts);
+            clueTexts_.push_back(QString::fromStdString(xwd::BytesToUtf8(t)));
+        headings_ = xwd::ClueListHeadings(XwdProcs->Puzzle);
+        QStringList entries;
+        for (int row = 0; row < int(clueTexts_.size()); ++row)
+            entries.append(EntryText(row));
+        ClueList->addItems(entries);
     }
     LayOutEntries();
     SelectEntry(-1);
+}
+
+void TXwdGameClueForm::SetEntryTexts() {
+    const int count = std::min(ClueList->count(), int(clueTexts_.size()));
+    for (int row = 0; row < count; ++row)
+        ClueList->item(row)->setText(EntryText(row));
+    ForgetWraps();
+}
+
+QString TXwdGameClueForm::EntryText(int row) const {
+    const QString &text = clueTexts_[size_t(row)];
+    if (!ShowNumbers || size_t(row) >= headings_.size())
+        return text;
+    return ClueHeadingText(headings_[size_t(row)]) + text;
 }
 
 void TXwdGameClueForm::LayOutEntries() {
@@ -328,6 +356,8 @@ void TXwdGameClueForm::ClearSelection() {
     if (!ClueList->selectedItems().isEmpty())
         SelectEntry(-1);
 }
+
+int TXwdGameClueForm::CurrentEntry() const { return ClueList->currentRow(); }
 
 int TXwdGameClueForm::EntryCount() const { return ClueList->count(); }
 

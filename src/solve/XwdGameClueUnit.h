@@ -3,6 +3,7 @@
 // most three lines; choosing a clue selects its word in the grid.
 #include "TCanvas.h"
 #include "XwdChildWindow.h"
+#include "XwdRules.h"
 #include "XwdSolvingHost.h"
 
 #include <QImage>
@@ -28,6 +29,9 @@ struct TClueLines {
 // wrapped further.
 TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W);
 
+// The beginning of a clue's entry when the numbers are shown: "12 Across: ".
+QString ClueHeadingText(const xwd::ClueHeading &heading);
+
 // The default place beside the grid window: left = grid right + 8, top = grid
 // top, width = main client width - grid width - 28, height = grid height.
 QRect DefaultClueBounds(const QRect &gridBounds, int mainClientWidth);
@@ -41,6 +45,8 @@ public:
     ~TXwdGameClueForm() override;
 
     TFont ListFont; // the list's font and text colour
+    // Every entry begins with its clue's number and direction (setting ShowNumbers).
+    bool ShowNumbers = false;
 
     TXwdChildWindow *Window() const { return frame_; }
     QRect Bounds() const;
@@ -63,6 +69,8 @@ public:
     // Clears a selection the list has (and leaves a list without one alone).
     void ClearSelection();
     int EntryCount() const override;
+    // The list position selected now, -1 for none.
+    int CurrentEntry() const;
     // The clue bar's text for list position row: the entry's text, empty for
     // no entry.
     QString ClueBarText(int row) const;
@@ -98,5 +106,11 @@ private:
     mutable int layoutWidth_ = -1; // W the entries are laid out and drawn at
     mutable int lineHeight_ = 0;
     void ForgetWraps();
+    // Gives every entry its text: the clue, after its heading when the
+    // numbers are shown. The selection stays.
+    void SetEntryTexts();
+    QString EntryText(int row) const; // row within clueTexts_
+    std::vector<QString> clueTexts_;
+    std::vector<xwd::ClueHeading> headings_;
     bool shown_ = false;
 };

@@ -258,6 +258,9 @@ void TXwdGameGridForm::ReadGridSettings() {
     Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
                                ScreenUnitNow());
     Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
+    ShowNumbers = ReadSetting(xwd::setting::ShowNumbers) != 0;
+    if (XwdProcs)
+        numbers_ = xwd::SquareNumbers(Rec());
 }
 
 void TXwdGameGridForm::PlaceGridWindow() {
@@ -581,7 +584,9 @@ void TXwdGameGridForm::EndWord() {
 
 // --- hints and the score card's drawings ----------------------------------------
 
-TGridLook TXwdGameGridForm::Look() const { return {FilledColor, BlankColor, Font}; }
+TGridLook TXwdGameGridForm::Look() const {
+    return {FilledColor, BlankColor, Font, ShowNumbers ? &numbers_ : nullptr};
+}
 
 void TXwdGameGridForm::ShowAnswers() {
     Cheated = true;

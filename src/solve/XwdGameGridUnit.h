@@ -62,6 +62,8 @@ public:
     bool Cheated = false;
     bool MouseSwapped = false;
     TFont Font; // the letters' font, its size scaled to SquareSize
+    // The word-start squares carry their numbers (setting ShowNumbers).
+    bool ShowNumbers = false;
 
     // The selected word: the square the selection is on and its direction
     // (None when nothing is selected).
@@ -150,6 +152,7 @@ private:
     void ClearClueSelection();
 
     QPoint currentPoint_;
+    xwd::SquareNumberTable numbers_{}; // of the open puzzle, made by ReadGridSettings
     ISolvingHost *host_ = nullptr;
     TXwdChildWindow *frame_ = nullptr;
     QPointer<QShortcut> enterKey_; // lives in the child area, goes with the window

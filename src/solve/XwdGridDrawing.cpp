@@ -3,6 +3,7 @@
 #include "CodePage1252.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -16,6 +17,12 @@ constexpr int kCelebrationTries = 50;
 constexpr int kCrossInsetTopLeft = 6;
 constexpr int kCrossInsetBottomRight = 5;
 constexpr int kCrossPenWidth = 2;
+// Square numbers: an em of a quarter of the square, never below 7 pixels,
+// drawn 2 pixels right of and 1 below the square's outline corner.
+constexpr int kSquarePerNumberEm = 4;
+constexpr int kSmallestNumberEm = 7;
+constexpr int kNumberInsetX = 2;
+constexpr int kNumberInsetY = 1;
 
 } // namespace
 
@@ -27,6 +34,25 @@ const QString &GridCharText(std::uint8_t b) {
         return t;
     }();
     return texts[b];
+}
+
+TFont SquareNumberFont(const TFont &letters, int squareSize) {
+    TFont f;
+    f.Name = letters.Name;
+    f.Height =
+        -std::max(kSmallestNumberEm, (squareSize + kSquarePerNumberEm / 2) / kSquarePerNumberEm);
+    f.StyleBits = 0;
+    f.Color = letters.Color;
+    return f;
+}
+
+void DrawSquareNumber(TCanvas &canvas, const TFont &letters, int squareSize, int X, int Y,
+                      int number) {
+    if (number <= 0 || squareSize < kSmallestNumberedSquare)
+        return;
+    canvas.Font = SquareNumberFont(letters, squareSize);
+    canvas.BkMode = TRANSPARENT;
+    canvas.TextOut(X + kNumberInsetX, Y + kNumberInsetY, QString::number(number));
 }
 
 void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, const TGridLook &look,
@@ -53,6 +79,8 @@ void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, co
     canvas.Brush.Style = TBrush::bsSolid;
     canvas.Brush.Color = xwd::IsBlock(rec, x, y) ? look.Filled : fill;
     canvas.Rectangle(X, Y, X + s + 1, Y + s + 1);
+    if (look.Numbers)
+        DrawSquareNumber(canvas, look.Font, s, X, Y, look.Numbers->n[x - 1][y - 1]);
     if (ch != 0 && ch != BlockChar) {
         const QString &text = GridCharText(ch);
         canvas.Font = look.Font;
@@ -169,7 +197,12 @@ void TGridPictureCache::BuildStatic(const PuzzleRecord &rec, int squareSize, con
     static_ = QImage(side, side, QImage::Format_RGB32);
     static_.setDotsPerMeterX(int(device->logicalDpiX() / 0.0254 + 0.5));
     static_.setDotsPerMeterY(int(device->logicalDpiY() / 0.0254 + 0.5));
-    {
+    if (look.Numbers) {
+        // The numbers, drawn square by square as DrawGridSquares does: a
+        // number reaching past its square is covered by the squares after it.
+        TCanvas canvas(&static_);
+        DrawGridSquares(canvas, rec, squareSize, look, TGridLetters::None);
+    } else {
         // DrawGridSquares without letters, in one fill and one a letter
         // square: every square's outline is in Filled, so every grid line is
         // Filled whichever square drew it last, and so is a block's inside.

@@ -22,14 +22,30 @@
 #include <vector>
 
 // How the grid looks: the colour of blocks and lines, of letter squares, and
-// the letters' font with its colour.
+// the letters' font with its colour; with Numbers, the word-start squares
+// carry those numbers in their top-left corners (a table made once per
+// puzzle, owned by the caller).
 struct TGridLook {
     TColor Filled = clBlack;
     TColor Blank = clWhite;
     TFont Font;
-    // Every field changes the picture: the grid window's caches are kept per look.
+    const xwd::SquareNumberTable *Numbers = nullptr;
+    // Every field changes the picture: the grid window's caches are kept per
+    // look (the numbers follow from the blocks, which the caches also keep).
     bool operator==(const TGridLook &) const = default;
 };
+
+// Squares below this side get no numbers: the digits would not be readable.
+inline constexpr int kSmallestNumberedSquare = 15;
+// The font of the square numbers at square size S: the letters' face, plain,
+// in their colour, about a quarter of the square high.
+TFont SquareNumberFont(const TFont &letters, int squareSize);
+// Draws number in the top-left corner of the square whose outline starts at
+// (X, Y), transparently; nothing for 0 or below the smallest numbered square.
+// The numbers depend on the grid alone, so a picture of the squares without
+// their letters can hold them.
+void DrawSquareNumber(TCanvas &canvas, const TFont &letters, int squareSize, int X, int Y,
+                      int number);
 
 // Which letters a square shows: the player's entries, or the solution with
 // "?" for a square whose solution is a space.
@@ -67,9 +83,10 @@ void DrawErrorCrosses(TCanvas &canvas, const PuzzleRecord &rec, int squareSize);
 // character. The result is DrawGridSquares' picture pixel for pixel; where a
 // kept letter could not reproduce it (ink reaching the square's outline,
 // smoothed edges, a scaled or transformed canvas) the squares are drawn
-// directly. The squares picture is drawn here, not by DrawGridSquare: any
-// other mark DrawGridSquare puts in a square has to be drawn here too, and
-// whatever it depends on has to be part of the look or of the kept pattern.
+// directly. Without numbers the squares picture is drawn here in a few
+// fills, not by DrawGridSquare: any other mark DrawGridSquare puts in a
+// square has to be drawn here too, and whatever it depends on has to be part
+// of the look or of the kept pattern.
 class TGridPictureCache {
 public:
     void DrawSquares(TCanvas &canvas, const PuzzleRecord &rec, int squareSize,

@@ -38,7 +38,7 @@ protected:
             EXPECT_EQ(about->FreeRes->geometry().right() + 1, 325);
             about->BitBtn1->click();
         });
-        form_->About1->trigger();
+        xwdtest::Child<QAction>(*form_, "About1")->trigger();
         return shown;
     }
     TFreeResourcesFn saved_ = nullptr;

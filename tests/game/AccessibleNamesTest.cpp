@@ -58,7 +58,8 @@ protected:
 TEST_F(AccessibleNames, ToolbarButtonsAreNamedByTheirCommands) {
     OpenPuzzle();
     const QList<QToolButton *> buttons =
-        form_->ToolBar1->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        xwdtest::Child<QFrame>(*form_, "ToolBar1")
+            ->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), 10);
     std::set<QString> names;
     for (QToolButton *b : buttons) {
@@ -67,19 +68,20 @@ TEST_F(AccessibleNames, ToolbarButtonsAreNamedByTheirCommands) {
         names.insert(Name(b));
     }
     EXPECT_EQ(names.size(), 10u) << "two buttons share a name";
-    EXPECT_EQ(Name(form_->SaveBtn), "Save");
-    EXPECT_EQ(Name(form_->LetterBtn), "Reveal letter");
-    EXPECT_EQ(Name(form_->WordBtn), "Reveal word");
-    EXPECT_EQ(Name(form_->ScoreBtn), "Score");
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(*form_, "SaveBtn")), "Save");
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(*form_, "LetterBtn")), "Reveal letter");
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(*form_, "WordBtn")), "Reveal word");
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(*form_, "ScoreBtn")), "Score");
     // The hint is the description, also while the button shows no tooltip.
-    form_->SetButtonEnabled(form_->SaveBtn, false);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->SaveBtn)->text(QAccessible::Description),
+    form_->SetButtonEnabled(xwdtest::Child<QToolButton>(*form_, "SaveBtn"), false);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(xwdtest::Child<QToolButton>(*form_, "SaveBtn"))
+                  ->text(QAccessible::Description),
               "Save this puzzle");
 }
 
 TEST_F(AccessibleNames, ClockShowsItsTimeAsItsValue) {
     OpenPuzzle();
-    form_->ClockBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
     for (int i = 0; i < 61; ++i)
         GameClockForm->Timer1Timer();
     QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(GameClockForm);
@@ -95,7 +97,7 @@ TEST_F(AccessibleNames, ClockShowsItsTimeAsItsValue) {
 TEST_F(AccessibleNames, ScoreCardReadsVerdictNoteAndButtonsInOrder) {
     OpenPuzzle();
     Grid()->SelectSquare(0, 0, Qt::LeftButton);
-    form_->LetterBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click();
     TypeAnswers();
     QStringList read;
     QString description;
@@ -109,7 +111,7 @@ TEST_F(AccessibleNames, ScoreCardReadsVerdictNoteAndButtonsInOrder) {
             w->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
         },
         kPatienceMs);
-    form_->ScoreBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->click();
     EXPECT_EQ(read, QStringList({"Score card", "CONGRATULATIONS!", "(but you cheated)",
                                  "Show Errors", "Start Over", "Recycle Bin", "Cancel"}));
     EXPECT_EQ(description, "CONGRATULATIONS! (but you cheated)");
@@ -144,8 +146,8 @@ TEST_F(AccessibleNames, DialogsNameEveryControl) {
     EXPECT_EQ(prefs.FilledColor, clPurple);
 
     // The logo window.
-    EXPECT_FALSE(Name(form_->LogoPanel).isEmpty());
-    EXPECT_FALSE(Name(form_->LogoImage).isEmpty());
+    EXPECT_FALSE(Name(xwdtest::Child<QFrame>(*form_, "LogoPanel")).isEmpty());
+    EXPECT_FALSE(Name(xwdtest::Child<QLabel>(*form_, "LogoImage")).isEmpty());
 }
 
 TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
@@ -170,7 +172,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     EXPECT_EQ(Grid()->CurrentWord(), xwd::Down);
     EXPECT_EQ(Grid()->Selection().Square, (xwd::Square{1, 1}));
     EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_FALSE(form_->ClueBar->text().isEmpty());
+    EXPECT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
 
     // With a word selected Ctrl+G keeps it.
     Grid()->SelectSquare(2 * SquareSize, 2 * SquareSize, Qt::LeftButton);

@@ -130,7 +130,7 @@ TEST_F(ChangedPuzzleFile, TheSaveAsksWhenTheFileIsNotAsLastSeen) {
         c.change();
         const QByteArray changed = File();
         BoxAnswers answers({"CancelBtn"});
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         if (!c.asks) {
             EXPECT_EQ(answers.Asked, QStringList());
             EXPECT_EQ(File(), Record());
@@ -150,7 +150,7 @@ TEST_F(ChangedPuzzleFile, SaveAnywayWritesAndTheNextSaveAsksNoMore) {
     ReplaceByRename();
     {
         BoxAnswers answers({"SaveAnywayBtn"});
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         EXPECT_EQ(answers.Asked, QStringList{"ChangedFileBox"});
     }
     EXPECT_EQ(File(), Record());
@@ -160,7 +160,7 @@ TEST_F(ChangedPuzzleFile, SaveAnywayWritesAndTheNextSaveAsksNoMore) {
     XwdProcs->Puzzle.Entry(1, 1) = 'D';
     XwdProcs->PuzzleModified = true;
     BoxAnswers none({});
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(none.Asked, QStringList());
     EXPECT_EQ(File(), Record());
 }
@@ -170,7 +170,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     const QByteArray theirs = File();
     {
         BoxAnswers answers({"ReloadBtn", "No"});
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
     }
     EXPECT_EQ(File(), theirs);
@@ -178,7 +178,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_TRUE(XwdProcs->PuzzleModified);
 
     BoxAnswers answers({"ReloadBtn", "Yes"});
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
     EXPECT_EQ(File(), theirs);
     EXPECT_EQ(Record(), theirs);
@@ -188,7 +188,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     // The file is now as this game last saw it: the next save writes at once.
     TypeLetter();
     BoxAnswers none({});
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(none.Asked, QStringList());
     EXPECT_EQ(File(), Record());
 }
@@ -209,7 +209,7 @@ TEST_F(ChangedPuzzleFile, EverySaveAsks) {
         const QString b = WritePuzzle("b.xwd");
         BoxAnswers answers({"CancelBtn"});
         ChooseInSolveDialog(b);
-        form_->Solve1->trigger();
+        xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
         EXPECT_EQ(answers.Asked, QStringList{"ChangedFileBox"});
         EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a_) << "the other puzzle was opened";
         EXPECT_EQ(File(), theirs);

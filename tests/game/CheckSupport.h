@@ -89,14 +89,16 @@ protected:
     Card Score(const char *button = "CancelBtn") {
         Card card;
         AnswerCard(card, button);
-        form_->ScoreBtn->click();
+        xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->click();
         EXPECT_TRUE(card.seen);
         return card;
     }
 
     QStringList RecentCaptions() const {
         QStringList shown;
-        for (QAction *a : {form_->History1, form_->History2, form_->History3})
+        for (QAction *a : {xwdtest::Child<QAction>(*form_, "History1"),
+                           xwdtest::Child<QAction>(*form_, "History2"),
+                           xwdtest::Child<QAction>(*form_, "History3")})
             if (a->isVisible())
                 shown << a->text();
         return shown;

@@ -336,8 +336,10 @@ TEST_F(SolvingTest, OpeningPaintsTheClueListOnce) {
     // still waiting to be painted.
     const auto settle = [this](const PaintCounter &list, int atLeast) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return list.count >= atLeast; }, 10000));
-        PaintCounter toolbar(main_->ToolBar1);
-        main_->ToolBar1->update();
+        auto *bar = main_->findChild<QWidget *>(QStringLiteral("ToolBar1"));
+        ASSERT_NE(bar, nullptr);
+        PaintCounter toolbar(bar);
+        bar->update();
         EXPECT_TRUE(QTest::qWaitFor([&] { return toolbar.count > 0; }, 10000));
     };
     struct Case {

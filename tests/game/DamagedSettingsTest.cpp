@@ -102,7 +102,7 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
         EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env.path("a.xwd"));
         ASSERT_NE(form_->GridForm(), nullptr);
         ASSERT_NE(form_->ClueForm(), nullptr);
-        EXPECT_TRUE(form_->Save1->isEnabled());
+        EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
 
         auto *grid = form_->GridForm();
         grid->SelectWord({1, 1}, xwd::Across);

@@ -12,7 +12,7 @@ class GameClockTest : public CheckingTest {
 protected:
     void OpenAndShowClock() {
         StartGame({WritePuzzle("a.xwd")});
-        form_->ClockBtn->click();
+        xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
         ASSERT_TRUE(clock_->isVisible());
     }
     QString Time() const { return clock_->TimeLbl->text(); }
@@ -47,22 +47,22 @@ TEST_F(GameClockTest, CountsTicksInHoursMinutesAndSeconds) {
 
 TEST_F(GameClockTest, ShowingAndHidingFollowTheButtonAndTheMenu) {
     StartGame({WritePuzzle("a.xwd")});
-    EXPECT_TRUE(form_->ClockBtn->isVisible());
-    EXPECT_TRUE(form_->Clock1->isEnabled());
-    EXPECT_EQ(form_->ClockBtn->toolTip(), "Show clock");
-    EXPECT_EQ(form_->Clock1->text(), "Show &Clock...");
+    EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->isVisible());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Clock1")->isEnabled());
+    EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->toolTip(), "Show clock");
+    EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Show &Clock...");
 
-    form_->ClockBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
     EXPECT_TRUE(clock_->isVisible());
-    EXPECT_EQ(form_->ClockBtn->toolTip(), "Hide clock");
-    EXPECT_EQ(form_->Clock1->text(), "Hide &Clock...");
-    form_->Clock1->trigger();
+    EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->toolTip(), "Hide clock");
+    EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Hide &Clock...");
+    xwdtest::Child<QAction>(*form_, "Clock1")->trigger();
     EXPECT_FALSE(clock_->isVisible());
-    EXPECT_EQ(form_->ClockBtn->toolTip(), "Show clock");
-    EXPECT_EQ(form_->Clock1->text(), "Show &Clock...");
-    form_->Clock1->trigger();
+    EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->toolTip(), "Show clock");
+    EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Show &Clock...");
+    xwdtest::Child<QAction>(*form_, "Clock1")->trigger();
     EXPECT_TRUE(clock_->isVisible());
-    EXPECT_EQ(form_->Clock1->text(), "Hide &Clock...");
+    EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Hide &Clock...");
 }
 
 TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
@@ -78,8 +78,8 @@ TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
     EXPECT_EQ(Time(), "0:00:07");
 
     clock_->PauseBtn->click();
-    form_->ClockBtn->click(); // hide
-    form_->ClockBtn->click(); // show
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // hide
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // show
     EXPECT_EQ(Time(), "0:00:00");
     EXPECT_EQ(clock_->PauseBtn->toolTip(), "Pause clock");
     Ticks(3);
@@ -91,7 +91,7 @@ TEST_F(GameClockTest, OpeningResetsTheShownClockAndKeepsItPaused) {
     Ticks(42);
     clock_->PauseBtn->click();
     ChooseInSolveDialog(WritePuzzle("b.xwd"));
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("b.xwd"));
     EXPECT_EQ(Time(), "0:00:00");
     EXPECT_EQ(clock_->PauseBtn->toolTip(), "Start clock");
@@ -101,7 +101,7 @@ TEST_F(GameClockTest, OpeningResetsTheShownClockAndKeepsItPaused) {
     // Saving, reverting and scoring leave it alone.
     clock_->PauseBtn->click();
     Ticks(4);
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     Score();
     EXPECT_EQ(Time().left(6), "0:00:0");
     EXPECT_GE(Time(), "0:00:04");
@@ -116,7 +116,7 @@ TEST_F(GameClockTest, KeepsCountingWhileAModalBoxIsOpen) {
         during = Time();
         qobject_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
     });
-    form_->ReverttoSaved1->trigger();
+    xwdtest::Child<QAction>(*form_, "ReverttoSaved1")->trigger();
     EXPECT_EQ(during, "0:00:03");
 }
 
@@ -124,18 +124,18 @@ TEST_F(GameClockTest, KeepsCountingWhileAModalBoxIsOpen) {
 // restored the window) leaves a hidden clock hidden.
 TEST_F(GameClockTest, FirstOpeningStepsDoNotShowTheHiddenClock) {
     OpenAndShowClock();
-    form_->ClockBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
     ASSERT_FALSE(clock_->isVisible());
     form_->showNormal();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return !form_->isMaximized(); }, kPatienceMs));
     ChooseInSolveDialog(WritePuzzle("b.xwd"));
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(form_->isMaximized());
     EXPECT_FALSE(clock_->isVisible());
-    EXPECT_EQ(form_->ClockBtn->toolTip(), "Show clock");
-    EXPECT_TRUE(form_->SaveBtn->isVisible());
-    EXPECT_TRUE(form_->ClockBtn->isVisible());
-    EXPECT_FALSE(form_->ProgBar->isVisible());
+    EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->toolTip(), "Show clock");
+    EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "SaveBtn")->isVisible());
+    EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->isVisible());
+    EXPECT_FALSE(xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible());
 }
 
 // The clock as designed, in its place at the toolbar's right end.
@@ -144,8 +144,8 @@ TEST_F(GameClockTest, ClockLooksAsDesignedInTheToolbar) {
     EXPECT_EQ(clock_->windowTitle(), "Clock");
     EXPECT_EQ(clock_->size(), QSize(104, 26)) << "its size before it is first shown";
     ASSERT_TRUE(FiguresMatchClient());
-    form_->ClockBtn->click();
-    EXPECT_EQ(clock_->parentWidget(), form_->ToolBar1);
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
+    EXPECT_EQ(clock_->parentWidget(), xwdtest::Child<QFrame>(*form_, "ToolBar1"));
     const int client = form_->centralWidget()->width();
     EXPECT_EQ(clock_->geometry(), QRect(client - 110, 2, 112, 26));
     EXPECT_EQ(clock_->Image1->geometry(), clock_->rect());

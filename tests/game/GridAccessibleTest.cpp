@@ -186,13 +186,13 @@ TEST_F(GridAccessibility, TypingAndHintsRenameTheSquareAndFocusTheNext) {
     // Reveal letter: the square gets its answer; the word's last square ends
     // the selection, and no cell keeps the focus.
     seen_.clear();
-    form_->LetterBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(CellName(2, 1), "Row 1, column 2, 1 Across and 2 Down, letter A");
     named = Take(QAccessible::NameChanged);
     ASSERT_FALSE(named.empty());
     EXPECT_EQ(named.front().child, Index(2, 1));
-    form_->WordBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "WordBtn")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(CellName(3, 1), "Row 1, column 3, 1 Across and 3 Down, letter T");
     EXPECT_EQ(Table()->focusChild(), nullptr);
@@ -230,7 +230,7 @@ TEST_F(GridAccessibility, StartOverAndRevertAnnounceEverySquare) {
         ASSERT_NE(mb, nullptr);
         mb->button(QMessageBox::Yes)->click();
     });
-    form_->ReverttoSaved1->trigger();
+    xwdtest::Child<QAction>(*form_, "ReverttoSaved1")->trigger();
     EXPECT_EQ(CellName(1, 1), "Row 1, column 1, 1 Across and 1 Down, empty");
     EXPECT_FALSE(Take(QAccessible::TableModelChanged).empty());
     changed = Take(QAccessible::NameChanged);

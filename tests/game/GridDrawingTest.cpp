@@ -85,6 +85,7 @@ TEST(GridDrawing, CachedPictureMatchesDirectDrawing) {
         int Height; // the letters' font height (negative: character height)
         int Style;
         bool Kept; // drawn from the kept pictures (else directly: letters overflow)
+        bool Numbers = false;
     };
     const Case cases[] = {
         {40, clBlack, clWhite, clBlack, "Liberation Sans", -27, 1, true},
@@ -93,6 +94,8 @@ TEST(GridDrawing, CachedPictureMatchesDirectDrawing) {
         {9, clBlack, clWhite, clBlack, "Liberation Sans", -5, 0, true},
         {16, clMaroon, clSilver, clBlue, "Liberation Sans", -30, 1, false},
         {1, clBlack, clWhite, clBlack, "Liberation Sans", -3, 0, false},
+        {40, clBlack, clWhite, clNavy, "Liberation Sans", -20, 1, true, true},
+        {15, clPurple, clYellow, clBlack, "Liberation Serif", -9, 0, true, true},
     };
     PuzzleRecord rec =
         xwd::MakePuzzle({"CAT#SO", "O.E.TW", "..N##L", "#QUIZ#", "A##BCX", "WIDE#Y"}, {}, "");
@@ -104,12 +107,17 @@ TEST(GridDrawing, CachedPictureMatchesDirectDrawing) {
         look.Font.Height = c.Height;
         look.Font.StyleBits = c.Style;
         look.Font.Color = c.Ink;
+        xwd::SquareNumberTable numbers = xwd::SquareNumbers(rec);
+        if (c.Numbers)
+            look.Numbers = &numbers;
         const int builds = cache.StaticBuilds();
         for (int step = 0; step < 3; ++step) {
             if (step == 1)
                 rec.Entry(2, 2) = 'W';
-            if (step == 2)
+            if (step == 2) {
                 rec.Sol(2, 4) = BlockChar; // a block where a letter was
+                numbers = xwd::SquareNumbers(rec);
+            }
             const int side = rec.Size() * c.S + 1;
             QImage direct(side + 3, side + 3, QImage::Format_RGB32), cached = direct;
             direct.fill(Qt::gray);

@@ -86,7 +86,7 @@ TEST_F(SolvingTest, CaptionIsTheShortenedUpperCasedNameAndAuthor) {
     }
     // Every opening releases the old pair of windows.
     Flush();
-    EXPECT_EQ(main_->MdiArea->subWindowList().size(), 2);
+    EXPECT_EQ(xwdtest::Child<QMdiArea>(*main_, "MdiArea")->subWindowList().size(), 2);
 }
 
 TEST_F(SolvingTest, ResizingSnapsRescalesAndEndsTheSelection) {
@@ -172,13 +172,13 @@ TEST_F(SolvingTest, SquaresShareOutlinesAndCentreTheirLetters) {
 
 TEST_F(SolvingTest, CaptionLooksActiveWhileTheOtherWindowIsActive) {
     Open(k15);
-    main_->MdiArea->setActiveSubWindow(Grid()->Window());
+    xwdtest::Child<QMdiArea>(*main_, "MdiArea")->setActiveSubWindow(Grid()->Window());
     Flush();
     const QRect caption(0, 0, Grid()->Window()->width(), 20);
     const QImage active = Grid()->Window()->grab(caption).toImage();
-    main_->MdiArea->setActiveSubWindow(Clues()->Window());
+    xwdtest::Child<QMdiArea>(*main_, "MdiArea")->setActiveSubWindow(Clues()->Window());
     Flush();
-    ASSERT_NE(main_->MdiArea->activeSubWindow(), Grid()->Window());
+    ASSERT_NE(xwdtest::Child<QMdiArea>(*main_, "MdiArea")->activeSubWindow(), Grid()->Window());
     EXPECT_EQ(Grid()->Window()->grab(caption).toImage(), active);
     // No caption buttons, and the player cannot close it.
     Grid()->Window()->close();

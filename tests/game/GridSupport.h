@@ -65,7 +65,7 @@ public:
 
     TXwdGameGridForm *Grid() const { return main_->GridForm(); }
     TXwdGameClueForm *Clues() const { return main_->ClueForm(); }
-    QString Bar() const { return main_->ClueBar->text(); }
+    QString Bar() const { return xwdtest::Child<TTzLabel>(*main_, "ClueBar")->text(); }
     int ListRow() const { return Clues()->findChild<QListWidget *>("ClueList")->currentRow(); }
     bool ListHasSelection() const {
         return !Clues()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty();

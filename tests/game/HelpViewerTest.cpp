@@ -58,14 +58,14 @@ protected:
 
 TEST_F(HelpCommands, EachCommandOpensTheViewerAtItsPage) {
     StartWithTools();
-    form_->Help2->trigger();
+    xwdtest::Child<QAction>(*form_, "Help2")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
     EXPECT_EQ(CurrentTab()->objectName(), QStringLiteral("HelpContents"));
 
     Part<QTextBrowser>("HelpPage")
         ->setSource(QUrl(QStringLiteral("qthelp://wordlatch5game.help/help/keys.html")));
     Part<QLineEdit>("HelpKeyword")->setText(QStringLiteral("prin"));
-    form_->KeywordIndex1->trigger();
+    xwdtest::Child<QAction>(*form_, "KeywordIndex1")->trigger();
     EXPECT_EQ(CurrentTab()->objectName(), QStringLiteral("HelpIndexPage"));
     EXPECT_EQ(Part<QLineEdit>("HelpKeyword")->text(), QString());
     auto *index = Part<QAbstractItemView>("HelpIndex");
@@ -74,7 +74,7 @@ TEST_F(HelpCommands, EachCommandOpensTheViewerAtItsPage) {
     EXPECT_TRUE(xwdtest::WaitFor([&] { return index->model()->rowCount() > 30; }, 10000));
     EXPECT_EQ(PageShown(), QStringLiteral("keys.html"));
 
-    form_->WantMore1->trigger();
+    xwdtest::Child<QAction>(*form_, "WantMore1")->trigger();
     EXPECT_EQ(PageShown(), QStringLiteral("wantmore.html"));
     const QWidgetList tops = QApplication::topLevelWidgets();
     EXPECT_EQ(std::count_if(tops.begin(), tops.end(),
@@ -100,7 +100,7 @@ bool ClickLink(QTextBrowser *page, const QString &text) {
 TEST_F(HelpCommands, LinksOfAPageOpenInTheViewer) {
     TDesktopOpener desktop;
     StartWithTools();
-    form_->Help2->trigger();
+    xwdtest::Child<QAction>(*form_, "Help2")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
     auto *page = Part<QTextBrowser>("HelpPage");
     const struct {
@@ -133,7 +133,7 @@ TEST_F(HelpCommands, LinksOfAPageOpenInTheViewer) {
 
 TEST_F(HelpCommands, ASingleClickOnATopicOfTheContentsShowsIt) {
     StartWithTools();
-    form_->Help2->trigger();
+    xwdtest::Child<QAction>(*form_, "Help2")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
     auto *contents = Part<QAbstractItemView>("HelpContents");
     ASSERT_NE(contents, nullptr);
@@ -150,7 +150,7 @@ TEST_F(HelpCommands, ASingleClickOnATopicOfTheContentsShowsIt) {
 // F1 is Help > Contents, from anywhere in the main window.
 TEST_F(HelpCommands, F1OpensTheContents) {
     Start(); // a window shown on the screen, which can become active
-    EXPECT_EQ(form_->Help2->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Help2")->shortcut(), QKeySequence(Qt::Key_F1));
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     QTest::keyClick(form_.get(), Qt::Key_F1);
@@ -159,7 +159,7 @@ TEST_F(HelpCommands, F1OpensTheContents) {
 
 TEST_F(HelpCommands, ClosingTheGameClosesTheViewer) {
     StartWithTools();
-    form_->WantMore1->trigger();
+    xwdtest::Child<QAction>(*form_, "WantMore1")->trigger();
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(PageShown(), QStringLiteral("wantmore.html"));
     EXPECT_TRUE(form_->close());
@@ -184,7 +184,9 @@ TEST_F(HelpCommands, MissingHelpFileIsNamedAndTheGameGoesOn) {
     StartWithTools();
     for (const auto &c : cases) {
         SetHelpFileFolders({c.folder});
-        for (QAction *command : {form_->Help2, form_->KeywordIndex1, form_->WantMore1}) {
+        for (QAction *command : {xwdtest::Child<QAction>(*form_, "Help2"),
+                                 xwdtest::Child<QAction>(*form_, "KeywordIndex1"),
+                                 xwdtest::Child<QAction>(*form_, "WantMore1")}) {
             SCOPED_TRACE(command->objectName().toStdString() + " " + c.folder.toStdString());
             Box box;
             AnswerBox(box);
@@ -196,7 +198,7 @@ TEST_F(HelpCommands, MissingHelpFileIsNamedAndTheGameGoesOn) {
     }
     SetHelpFileFolders({});
     EXPECT_TRUE(form_->isVisible());
-    form_->Help2->trigger();
+    xwdtest::Child<QAction>(*form_, "Help2")->trigger();
     EXPECT_NE(Viewer(), nullptr);
 }
 
@@ -216,7 +218,7 @@ TEST_F(HelpCommands, HelpEngineLoadsOnTheFirstHelpCommand) {
     StartWithTools();
     EXPECT_FALSE(HelpModuleLoaded());
     EXPECT_FALSE(helpMapped());
-    form_->Help2->trigger();
+    xwdtest::Child<QAction>(*form_, "Help2")->trigger();
     EXPECT_TRUE(HelpModuleLoaded());
     EXPECT_TRUE(helpMapped());
 }

@@ -22,18 +22,18 @@ TEST_F(MainWindowTest, SaveShowsProgressThenWritesTheRecord) {
     xwdtest::ManualClock manual;
     TXwdTimer probe;
     QObject::connect(&probe, &TXwdTimer::timeout, [&] {
-        if (form_->ProgBar->isVisible()) {
+        if (xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible()) {
             barShown = true;
-            barLeft = form_->ProgBar->x();
+            barLeft = xwdtest::Child<QProgressBar>(*form_, "ProgBar")->x();
         }
     });
     probe.start(20);
     const qint64 t0 = XwdTime::NowMs();
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(XwdTime::NowMs() - t0, 600) << "ten steps of 50 ms, then 100 ms";
     EXPECT_TRUE(barShown);
     EXPECT_EQ(barLeft, (form_->MainClientWidth - 100) / 2);
-    EXPECT_FALSE(form_->ProgBar->isVisible());
+    EXPECT_FALSE(xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible());
     EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
     EXPECT_FALSE(XwdProcs->PuzzleModified);
 }
@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesSavesWithoutAsking) {
     Start({a});
     XwdProcs->Puzzle.Entry(1, 1) = 'C';
     XwdProcs->PuzzleModified = true;
-    form_->Exit1->trigger();
+    xwdtest::Child<QAction>(*form_, "Exit1")->trigger();
     EXPECT_FALSE(form_->isVisible());
     EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
     EXPECT_FALSE(XwdProcs->PuzzleModified);
@@ -91,13 +91,13 @@ TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
     QObject::connect(&during, &TXwdTimer::timeout, [&] {
         XwdProcs->Puzzle.Entry(1, 1) = 'C'; // typed while the bar runs
         const qint64 t = XwdTime::NowMs();
-        form_->Save1->trigger(); // returns at once
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger(); // returns at once
         secondSaveMs = XwdTime::NowMs() - t;
         form_->close();
         visibleAfterClose = form_->isVisible();
     });
     during.start(150);
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_EQ(secondSaveMs, 0) << "the second save waited";
     EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
@@ -115,11 +115,11 @@ TEST_F(MainWindowTest, OpeningDuringTheSaveProgressWaitsForTheSave) {
     TXwdTimer during;
     during.setSingleShot(true);
     QObject::connect(&during, &TXwdTimer::timeout, [&] {
-        form_->OpenBtn->click();
+        xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
         dialogDuringSave = QApplication::activeModalWidget() != nullptr;
     });
     during.start(150);
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_FALSE(dialogDuringSave);
     EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
     bool dialogAfterSave = false;
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, RecentItemChosenDuringTheSaveProgressOpensAfterTheSave) {
     const QString b = WritePuzzle("b.xwd");
     WriteSetting(xwd::setting::HistoryPuzzle1, b + " /s");
     Start({a});
-    ASSERT_TRUE(form_->History2->isVisible());
+    ASSERT_TRUE(xwdtest::Child<QAction>(*form_, "History2")->isVisible());
     XwdProcs->Puzzle.Entry(1, 1) = 'C';
     XwdProcs->PuzzleModified = true;
     xwdtest::ManualClock manual;
@@ -143,11 +143,11 @@ TEST_F(MainWindowTest, RecentItemChosenDuringTheSaveProgressOpensAfterTheSave) {
     TXwdTimer during;
     during.setSingleShot(true);
     QObject::connect(&during, &TXwdTimer::timeout, [&] {
-        form_->History2->trigger();
+        xwdtest::Child<QAction>(*form_, "History2")->trigger();
         openDuringSave = XwdProcs->CurrentPuzzlePath;
     });
     during.start(150);
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(openDuringSave, a);
     EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
     EXPECT_TRUE(xwdtest::WaitFor([&] { return XwdProcs->CurrentPuzzlePath == b; }));

@@ -43,14 +43,14 @@ TEST_F(MainWindowTest, EveryRowOfTheCommandTableIsBuiltUnderItsName) {
 TEST_F(MainWindowTest, CommandsFollowTheWindowsStatesAndRunTheirHandlers) {
     const QString a = WritePuzzle("a.xwd");
     Start();
-    EXPECT_FALSE(form_->Save1->isEnabled());
-    EXPECT_FALSE(form_->LetterBtn->isEnabled());
+    EXPECT_FALSE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
+    EXPECT_FALSE(xwdtest::Child<QToolButton>(*form_, "LetterBtn")->isEnabled());
     XwdProcs->LoadPuzzle(a);
     XwdProcs->CurrentPuzzlePath = a;
     form_->ShowOpenedPuzzle();
-    EXPECT_TRUE(form_->Save1->isEnabled());
-    EXPECT_TRUE(form_->LetterBtn->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "LetterBtn")->isEnabled());
     form_->GridForm()->SelectWord({1, 1}, xwd::Across);
-    form_->LetterBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click();
     EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'C');
 }

@@ -35,10 +35,13 @@ TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) 
         native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
         Choose(dlg, path);
     });
-    form_->OpenBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
     EXPECT_EQ(title, QStringLiteral("Open puzzle for solving"));
     EXPECT_EQ(directory, QDir(env_.root()).absolutePath());
-    EXPECT_EQ(filters, QStringList{QStringLiteral("Wordlatch Crossword Puzzle (*.xwd)")});
+    EXPECT_EQ(filters, (QStringList{"Crossword puzzles (*.xwd *.puz *.ipuz)",
+                                    "Wordlatch Crossword Puzzle (*.xwd)",
+                                    "Crosswords of the .puz format (*.puz)",
+                                    "Crosswords of the .ipuz format (*.ipuz)", "All files (*)"}));
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
     EXPECT_EQ(suffix, QStringLiteral("xwd"));
     EXPECT_FALSE(native);
@@ -94,13 +97,13 @@ TEST_F(MainWindowTest, SolveDialogSizeAndTypeColumnsFit) {
             dlg->grab().save(QDir(shots).filePath("solve-dialog.png"));
         }
     });
-    form_->OpenBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
 }
 
 TEST_F(MainWindowTest, CancellingTheSolveDialogChangesNothing) {
     Start();
     xwdtest::AnswerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_FALSE(form_->isMaximized());
     EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
     EXPECT_EQ(QDir::currentPath(), QDir(env_.root()).absolutePath());
@@ -116,7 +119,7 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     form_->GridAreaHeight = -1;
 
     ChooseInSolveDialog(b);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
     EXPECT_EQ(form_->MainClientWidth, -1);
     EXPECT_EQ(form_->GridAreaHeight, -1);
@@ -124,7 +127,7 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     form_->showNormal();
     ASSERT_FALSE(form_->isMaximized());
     ChooseInSolveDialog(c);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, c);
     EXPECT_TRUE(form_->isMaximized());
     EXPECT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "
@@ -146,12 +149,12 @@ TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
     const QImage picture = grid->CanvasImage();
     // (The area's scroll bars of the logo-sized window go once it has its new size.)
     EXPECT_TRUE(xwdtest::WaitFor([&] {
-        const QRect area = form_->MdiArea->viewport()->rect();
+        const QRect area = xwdtest::Child<QMdiArea>(*form_, "MdiArea")->viewport()->rect();
         return area.contains(gridBounds) && area.contains(clueBounds);
     }));
 
     ChooseInSolveDialog(a);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_NE(form_->GridForm(), grid);
     EXPECT_EQ(form_->GridForm()->Bounds(), gridBounds);
     EXPECT_EQ(form_->ClueForm()->Bounds(), clueBounds);
@@ -187,11 +190,11 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     XwdProcs->PuzzleModified = true;
     const PuzzleRecord before = XwdProcs->Puzzle;
     auto *grid = form_->GridForm();
-    const auto children = form_->MdiArea->subWindowList();
+    const auto children = xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList();
 
     Box box;
     ChooseInSolveDialog(broken, [&] { AnswerBox(box); });
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     EXPECT_EQ(box.text, QStringLiteral("Puzzle not in Wordlatch format or is corrupt."));
     EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
@@ -199,7 +202,7 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
     EXPECT_EQ(form_->GridForm(), grid);
-    EXPECT_EQ(form_->MdiArea->subWindowList(), children);
+    EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList(), children);
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), a);
 }
 

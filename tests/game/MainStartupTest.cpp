@@ -32,7 +32,7 @@ void ExpectButtons(const TXwdGameMainForm &form, std::initializer_list<ButtonSta
         auto *w = form.findChild<QWidget *>(QLatin1String(b.name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->x(), b.left);
-        EXPECT_EQ(w->isVisibleTo(form.ToolBar1), b.visible);
+        EXPECT_EQ(w->isVisibleTo(xwdtest::Child<QFrame>(form, "ToolBar1")), b.visible);
         if (auto *button = qobject_cast<QToolButton *>(w)) {
             EXPECT_EQ(button->size(), QSize(25, 26));
             EXPECT_TRUE(button->autoRaise());
@@ -54,12 +54,12 @@ TEST_F(MainWindowTest, StartsAsFixedLogoWindowWithShortToolbar) {
     EXPECT_EQ(form_->maximumSize(), form_->size());
     EXPECT_FALSE(form_->isMaximized());
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Wordlatch 5 Game Edition"));
-    EXPECT_EQ(form_->ToolBar1->geometry(), QRect(0, 0, 421, 30));
-    EXPECT_EQ(form_->LogoPanel->geometry(), QRect(2, 33, 417, 304));
-    EXPECT_TRUE(form_->LogoPanel->isVisible());
-    EXPECT_FALSE(form_->LogoImage->pixmap().isNull());
-    EXPECT_FALSE(form_->ClueBar->isVisible());
-    EXPECT_FALSE(form_->ProgBar->isVisible());
+    EXPECT_EQ(xwdtest::Child<QFrame>(*form_, "ToolBar1")->geometry(), QRect(0, 0, 421, 30));
+    EXPECT_EQ(xwdtest::Child<QFrame>(*form_, "LogoPanel")->geometry(), QRect(2, 33, 417, 304));
+    EXPECT_TRUE(xwdtest::Child<QFrame>(*form_, "LogoPanel")->isVisible());
+    EXPECT_FALSE(xwdtest::Child<QLabel>(*form_, "LogoImage")->pixmap().isNull());
+    EXPECT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->isVisible());
+    EXPECT_FALSE(xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible());
     ExpectButtons(*form_, {{"OpenBtn", 2, true, true, "Solve a puzzle"},
                            {"Sep1", 30, true, false, ""},
                            {"DictBtn", 35, true, false, "Open dictionary"},
@@ -73,7 +73,9 @@ TEST_F(MainWindowTest, StartsAsFixedLogoWindowWithShortToolbar) {
                            {"Sep2", 163, false, false, ""},
                            {"ClockBtn", 168, false, true, "Show clock"},
                            {"PrintBtn", 193, false, false, "Print crossword"}});
-    for (QAction *a : {form_->N4, form_->History1, form_->History2, form_->History3})
+    for (QAction *a :
+         {xwdtest::Child<QAction>(*form_, "N4"), xwdtest::Child<QAction>(*form_, "History1"),
+          xwdtest::Child<QAction>(*form_, "History2"), xwdtest::Child<QAction>(*form_, "History3")})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
     EXPECT_EQ(XwdProcs->SoundMode, 1);
     EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
@@ -107,6 +109,8 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
         {"Options1", "N5", "", {}, true},
         {"Options1", "AutoArrange1", "&Auto Arrange", QKeySequence("F9"), false},
         {"Options1", "Preferences1", "&Preferences...", {}, true},
+        {"Options1", "N8", "", {}, true},
+        {"Options1", "ClueNumbers1", "Clue &Numbers", {}, true},
         {"Tools1", "Dictionary1", "&Dictionary...", QKeySequence("Ctrl+D"), true},
         {"Tools1", "Thesaurus1", "&Thesaurus...", {}, true},
         {"Help1", "Help2", "&Contents", QKeySequence("F1"), true},
@@ -137,8 +141,11 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
         EXPECT_EQ(a->shortcut(), it.shortcut);
         EXPECT_EQ(a->isEnabled(), it.enabled);
     }
-    EXPECT_EQ(form_->Puzzle1->actions().indexOf(form_->History1), 7);
-    EXPECT_FALSE(form_->History1->icon().isNull());
+    EXPECT_EQ(xwdtest::Child<QMenu>(*form_, "Puzzle1")
+                  ->actions()
+                  .indexOf(xwdtest::Child<QAction>(*form_, "History1")),
+              7);
+    EXPECT_FALSE(xwdtest::Child<QAction>(*form_, "History1")->icon().isNull());
 }
 
 TEST_F(MainWindowTest, StartupReadsMenuSettings) {
@@ -160,12 +167,13 @@ TEST_F(MainWindowTest, StartupReadsMenuSettings) {
         WriteSetting("MouseDir", c.mouseDir);
         WriteSetting("PlaySounds", c.playSounds);
         Start();
-        EXPECT_EQ(form_->Dictionary1->isEnabled(), c.dictOn);
-        EXPECT_EQ(form_->Thesaurus1->isEnabled(), c.thesOn);
-        EXPECT_EQ(form_->DictBtn->isEnabled(), c.dictOn);
-        EXPECT_EQ(form_->DictBtn->toolTip(),
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Dictionary1")->isEnabled(), c.dictOn);
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Thesaurus1")->isEnabled(), c.thesOn);
+        EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled(), c.dictOn);
+        EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->toolTip(),
                   c.dictOn ? QStringLiteral("Open dictionary") : QString());
-        EXPECT_EQ(form_->SwapMouse1->icon().cacheKey(), form_->ImageList1[c.picture].cacheKey());
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "SwapMouse1")->icon().cacheKey(),
+                  form_->ImageList1[c.picture].cacheKey());
         EXPECT_EQ(XwdProcs->SoundMode, c.soundMode);
         TearDown();
     }
@@ -177,8 +185,8 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     EXPECT_TRUE(form_->isMaximized());
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("sunday.xwd"));
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), env_.path("sunday.xwd"));
-    EXPECT_FALSE(form_->LogoPanel->isVisible());
-    EXPECT_TRUE(form_->ClueBar->isVisible());
+    EXPECT_FALSE(xwdtest::Child<QFrame>(*form_, "LogoPanel")->isVisible());
+    EXPECT_TRUE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->isVisible());
     ExpectButtons(*form_, {{"OpenBtn", 2, true, true, "Solve a puzzle"},
                            {"SaveBtn", 27, true, true, "Save this puzzle"},
                            {"Sep1", 55, true, false, ""},
@@ -192,9 +200,13 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
                            {"DictBtn", 218, true, false, "Open dictionary"},
                            {"Sep3", 246, true, false, ""},
                            {"ExitBtn", 251, true, true, "Exit Wordlatch"}});
-    EXPECT_FALSE(form_->ProgBar->isVisible());
-    for (QAction *a : {form_->Save1, form_->Print1, form_->ScorePuzzle1, form_->ReverttoSaved1,
-                       form_->Clock1, form_->AutoArrange1})
+    EXPECT_FALSE(xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible());
+    for (QAction *a :
+         {xwdtest::Child<QAction>(*form_, "Save1"), xwdtest::Child<QAction>(*form_, "Print1"),
+          xwdtest::Child<QAction>(*form_, "ScorePuzzle1"),
+          xwdtest::Child<QAction>(*form_, "ReverttoSaved1"),
+          xwdtest::Child<QAction>(*form_, "Clock1"),
+          xwdtest::Child<QAction>(*form_, "AutoArrange1")})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     ASSERT_NE(form_->GridForm(), nullptr);
     ASSERT_NE(form_->ClueForm(), nullptr);
@@ -202,8 +214,10 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     // The sizes taken at the opening are those of the maximised window's client.
     ASSERT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "
                                       << form_->MainClientWidth << "," << form_->GridAreaHeight;
-    EXPECT_EQ(form_->ClueBar->geometry(), QRect(0, Client().height() - 20, Client().width(), 20));
-    EXPECT_EQ(form_->MdiArea->background().color(), QColor(0, 192, 192));
+    EXPECT_EQ(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->geometry(),
+              QRect(0, Client().height() - 20, Client().width(), 20));
+    EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->background().color(),
+              QColor(0, 192, 192));
 }
 
 TEST_F(MainWindowTest, ClueBarGoesToTheTopWhenCluesOnBottomIsZero) {
@@ -211,9 +225,11 @@ TEST_F(MainWindowTest, ClueBarGoesToTheTopWhenCluesOnBottomIsZero) {
     WriteSetting("CluesOnBottom", 0);
     WriteSetting("BackgroundColor", 0x000080);
     Start({env_.path("a.xwd")});
-    ASSERT_TRUE(xwdtest::WaitFor([&] { return form_->ClueBar->y() == 30; }));
-    EXPECT_GT(form_->MdiArea->y(), form_->ClueBar->y());
-    EXPECT_EQ(form_->MdiArea->background().color(), QColor(128, 0, 0));
+    ASSERT_TRUE(
+        xwdtest::WaitFor([&] { return xwdtest::Child<TTzLabel>(*form_, "ClueBar")->y() == 30; }));
+    EXPECT_GT(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->y(),
+              xwdtest::Child<TTzLabel>(*form_, "ClueBar")->y());
+    EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->background().color(), QColor(128, 0, 0));
 }
 
 TEST_F(MainWindowTest, MissingPuzzleArgumentShowsErrorThenLogo) {
@@ -225,9 +241,9 @@ TEST_F(MainWindowTest, MissingPuzzleArgumentShowsErrorThenLogo) {
     EXPECT_EQ(box.text, QStringLiteral("Puzzle not in Wordlatch format or is corrupt."));
     EXPECT_TRUE(ClientIs(QSize(421, 338)));
     EXPECT_FALSE(form_->isMaximized());
-    EXPECT_TRUE(form_->LogoPanel->isVisible());
+    EXPECT_TRUE(xwdtest::Child<QFrame>(*form_, "LogoPanel")->isVisible());
     EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
-    EXPECT_FALSE(form_->Save1->isEnabled());
+    EXPECT_FALSE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
     EXPECT_EQ(ReadSetting("CurrentPuzzle", "<none>"), QStringLiteral("<none>"));
 }
 
@@ -315,7 +331,7 @@ TEST_F(MainWindowTest, FailedBookUnpackingIsShownAndStartupGoesOn) {
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.text, expected);
     EXPECT_TRUE(ClientIs(QSize(421, 338)));
-    EXPECT_EQ(form_->ExitBtn->x(), 68);
+    EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ExitBtn")->x(), 68);
     EXPECT_EQ(ReadSetting("FirstTime", 0), 0);
     EXPECT_TRUE(QFile::exists(env_.path("WordlatchPuzzles.book")));
 }

@@ -33,7 +33,7 @@ void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm 
         if (prefs->isVisible())
             prefs->CancelBtn->click();
     });
-    main->Preferences1->trigger();
+    xwdtest::Child<QAction>(*main, "Preferences1")->trigger();
 }
 
 class PrefApplyTest : public SolvingTest {
@@ -133,6 +133,31 @@ TEST_F(PrefApplyTest, CancelChangesNothing) {
     EXPECT_EQ(BoundsText(Grid()->Bounds()), grid);
 }
 
+// The view page's box and the Options menu item are one setting.
+TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
+    Open15();
+    Click(1, 1);
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        EXPECT_FALSE(p->NumbersChk->isChecked());
+        p->NumbersChk->click();
+        p->SaveBtn->click();
+    });
+    EXPECT_EQ(ReadSetting(QStringLiteral("ShowNumbers"), 0), 1);
+    EXPECT_TRUE(xwdtest::Child<QAction>(*main_, "ClueNumbers1")->isChecked());
+    EXPECT_TRUE(Grid()->ShowNumbers);
+    EXPECT_TRUE(Clues()->ClueBarText(0).startsWith(QStringLiteral("1 Across: ")));
+    EXPECT_TRUE(Bar().startsWith(QStringLiteral("1 Across: "))) << Bar().toStdString();
+
+    xwdtest::Child<QAction>(*main_, "ClueNumbers1")->trigger(); // off from the menu
+    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+        EXPECT_FALSE(p->NumbersChk->isChecked());
+        p->NumbersChk->click();
+        p->PageControl1->setCurrentWidget(p->ViewSheet);
+        p->DefaultsBtn->click();
+        EXPECT_FALSE(p->NumbersChk->isChecked());
+    });
+}
+
 TEST_F(PrefApplyTest, OneDialogHiddenBetweenUsesKeepsItsLastTab) {
     Open15();
     TXwdGamePrefForm *first = nullptr;
@@ -173,7 +198,7 @@ TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
 // cleared in Preferences at once, without a restart; Cancel changes neither.
 TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
     Start();
-    ASSERT_FALSE(form_->DictBtn->isEnabled());
+    ASSERT_FALSE(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled());
     const struct {
         QString path;
         bool save;
@@ -187,8 +212,9 @@ TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
             p->DictEdit->setText(step.path);
             (step.save ? p->SaveBtn : p->CancelBtn)->click();
         });
-        EXPECT_EQ(form_->DictBtn->isEnabled(), step.enabled) << step.path.toStdString();
-        EXPECT_EQ(form_->Dictionary1->isEnabled(), step.enabled);
+        EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled(), step.enabled)
+            << step.path.toStdString();
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Dictionary1")->isEnabled(), step.enabled);
     }
 }
 

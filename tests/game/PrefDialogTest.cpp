@@ -295,10 +295,11 @@ TEST_F(PrefDialogTest, SaveWritesEveryValueInItsOrderWithIntegersAsIntegers) {
     EXPECT_EQ(form_->result(), QDialog::Accepted);
     EXPECT_FALSE(form_->isVisible());
 
-    EXPECT_EQ(StoredNames(),
-              QStringList({"PlaySounds", "UseCursors", "FilledSqColor", "BlankSqColor", "FontColor",
-                           "FontName", "FontSize", "FontStyle", "DictPath", "ThesPath",
-                           "SolveFontName", "SolveFontColor", "SolveFontSize", "SolveFontStyle"}))
+    EXPECT_EQ(
+        StoredNames(),
+        QStringList({"PlaySounds", "UseCursors", "FilledSqColor", "BlankSqColor", "FontColor",
+                     "FontName", "FontSize", "FontStyle", "ShowNumbers", "DictPath", "ThesPath",
+                     "SolveFontName", "SolveFontColor", "SolveFontSize", "SolveFontStyle"}))
         << "no AutoArrange while the layout box is clear";
     EXPECT_EQ(Int("PlaySounds"), 2);
     EXPECT_EQ(Int("UseCursors"), 0);

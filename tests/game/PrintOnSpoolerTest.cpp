@@ -54,7 +54,7 @@ TEST_F(PrintOnSpooler, ARefusedJobReachesTheErrorBoxAndTheGameGoesOn) {
     Start({WritePuzzle("refused.xwd")});
     Box box;
     AnswerBox(box, 20000);
-    form_->Print1->trigger();
+    xwdtest::Child<QAction>(*form_, "Print1")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, 20000));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_TRUE(box.text.contains("XwdRefusing")) << box.text.toStdString();
@@ -63,7 +63,7 @@ TEST_F(PrintOnSpooler, ARefusedJobReachesTheErrorBoxAndTheGameGoesOn) {
     EXPECT_FALSE(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                      .exists("REFUSED.pdf"));
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_TRUE(form_->Print1->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Print1")->isEnabled());
 }
 
 // A job on the spooler's default printer is laid out in that queue's own

@@ -48,13 +48,13 @@ protected:
         const QString path = env_.path("sunday7.xwd");
         procstest::WriteFile(path, procstest::Bytes(rec));
         Start({path});
-        ASSERT_TRUE(form_->Print1->isEnabled());
+        ASSERT_TRUE(xwdtest::Child<QAction>(*form_, "Print1")->isEnabled());
     }
     // Ctrl+P's command; returns the box that followed.
     Box Print() {
         Box box;
         AnswerBox(box, 10000);
-        form_->Print1->trigger();
+        xwdtest::Child<QAction>(*form_, "Print1")->trigger();
         EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, 10000));
         return box;
     }
@@ -147,7 +147,7 @@ TEST_F(PrintToPdf, PrinterSetupChoiceOfAPdfFileIsKept) {
         seen = true;
         dlg->accept();
     });
-    form_->PrinterSetup1->trigger();
+    xwdtest::Child<QAction>(*form_, "PrinterSetup1")->trigger();
     ASSERT_TRUE(seen);
     for (const QString &expected : {chosen, env_.path("chosen (2).pdf")}) {
         const Box box = Print();
@@ -174,7 +174,7 @@ TEST_F(PrintToPdf, PrinterSetupWithoutAPrinterKeepsTheDocumentsFolder) {
         shown = name->text();
         dlg->accept();
     });
-    form_->PrinterSetup1->trigger();
+    xwdtest::Child<QAction>(*form_, "PrinterSetup1")->trigger();
     EXPECT_EQ(shown, offered);
     for (const QString &expected : {offered, QDir(Documents()).filePath("SUNDAY7 (2).pdf")}) {
         const Box box = Print();
@@ -197,7 +197,7 @@ TEST_F(PrintToPdf, AFailureReachesTheErrorBoxAndTheGameGoesOn) {
     EXPECT_TRUE(box.text.contains("SUNDAY7.pdf")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("Not a directory")) << box.text.toStdString();
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_TRUE(form_->Print1->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Print1")->isEnabled());
     // A PageLength that is not an integer ends the command the same way.
     WriteSetting("PageLength", "long");
     const Box setting = Print();
@@ -221,7 +221,7 @@ TEST_F(PrintToPdf, AFullFileSystemShowsTheErrorAndLeavesNoFile) {
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("No space left on device")) << box.text.toStdString();
     EXPECT_EQ(xwdtest::EntryBytes(Documents()), QList<QByteArray>());
-    EXPECT_TRUE(form_->Print1->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Print1")->isEnabled());
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(RawFileNameTest, OpensSavesAndRevertsTheFileItNames) {
     TypeAtFirstSquare('x');
     ASSERT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'X');
     ASSERT_TRUE(XwdProcs->PuzzleModified);
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     const QByteArray saved = procstest::Bytes(XwdProcs->Puzzle);
     EXPECT_EQ(FileBytes(), saved);
@@ -93,7 +93,7 @@ TEST_F(RawFileNameTest, OpensSavesAndRevertsTheFileItNames) {
     ASSERT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
     xwdtest::AnswerNextModal(
         [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
-    form_->ReverttoSaved1->trigger();
+    xwdtest::Child<QAction>(*form_, "ReverttoSaved1")->trigger();
     EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
     EXPECT_FALSE(XwdProcs->PuzzleModified);
 }
@@ -108,7 +108,7 @@ TEST_F(RawFileNameTest, ARecentItemReopensTheFileItNames) {
     TearDown(); // the game ends; the next one starts without a puzzle
     ASSERT_EQ(StartAndCollectBoxes({}), "");
     EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
-    EXPECT_EQ(CollectBoxes([&] { form_->History1->trigger(); }), "");
+    EXPECT_EQ(CollectBoxes([&] { xwdtest::Child<QAction>(*form_, "History1")->trigger(); }), "");
     ASSERT_NE(form_->GridForm(), nullptr) << "the item opened nothing";
     EXPECT_EQ(EncodeFileName(XwdProcs->CurrentPuzzlePath), bytes_);
     EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("CAF\uFFFD - by Dud Iva"));
@@ -125,7 +125,7 @@ TEST_F(RawFileNameTest, AFailedSaveIsShownAndKeepsTheOldFile) {
     {
         procstest::FileSizeLimit limit(4096);
         AnswerBox(box, kPatienceMs);
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
     }
     EXPECT_EQ(box.text, QStringLiteral("Cannot save the puzzle file %1: File too large.")

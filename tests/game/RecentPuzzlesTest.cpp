@@ -20,7 +20,10 @@ protected:
         Box box;
         if (expectBox)
             AnswerBox(box);
-        std::array{form_->History1, form_->History2, form_->History3}[n - 1]->trigger();
+        std::array{xwdtest::Child<QAction>(*form_, "History1"),
+                   xwdtest::Child<QAction>(*form_, "History2"),
+                   xwdtest::Child<QAction>(*form_, "History3")}[n - 1]
+            ->trigger();
         if (expectBox) {
             EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
         }
@@ -73,17 +76,17 @@ TEST_F(RecentPuzzlesTest, ItemsComeFromTheOpenPuzzleAndTheSlotsWithoutRepeats) {
         {"nothing stored, after items were shown", "", false, {"", "", ""}, {}, {"", "", ""}},
     };
     StartGame();
-    EXPECT_FALSE(form_->N4->isVisible());
+    EXPECT_FALSE(xwdtest::Child<QAction>(*form_, "N4")->isVisible());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WriteSetting(xwd::setting::CurrentPuzzle, c.current);
         StoreSlots(c.stored);
-        form_->Save1->setEnabled(c.open);
+        xwdtest::Child<QAction>(*form_, "Save1")->setEnabled(c.open);
         form_->RebuildRecentPuzzles();
         EXPECT_EQ(RecentCaptions(), c.captions);
         EXPECT_EQ(HistorySlots(), c.after);
         // The separator shows with the first item and stays.
-        EXPECT_TRUE(form_->N4->isVisible());
+        EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "N4")->isVisible());
     }
 }
 
@@ -93,9 +96,12 @@ TEST_F(RecentPuzzlesTest, StartWithoutAPuzzleListsTheSlotsAndOpensNothing) {
     StoreSlots({Entry(a), Entry(b), Entry(a)});
     StartGame();
     EXPECT_EQ(RecentCaptions(), (QStringList{"&1 A", "&2 B"}));
-    EXPECT_TRUE(form_->N4->isVisible());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "N4")->isVisible());
     EXPECT_EQ(form_->GridForm(), nullptr);
-    EXPECT_EQ(form_->Puzzle1->actions().indexOf(form_->History1), 7);
+    EXPECT_EQ(xwdtest::Child<QMenu>(*form_, "Puzzle1")
+                  ->actions()
+                  .indexOf(xwdtest::Child<QAction>(*form_, "History1")),
+              7);
 }
 
 // C opened with A and B stored, then A from its item: A, C, B. Its item
@@ -163,7 +169,7 @@ TEST_F(RecentPuzzlesTest, FailedOpeningFromAnItemKeepsTheShownPuzzle) {
         // again still has its file.
         EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(before));
         XwdProcs->Puzzle.Entry(1, 2) = 'R';
-        form_->Save1->trigger();
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(XwdProcs->Puzzle));
     }
 }
@@ -188,11 +194,11 @@ TEST_F(RecentPuzzlesTest, AnotherOpeningSavesTheModifiedPuzzleFirst) {
             if (via == Solve) {
                 ChooseInSolveDialog(b, saveFails ? std::function<void()>([&] { AnswerBox(box); })
                                                  : std::function<void()>());
-                form_->Solve1->trigger();
+                xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
             } else {
                 if (saveFails)
                     AnswerBox(box);
-                form_->History2->trigger();
+                xwdtest::Child<QAction>(*form_, "History2")->trigger();
             }
             if (saveFails) {
                 EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
@@ -215,11 +221,11 @@ TEST_F(RecentPuzzlesTest, SavingTwiceWritesTheSameFile) {
     StartGame({a});
     XwdProcs->Puzzle.Entry(2, 1) = 'A';
     XwdProcs->PuzzleModified = true;
-    form_->SaveBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "SaveBtn")->click();
     const QByteArray first = procstest::ReadFile(a);
     EXPECT_EQ(first, procstest::Bytes(XwdProcs->Puzzle));
     EXPECT_FALSE(XwdProcs->PuzzleModified);
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(procstest::ReadFile(a), first);
 }
 
@@ -229,7 +235,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
     const QString a = WritePuzzle("a.xwd");
     StartGame({a});
     XwdProcs->Puzzle.Entry(1, 1) = 'C';
-    form_->Save1->trigger();
+    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     const QByteArray saved = procstest::ReadFile(a);
     const struct {
         int soundMode;
@@ -248,7 +254,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
         grid->SelectSquare(SquareSize, 0, Qt::LeftButton); // (2, 1) across
         XwdProcs->Puzzle.Entry(2, 1) = 'Z';
         XwdProcs->PuzzleModified = true;
-        ASSERT_FALSE(form_->ClueBar->text().isEmpty());
+        ASSERT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
         const PuzzleRecord changed = XwdProcs->Puzzle;
         XwdProcs->SoundMode = c.soundMode;
         clips_.clear();
@@ -261,7 +267,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
             clipsBefore = clips_;
             mb->button(c.yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        form_->ReverttoSaved1->trigger();
+        xwdtest::Child<QAction>(*form_, "ReverttoSaved1")->trigger();
         EXPECT_EQ(question, "Discard all recent changes and return to last saved puzzle?");
         EXPECT_EQ(clipsBefore, c.clips);
         if (!c.yes) {
@@ -273,7 +279,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
         EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
         EXPECT_FALSE(XwdProcs->PuzzleModified);
         EXPECT_FALSE(grid->HasSelection());
-        EXPECT_TRUE(form_->ClueBar->text().isEmpty());
+        EXPECT_TRUE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
         EXPECT_TRUE(
             form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
         EXPECT_TRUE(grid->Cheated) << "reverting keeps the flag";
@@ -302,7 +308,7 @@ TEST_F(RecentPuzzlesTest, RevertWhoseReloadFailsKeepsTheLetters) {
             AnswerBox(failure);
             qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
         });
-        form_->ReverttoSaved1->trigger();
+        xwdtest::Child<QAction>(*form_, "ReverttoSaved1")->trigger();
         EXPECT_TRUE(xwdtest::WaitFor([&] { return failure.seen; }, kPatienceMs));
         EXPECT_FALSE(failure.text.isEmpty());
         EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));

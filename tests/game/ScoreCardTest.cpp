@@ -95,7 +95,7 @@ TEST_F(ScoreCardTest, CheatedLabelFollowsTheGridsFlag) {
     OpenPuzzle();
     TXwdGameGridForm *grid = form_->GridForm();
     grid->SelectSquare(0, 0, Qt::LeftButton);
-    form_->LetterBtn->click(); // reveals (1, 1)
+    xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click(); // reveals (1, 1)
     ASSERT_TRUE(grid->Cheated);
     TypeAnswers();
     EXPECT_TRUE(Score().cheatShown);
@@ -111,7 +111,7 @@ TEST_F(ScoreCardTest, CheatedLabelFollowsTheGridsFlag) {
 
     const QString b = WritePuzzle("b.xwd");
     ChooseInSolveDialog(b);
-    form_->Solve1->trigger();
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     TypeAnswers();
     EXPECT_FALSE(Score().cheatShown) << "a new opening clears it";
 }
@@ -146,7 +146,7 @@ TEST_F(ScoreCardTest, CancelAndTheCloseBoxChangeNothing) {
         Score(button);
         EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), record);
         EXPECT_EQ(procstest::ReadFile(a), file);
-        EXPECT_TRUE(form_->Save1->isEnabled());
+        EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
         EXPECT_TRUE(QFileInfo::exists(a));
     }
 }
@@ -155,7 +155,7 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
     const QString a = OpenPuzzle();
     TypeAnswers();
     form_->GridForm()->SelectSquare(0, 0, Qt::LeftButton);
-    ASSERT_FALSE(form_->ClueBar->text().isEmpty());
+    ASSERT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
     Score("StartOverBtn");
     const PuzzleRecord saved =
         xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, "Dud Iva|0");
@@ -168,7 +168,7 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
     EXPECT_EQ(file, procstest::Bytes(saved));
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     EXPECT_FALSE(form_->GridForm()->HasSelection());
-    EXPECT_TRUE(form_->ClueBar->text().isEmpty());
+    EXPECT_TRUE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
     EXPECT_TRUE(form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
 }
 
@@ -189,15 +189,22 @@ TEST_F(ScoreCardTest, RecycleSendsTheFileToTheTrashAndForgetsThePuzzle) {
     EXPECT_EQ(ReadSetting(xwd::setting::CurrentPuzzle), "");
     EXPECT_EQ(HistorySlots().first(), b + " /s");
     EXPECT_EQ(RecentCaptions(), QStringList{"&1 B"});
-    for (QAction *off : {form_->Save1, form_->Print1, form_->ScorePuzzle1, form_->ReverttoSaved1})
+    for (QAction *off :
+         {xwdtest::Child<QAction>(*form_, "Save1"), xwdtest::Child<QAction>(*form_, "Print1"),
+          xwdtest::Child<QAction>(*form_, "ScorePuzzle1"),
+          xwdtest::Child<QAction>(*form_, "ReverttoSaved1")})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
-    for (QToolButton *off : {form_->SaveBtn, form_->LetterBtn, form_->WordBtn, form_->CheatBtn,
-                             form_->ScoreBtn, form_->PrintBtn}) {
+    for (QToolButton *off : {xwdtest::Child<QToolButton>(*form_, "SaveBtn"),
+                             xwdtest::Child<QToolButton>(*form_, "LetterBtn"),
+                             xwdtest::Child<QToolButton>(*form_, "WordBtn"),
+                             xwdtest::Child<QToolButton>(*form_, "CheatBtn"),
+                             xwdtest::Child<QToolButton>(*form_, "ScoreBtn"),
+                             xwdtest::Child<QToolButton>(*form_, "PrintBtn")}) {
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
         EXPECT_TRUE(off->toolTip().isEmpty());
     }
-    EXPECT_TRUE(form_->Clock1->isEnabled());
-    EXPECT_TRUE(form_->AutoArrange1->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Clock1")->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "AutoArrange1")->isEnabled());
     EXPECT_NE(form_->GridForm(), nullptr) << "the windows stay";
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
     EXPECT_FALSE(XwdProcs->PuzzleModified);
@@ -232,15 +239,15 @@ TEST_F(ScoreCardTest, FailedRecycleIsReportedAndChangesNothing) {
         });
         sc->DeleteBtn->click();
     });
-    form_->ScoreBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->click();
     ASSERT_TRUE(card.seen);
     EXPECT_TRUE(shown.contains("Operation not permitted")) << shown.toStdString();
     EXPECT_TRUE(QFileInfo::exists(a));
     EXPECT_EQ(ReadSetting(xwd::setting::CurrentPuzzle), a);
     EXPECT_EQ(HistorySlots(), stored);
     EXPECT_EQ(RecentCaptions(), captions);
-    EXPECT_TRUE(form_->Save1->isEnabled());
-    EXPECT_TRUE(form_->ScoreBtn->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
+    EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->isEnabled());
     EXPECT_TRUE(XwdProcs->PuzzleModified);
 }
 
@@ -320,7 +327,7 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
             kPatienceMs));
         static_cast<TScoreForm *>(w)->CancelBtn->click();
     });
-    form_->ScoreBtn->click();
+    xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->click();
     ASSERT_EQ(shot.size(), QSize(330, 179));
     const auto count = [&](const QRect &r, auto pred) {
         int n = 0;

@@ -18,9 +18,14 @@ struct Command {
     const char *name;
     std::function<void(TXwdGameMainForm *)> run;
 };
-const Command kDictionary1{"Dictionary1", [](TXwdGameMainForm *f) { f->Dictionary1->trigger(); }};
-const Command kThesaurus1{"Thesaurus1", [](TXwdGameMainForm *f) { f->Thesaurus1->trigger(); }};
-const Command kDictBtn{"DictBtn", [](TXwdGameMainForm *f) { f->DictBtn->click(); }};
+const Command kDictionary1{"Dictionary1", [](TXwdGameMainForm *f) {
+                               xwdtest::Child<QAction>(*f, "Dictionary1")->trigger();
+                           }};
+const Command kThesaurus1{"Thesaurus1", [](TXwdGameMainForm *f) {
+                              xwdtest::Child<QAction>(*f, "Thesaurus1")->trigger();
+                          }};
+const Command kDictBtn{
+    "DictBtn", [](TXwdGameMainForm *f) { xwdtest::Child<QToolButton>(*f, "DictBtn")->click(); }};
 
 TEST_F(ToolCommands, EnabledExactlyWhenTheirPathIsSet) {
     const struct {
@@ -35,12 +40,13 @@ TEST_F(ToolCommands, EnabledExactlyWhenTheirPathIsSet) {
         WriteSetting(QStringLiteral("DictPath"), c.dict);
         WriteSetting(QStringLiteral("ThesPath"), c.thes);
         StartWithTools();
-        EXPECT_EQ(form_->Dictionary1->isEnabled(), c.dictOn);
-        EXPECT_EQ(form_->Thesaurus1->isEnabled(), c.thesOn);
-        EXPECT_EQ(form_->DictBtn->isEnabled(), c.dictOn);
-        EXPECT_EQ(form_->DictBtn->toolTip(),
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Dictionary1")->isEnabled(), c.dictOn);
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Thesaurus1")->isEnabled(), c.thesOn);
+        EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled(), c.dictOn);
+        EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->toolTip(),
                   c.dictOn ? QStringLiteral("Open dictionary") : QString());
-        EXPECT_EQ(form_->Dictionary1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Dictionary1")->shortcut(),
+                  QKeySequence(Qt::CTRL | Qt::Key_D));
         form_.reset();
     }
 }
@@ -101,7 +107,7 @@ TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
     const int leaked = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(leaked, 0);
     LaunchModule->ReadyWaitMs = 0; // offscreen: no window will come
-    form_->Dictionary1->trigger();
+    xwdtest::Child<QAction>(*form_, "Dictionary1")->trigger();
     ::close(leaked);
     ASSERT_TRUE(StartsAre(tool, 1));
     const QString start = Starts(tool).constFirst();

@@ -57,7 +57,7 @@ TEST_F(ArrangeTest, PresetLayoutsStoreTheirBoundsAndTheWindowsTakeThemOnAutoArra
         EXPECT_EQ(Text("ScreenBoundsClues"), QLatin1String(c.clues));
         EXPECT_EQ(Int("CluesOnBottom"), c.onBottom);
         // Nothing moves until the windows are placed again.
-        main_->AutoArrange1->trigger();
+        xwdtest::Child<QAction>(*main_, "AutoArrange1")->trigger();
         Flush();
         EXPECT_EQ(GridBounds(), QLatin1String(c.grid));
         EXPECT_EQ(ClueBounds(), QLatin1String(c.clues));
@@ -105,15 +105,16 @@ TEST_F(ArrangeTest, OtherCodesStoreOnlyTheSquareSize) {
 TEST_F(ArrangeTest, F9PutsWindowsMovedByHandBack) {
     Open15();
     main_->ArrangeWindows(3);
-    EXPECT_EQ(main_->AutoArrange1->shortcut(), QKeySequence(Qt::Key_F9));
-    EXPECT_TRUE(main_->AutoArrange1->isEnabled());
-    main_->AutoArrange1->trigger();
+    EXPECT_EQ(xwdtest::Child<QAction>(*main_, "AutoArrange1")->shortcut(),
+              QKeySequence(Qt::Key_F9));
+    EXPECT_TRUE(xwdtest::Child<QAction>(*main_, "AutoArrange1")->isEnabled());
+    xwdtest::Child<QAction>(*main_, "AutoArrange1")->trigger();
     Flush();
     Grid()->Window()->move(100, 120);
     Clues()->Window()->setGeometry(300, 300, 200, 100);
     Flush();
     ASSERT_NE(GridBounds(), QLatin1String("518,8,474,493"));
-    main_->AutoArrange1->trigger();
+    xwdtest::Child<QAction>(*main_, "AutoArrange1")->trigger();
     Flush();
     EXPECT_EQ(GridBounds(), QLatin1String("518,8,474,493"));
     EXPECT_EQ(ClueBounds(), QLatin1String("8,8,502,493"));
@@ -131,9 +132,11 @@ class SwapMouseTest : public MainWindowTest {};
 
 TEST_F(SwapMouseTest, BeforeAnyPuzzleOnlyPictureAndSettingChangeAndTheFirstGridFollows) {
     Start();
-    const auto picture = [&] { return form_->SwapMouse1->icon().cacheKey(); };
+    const auto picture = [&] {
+        return xwdtest::Child<QAction>(*form_, "SwapMouse1")->icon().cacheKey();
+    };
     ASSERT_EQ(picture(), form_->ImageList1[1].cacheKey());
-    form_->SwapMouse1->trigger();
+    xwdtest::Child<QAction>(*form_, "SwapMouse1")->trigger();
     EXPECT_EQ(picture(), form_->ImageList1[2].cacheKey());
     EXPECT_EQ(ReadSetting(QStringLiteral("MouseDir"), 0), 2);
     EXPECT_EQ(form_->GridForm(), nullptr);
@@ -146,7 +149,7 @@ TEST_F(SwapMouseTest, BeforeAnyPuzzleOnlyPictureAndSettingChangeAndTheFirstGridF
     EXPECT_TRUE(form_->GridForm()->MouseSwapped);
 
     // With a grid window the change reaches it at once.
-    form_->SwapMouse1->trigger();
+    xwdtest::Child<QAction>(*form_, "SwapMouse1")->trigger();
     EXPECT_EQ(picture(), form_->ImageList1[1].cacheKey());
     EXPECT_EQ(ReadSetting(QStringLiteral("MouseDir"), 0), 1);
     EXPECT_FALSE(form_->GridForm()->MouseSwapped);

@@ -3,7 +3,8 @@
 # pages pass their checkers; with the installed file type in a MIME database
 # beside the desktop's own, a puzzle named *.xwd is our type, a real X window
 # dump stays a picture, other data that begins as a puzzle does is not ours,
-# and our menu entry opens puzzles.
+# crosswords of the .puz and .ipuz formats are known (a .puz by its
+# signature too), and our menu entry opens all three.
 # Usage: desktop_files_test.sh PREFIX
 . "$(dirname "$0")/lib.sh"
 prefix=$1
@@ -47,7 +48,14 @@ printf '\x05\0\x10\0' >"$tmp/files/voice.dat"
 head -c 300 /dev/urandom >>"$tmp/files/voice.dat"
 printf '\x0f\0' >"$tmp/files/table"
 head -c 14154 /dev/zero >>"$tmp/files/table"
-cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump")
+# A .puz header: checksum, then the signature at 2; the same bytes unnamed.
+printf '\x12\x34ACROSS&DOWN\0' >"$tmp/files/mini.puz"
+head -c 100 /dev/zero >>"$tmp/files/mini.puz"
+cp "$tmp/files/mini.puz" "$tmp/files/download"
+printf '{"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"]}\n' >"$tmp/files/mini.ipuz"
+cases=("sunday.xwd application/x-wordlatch-puzzle" "header.xwd image/x-xwindowdump"
+       "mini.puz application/x-puz-crossword" "download application/x-puz-crossword"
+       "mini.ipuz application/x-ipuz-crossword")
 if [ -n "${XWD_TEST_DISPLAY:-}" ]; then
   xwd -root -silent -display "$XWD_TEST_DISPLAY" -out "$tmp/files/screen.xwd"
   cases+=("screen.xwd image/x-xwindowdump")
@@ -69,6 +77,8 @@ for f in voice.dat table; do
     [ "$got" != application/x-wordlatch-puzzle ] || fail "gio calls $f a puzzle"
   fi
 done
-got=$(xdg-mime query default application/x-wordlatch-puzzle)
-[ "$got" = wordlatch5game.desktop ] || fail "puzzles open with '$got'"
-echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures"
+for type in application/x-wordlatch-puzzle application/x-puz-crossword application/x-ipuz-crossword; do
+  got=$(xdg-mime query default $type)
+  [ "$got" = wordlatch5game.desktop ] || fail "$type opens with '$got'"
+done
+echo "desktop files valid; puzzles are application/x-wordlatch-puzzle, window dumps stay pictures, .puz and .ipuz open in the game"

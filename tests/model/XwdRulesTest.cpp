@@ -152,6 +152,11 @@ TEST(Clues, ListOrderAndNumbersOfASmallGrid) {
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y)
             EXPECT_EQ(t.n[x - 1][y - 1], xwd::SquareNumber(rec, x, y)) << x << "," << y;
+
+    // Each list entry's heading: its word start's number and its direction.
+    using H = xwd::ClueHeading;
+    EXPECT_EQ(xwd::ClueListHeadings(rec),
+              (std::vector<H>{{1, Across}, {1, Down}, {2, Down}, {3, Across}}));
 }
 
 TEST(Clues, ListUsesStoredIndexesAndEmptyTextOutsideTheSlots) {

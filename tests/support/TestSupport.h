@@ -2,10 +2,12 @@
 // Helpers shared by the Qt test programs.
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <utility>
 
@@ -62,6 +64,15 @@ bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
 // environment, its output forwarded. Returns its exit code, or -1 when it
 // crashed or did not end within timeoutMs.
 int RunTestInChild(const QString &test, const QProcessEnvironment &extra, int timeoutMs = 30000);
+
+// The control of a window with the given object name and type, searched in
+// all its descendants; the test fails (and null comes back) when it has none.
+template <class T> T *Child(const QObject &window, const char *name) {
+    T *child = window.findChild<T *>(QLatin1String(name));
+    if (!child)
+        ADD_FAILURE() << "no control " << name;
+    return child;
+}
 
 // Keeps a program-wide variable's value and puts it back at the end of the
 // scope, also when a failed assertion ends the test early; the second form

@@ -1,0 +1,286 @@
+// Crosswords of the .puz and .ipuz formats opened in the game: the import
+// into the puzzles folder, its index, and the Solve dialog and the command
+// line that reach it.
+#include "ImportSupport.h"
+#include "MainSupport.h"
+
+#include "Convert.h"
+#include "ConvertFiles.h"
+#include "FileNames.h"
+#include "InstallLayout.h"
+#include "XwdErrors.h"
+#include "XwdGameClueUnit.h"
+#include "XwdGameGridUnit.h"
+#include "XwdGameImport.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList FilesIn(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class Import : public ::testing::Test {
+protected:
+    QString Source(const QString &name, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(env_.path(name)).absolutePath());
+        procstest::WriteFile(env_.path(name), bytes);
+        return env_.path(name);
+    }
+    // The failure's message, or empty when the import succeeded.
+    QString Failure(const QString &source) {
+        try {
+            ImportCrossword(source, folder_);
+        } catch (const EInOutError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+    xwdtest::TempEnv env_;
+    QString folder_ = env_.path("Puzzles");
+};
+
+TEST_F(Import, ASourceIsImportedOnceAndOpenedAgainByItsBytes) {
+    const QByteArray puz = importtest::Puz();
+    const TImportResult first = ImportCrossword(Source("Mews.puz", puz), folder_);
+    EXPECT_EQ(first.Path, folder_ + "/Mews.xwd");
+    EXPECT_FALSE(first.Reopened);
+    EXPECT_TRUE(first.Changes.filter("1 Across: the clue is shortened").size() == 1)
+        << first.Changes.join('\n').toStdString();
+    xwd::convert::Report report;
+    EXPECT_EQ(procstest::ReadFile(first.Path).toStdString(),
+              xwd::convert::ConvertBytes(puz.toStdString(), xwd::convert::FileKind::Puz,
+                                         xwd::convert::FileKind::Xwd, "Mews", report));
+
+    // The player's progress in the puzzle file survives any number of imports
+    // of the same bytes, under any name.
+    QByteArray progress = procstest::ReadFile(first.Path);
+    progress[progress.size() - 1] ^= 1;
+    procstest::WriteFile(first.Path, progress);
+    for (const QString &again : {env_.path("Mews.puz"), Source("copy/other name.PUZ", puz)}) {
+        const TImportResult r = ImportCrossword(again, folder_);
+        EXPECT_EQ(r.Path, first.Path);
+        EXPECT_TRUE(r.Reopened);
+        EXPECT_TRUE(r.Changes.isEmpty());
+    }
+    EXPECT_EQ(procstest::ReadFile(first.Path), progress);
+
+    // A different puzzle of the same name gets a file of its own.
+    const TImportResult second =
+        ImportCrossword(Source("b/Mews.puz", importtest::Puz("Another clue")), folder_);
+    EXPECT_EQ(second.Path, folder_ + "/Mews (2).xwd");
+    EXPECT_FALSE(second.Reopened);
+    EXPECT_EQ(FilesIn(folder_), (QStringList{kImportIndexName, "Mews (2).xwd", "Mews.xwd"}));
+
+    // Once its file is gone (recycled), the source is imported afresh.
+    ASSERT_TRUE(QFile::remove(first.Path));
+    const TImportResult fresh = ImportCrossword(env_.path("Mews.puz"), folder_);
+    EXPECT_EQ(fresh.Path, first.Path);
+    EXPECT_FALSE(fresh.Reopened);
+    EXPECT_EQ(ImportCrossword(env_.path("b/Mews.puz"), folder_).Path, second.Path);
+    const QList<QByteArray> index =
+        procstest::ReadFile(folder_ + "/" + kImportIndexName).split('\n');
+    EXPECT_EQ(index.size(), 3) << "one line a source, and the last line's end";
+}
+
+TEST_F(Import, AnIpuzIsImportedUnderItsOwnName) {
+    const TImportResult r = ImportCrossword(Source("Gap.ipuz", importtest::Ipuz()), folder_);
+    EXPECT_EQ(r.Path, folder_ + "/Gap.xwd");
+    TXwdProcs procs;
+    procs.LoadPuzzle(r.Path);
+    EXPECT_EQ(xwd::ClueListTexts(procs.Puzzle),
+              (std::vector<std::string>{"Space between", "Went", "Writing tool", "Ten"}));
+}
+
+// The converter's wrapped and locked test puzzles import with what it did listed.
+TEST_F(Import, ALockedOrWrappedPuzHasItsChangesListed) {
+    const struct {
+        const char *file, *says;
+    } cases[] = {{"locked.puz", "unlocked with key 7844"},
+                 {"preamble.puz", "bytes before the .puz header are ignored"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile f(QStringLiteral(XWD_TEST_PUZZLES_DIR "/") + QLatin1String(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const TImportResult r = ImportCrossword(Source(c.file, f.readAll()), folder_);
+        EXPECT_EQ(r.Changes.filter(QLatin1String(c.says)).size(), 1)
+            << r.Changes.join('\n').toStdString();
+        TXwdProcs procs;
+        EXPECT_NO_THROW(procs.LoadPuzzle(r.Path));
+    }
+}
+
+// A name that is not UTF-8 gives a puzzle file of the same bytes.
+TEST_F(Import, ANameThatIsNotUtf8KeepsItsBytes) {
+    const QByteArray raw = QFile::encodeName(env_.root()) + "/Caf\xE9.puz";
+    xwdtest::WriteFileByBytes(raw, importtest::Puz());
+    const TImportResult r = ImportCrossword(DecodeFileName(raw), folder_);
+    EXPECT_EQ(EncodeFileName(r.Path), QFile::encodeName(folder_) + "/Caf\xE9.xwd");
+    EXPECT_TRUE(xwdtest::EntryBytes(folder_).contains("Caf\xE9.xwd"));
+    EXPECT_TRUE(ImportCrossword(DecodeFileName(raw), folder_).Reopened);
+}
+
+TEST_F(Import, ARefusedSourceLeavesNothingBehind) {
+    const QString fifo = env_.path("pipe.puz");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    QDir(env_.root()).mkdir("folder.ipuz");
+    const struct {
+        QString source;
+        const char *says;
+    } cases[] = {
+        {Source("broken.ipuz", importtest::BrokenIpuz()), "Cannot import broken.ipuz: "},
+        {Source("cut.puz", importtest::Puz().left(60)), "Cannot import cut.puz: "},
+        {Source("big.ipuz", QByteArray(qsizetype(xwd::convert::kMaxInputBytes) + 1, ' ')),
+         "a crossword file has at most"},
+        {fifo, "not a regular file"}, // refused at once: no writer is waited for
+        {"/dev/zero", "not a regular file"},
+        {env_.path("folder.ipuz"), "a folder"},
+        {env_.path("missing.puz"), "No such file or directory"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        const QString failure = Failure(c.source);
+        EXPECT_TRUE(failure.contains(QLatin1String(c.says))) << failure.toStdString();
+        EXPECT_TRUE(FilesIn(folder_).isEmpty());
+    }
+}
+
+// The import's write is checked whole: on a full file system the import
+// fails with the system's reason and leaves the folder as it was.
+TEST_F(Import, AFullFileSystemFailsWithTheReasonAndLeavesTheFolderAlone) {
+    QDir().mkpath(folder_);
+    procstest::SmallFileSystem fs(folder_, "20k");
+    if (!fs.ok())
+        GTEST_SKIP() << "mounting a small file system is not permitted here";
+    const QByteArray old = QByteArray(14156, 'x');
+    procstest::WriteFile(folder_ + "/Mews.xwd", old);
+    const QString failure = Failure(Source("Mews.puz", importtest::Puz()));
+    EXPECT_TRUE(failure.contains("No space left on device")) << failure.toStdString();
+    EXPECT_EQ(FilesIn(folder_), QStringList{"Mews.xwd"}) << "a temporary file was left";
+    EXPECT_EQ(procstest::ReadFile(folder_ + "/Mews.xwd"), old);
+}
+
+// --- in the main window --------------------------------------------------------
+
+class ImportInGame : public MainWindowTest {
+protected:
+    QString Puzzles() const { return PlayerPuzzleDir(); }
+    QString Source(const QString &name, const QByteArray &bytes) {
+        procstest::WriteFile(env_.path(name), bytes);
+        return env_.path(name);
+    }
+    // Answers every message box that opens while it lives, keeping its text.
+    struct AnyBoxes {
+        QStringList texts;
+        QTimer timer;
+        AnyBoxes() {
+            QObject::connect(&timer, &QTimer::timeout, [this] {
+                if (auto *mb = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    texts << mb->text();
+                    mb->button(QMessageBox::Ok)->click();
+                }
+            });
+            timer.start(20);
+        }
+    };
+    QStringList ListTexts() const {
+        QStringList out;
+        for (int row = 0; row < form_->ClueForm()->EntryCount(); ++row)
+            out << form_->ClueForm()->ClueBarText(row);
+        return out;
+    }
+};
+
+TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) {
+    const QString source = Source("Mews.puz", importtest::Puz());
+    Start();
+    Box box;
+    bool shownFirst = false;
+    ChooseInSolveDialog(source, [&] {
+        xwdtest::AnswerNextModal([&](QWidget *w) {
+            shownFirst = form_->GridForm() != nullptr && form_->isVisible();
+            box.text = qobject_cast<QMessageBox *>(w)->text();
+            box.seen = w->objectName() == QLatin1String("ImportChangesBox");
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+        });
+    });
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+    const QString puzzle = Puzzles() + "/Mews.xwd";
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
+    EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), puzzle);
+    EXPECT_EQ(xwdtest::Child<QAction>(*form_, "History1")->text(), QStringLiteral("&1 MEWS"));
+    EXPECT_TRUE(box.seen);
+    EXPECT_TRUE(shownFirst) << "the box came before the puzzle was on screen";
+    EXPECT_TRUE(box.text.contains("\n\u2022 1 Across: the clue is shortened"))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("\n\u2022 the title \"Mews\" is left out"))
+        << box.text.toStdString();
+    EXPECT_EQ(ListTexts().value(1), QStringLiteral("Clue 2"));
+
+    // Progress saved, then the same source chosen again: the saved letters, no box.
+    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
+    XwdProcs->PuzzleModified = true;
+    AnyBoxes boxes;
+    ChooseInSolveDialog(source);
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
+    QCoreApplication::processEvents(); // a box would come now
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
+    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
+    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(FilesIn(Puzzles()), (QStringList{kImportIndexName, "Mews.xwd"}));
+}
+
+TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
+    const QString a = WritePuzzle("a.xwd");
+    const QString broken = Source("broken.ipuz", importtest::BrokenIpuz());
+    Start({a});
+    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
+    XwdProcs->PuzzleModified = true;
+    const PuzzleRecord before = XwdProcs->Puzzle;
+    const QByteArray file = procstest::ReadFile(a);
+    auto *grid = form_->GridForm();
+
+    Box box;
+    ChooseInSolveDialog(broken, [&] { AnswerBox(box); });
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.text.startsWith("Cannot import broken.ipuz: ")) << box.text.toStdString();
+    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
+    EXPECT_TRUE(XwdProcs->PuzzleModified) << "the letters were saved behind the player's back";
+    EXPECT_EQ(procstest::ReadFile(a), file);
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+    EXPECT_EQ(form_->GridForm(), grid);
+    EXPECT_TRUE(FilesIn(Puzzles()).isEmpty());
+}
+
+TEST_F(ImportInGame, CommandLineImportsAndOpens) {
+    AnyBoxes boxes;
+    Start({Source("Gap.ipuz", importtest::Ipuz())});
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, Puzzles() + "/Gap.xwd");
+    ASSERT_NE(form_->ClueForm(), nullptr);
+    EXPECT_EQ(ListTexts(), (QStringList{"Space between", "Went", "Writing tool", "Ten"}));
+    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("GAP - by Ann Onym"));
+}
+
+TEST_F(ImportInGame, CommandLineCrosswordThatCannotBeImportedOpensNothing) {
+    Box box;
+    AnswerBox(box);
+    Start({Source("broken.ipuz", importtest::BrokenIpuz())});
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
+    EXPECT_TRUE(box.text.startsWith("Cannot import broken.ipuz: ")) << box.text.toStdString();
+    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+    EXPECT_FALSE(form_->isMaximized());
+}
+
+} // namespace
