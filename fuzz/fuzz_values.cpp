@@ -10,6 +10,7 @@
 #include "BookList.h"
 #include "FileNames.h"
 #include "PrintText.h"
+#include "PuzzleNames.h"
 #include "XwdColor.h"
 #include "XwdSettings.h"
 

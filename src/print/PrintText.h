@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the printout that come from the puzzle (its title comes from
-// PuzzleTitle of the module that owns the record).
+// PuzzleTitle, PuzzleNames.h).
 #include <QString>
 #include <string>
 

@@ -292,17 +292,6 @@ QString TXwdProcs::PuzzleAuthor() const {
     return author.empty() ? QStringLiteral("Wordlatch") : FromBytes(author);
 }
 
-QString PuzzleTitle(const QString &path) {
-    const qsizetype sep =
-        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
-    QString name = DisplayFileName(path.mid(sep + 1));
-    name.chop(std::min<qsizetype>(4, name.size()));
-    for (QChar &c : name)
-        if (c.unicode() < 128)
-            c = QChar(char16_t(xwd::UpperAZ(std::uint8_t(c.unicode()))));
-    return name;
-}
-
 QString NotWordlatchText() {
     return QStringLiteral("Puzzle not in Wordlatch format or is corrupt.");
 }

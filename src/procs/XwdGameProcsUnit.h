@@ -2,6 +2,7 @@
 // The module that owns the one puzzle record and does the puzzle file work,
 // the book unpacking and the shared helpers. One instance, XwdProcs, lives
 // from start to exit.
+#include "PuzzleNames.h"
 #include "PuzzleRecord.h"
 #include "XwdRules.h"
 #include "XwdSettings.h"
@@ -91,9 +92,5 @@ private:
 
 extern TXwdProcs *XwdProcs; // the one instance, created at start
 
-// What the grid window's caption, the printout and the recent items call a
-// puzzle: the file name part of its path less its last four characters, "a"
-// to "z" upper-cased; a byte that is not UTF-8 shows as U+FFFD.
-QString PuzzleTitle(const QString &path);
 // Shown when a file chosen to open does not load as a puzzle.
 QString NotWordlatchText();
