@@ -1,4 +1,5 @@
 // The print commands of the main window.
+#include "FileNames.h"
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameMiscUnit.h"

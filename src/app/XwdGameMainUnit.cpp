@@ -399,6 +399,7 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         measurePending_ = true;
     }
     EnablePuzzleCommands(true);
+    ClueBar->setText(QString()); // no word of this puzzle is selected yet
     ShowSolvingWindows();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
     // A name that is not UTF-8 keeps its bytes in the settings too.

@@ -2,7 +2,7 @@
 
 #include "EmbeddedPicture.h"
 #include "SFXUnit.h"
-#include "XwdColor.h"
+#include "SystemMetrics.h"
 #include "XwdGameGridUnit.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdRules.h"

@@ -2,7 +2,7 @@
 
 #include "EmbeddedPicture.h"
 #include "LazyIcon.h"
-#include "XwdColor.h"
+#include "SystemMetrics.h"
 #include "XwdTime.h"
 
 #include <QAccessible>

@@ -133,10 +133,12 @@ bool StillAsSeen(const QString &path, const TPuzzleFileStamp &stamp) {
         return true;
     TPuzzleFileStamp now;
     TakeStatus(st, now);
-    if (now.Size != stamp.Size || now.ModifiedNs != stamp.ModifiedNs)
+    if (now.Size != stamp.Size || st.Kind != TFileKind::RegularFile)
         return false;
-    // Same size within the same tick of the clock: only the bytes tell.
-    if (st.Kind != TFileKind::RegularFile)
+    // The bytes decide: a file rewritten within one tick of the clock keeps
+    // its time, and one only touched, or written again with the same bytes,
+    // lost nothing to a save. Past the digested part only the time tells.
+    if (now.ModifiedNs != stamp.ModifiedNs && now.Size > kDigestedBytes)
         return false;
     QFile f;
     QString why;

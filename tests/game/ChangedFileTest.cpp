@@ -107,12 +107,22 @@ TEST_F(ChangedPuzzleFile, TheSaveAsksWhenTheFileIsNotAsLastSeen) {
         {"untouched", [] {}, false},
         {"rewritten in place, its time put back", [this] { RewriteKeepingTheTime(); }, true},
         {"replaced by another file", [this] { ReplaceByRename(); }, true},
+        // The bytes are what this game saw: a save loses nothing of theirs.
         {"only its time changed",
          [this] {
              const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
              ::utimensat(AT_FDCWD, QFile::encodeName(a_).constData(), times, 0);
          },
-         true},
+         false},
+        {"replaced by a copy of the same bytes",
+         [this, &base] {
+             const QString copy = env_.path("copy.xwd");
+             procstest::WriteFile(copy, base);
+             const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+             ::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0);
+             ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(a_).constData());
+         },
+         false},
         {"made longer",
          [this] {
              QFile f(a_);
@@ -177,6 +187,9 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'C');
     EXPECT_TRUE(XwdProcs->PuzzleModified);
 
+    QTest::mouseClick(form_->GridForm(), Qt::LeftButton, {},
+                      QPoint(SquareSize * 3 / 2, SquareSize / 2)); // 1 Across
+    ASSERT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
     BoxAnswers answers({"ReloadBtn", "Yes"});
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
@@ -185,6 +198,8 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     ASSERT_NE(form_->GridForm(), nullptr);
     EXPECT_FALSE(form_->GridForm()->HasSelection());
+    EXPECT_EQ(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text(), QString())
+        << "the clue of a word no longer selected";
     // The file is now as this game last saw it: the next save writes at once.
     TypeLetter();
     BoxAnswers none({});
