@@ -11,6 +11,7 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdVersion.h"
 
+#include <QAbstractScrollArea>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +55,26 @@ private:
     QWidget *window_;
     bool probe_;
     bool painted_ = false;
+};
+
+// With XWD_PAINT_REPORT=1, prints "painted NAME" for each painting of a named
+// widget ("painted NAME viewport" for a scroll area's viewport), so that a test
+// on a real display can count how often a window is drawn.
+class TPaintReport : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto *area = qobject_cast<QAbstractScrollArea *>(watched->parent());
+        const bool viewport = area && area->viewport() == watched;
+        const QObject *named = viewport ? area : watched;
+        if (!named->objectName().isEmpty()) {
+            std::printf("painted %s%s\n", qUtf8Printable(named->objectName()),
+                        viewport ? " viewport" : "");
+            std::fflush(stdout);
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -100,6 +121,10 @@ int main(int argc, char **argv) {
 
     auto afterFirstPaint = std::make_unique<TAfterFirstPaint>(
         mainForm.get(), qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1);
+
+    TPaintReport paintReport;
+    if (qEnvironmentVariableIntValue("XWD_PAINT_REPORT") == 1)
+        app.installEventFilter(&paintReport);
 
     mainForm->show();
     const int code = QApplication::exec();

@@ -13,6 +13,7 @@
 #include "XwdGameImport.h"
 #include "XwdGameProcsUnit.h"
 #include "XwdSettingNames.h"
+#include "XwdTime.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -352,6 +354,7 @@ void TXwdGameMainForm::MeasureMaximisedClient() {
         frameGeometry().size() != screen()->availableGeometry().size())
         return;
     measurePending_ = false;
+    ReleasePainting(false);
     const int width = client_->width();
     const int height = client_->height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
     if (width == MainClientWidth && height == GridAreaHeight)
@@ -364,6 +367,38 @@ void TXwdGameMainForm::MeasureMaximisedClient() {
     }
     if (clueForm_)
         clueForm_->PlaceClueWindow();
+}
+
+// The window manager maximises the window and gives it the focus (which
+// repaints the lists in their active colours) before the first painting; one
+// that does neither within the wait leaves it painted as it is, and a later
+// maximising places the windows again.
+void TXwdGameMainForm::HoldPaintingUntilMaximised() {
+    constexpr int kMaximiseWaitMs = 150;
+    if (!paintHold_) {
+        paintHold_ = new TXwdTimer(this);
+        paintHold_->setSingleShot(true);
+        connect(paintHold_, &TXwdTimer::timeout, this, [this] { ReleasePainting(true); });
+    }
+    setUpdatesEnabled(false);
+    paintHold_->start(kMaximiseWaitMs);
+}
+
+void TXwdGameMainForm::ReleasePainting(bool waitOver) {
+    if (!paintHold_ || (!waitOver && (!paintHold_->isActive() || measurePending_ ||
+                                      !isActiveWindow())))
+        return;
+    paintHold_->stop();
+    setUpdatesEnabled(true);
+    // An update asked for while painting was held is not sent on by itself.
+    repaint();
+}
+
+void TXwdGameMainForm::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // After the windows inside have taken the change too.
+    if (event->type() == QEvent::ActivationChange)
+        QMetaObject::invokeMethod(this, [this] { ReleasePainting(false); }, Qt::QueuedConnection);
 }
 
 // The client's width now; while a first opening still waits for the window
@@ -397,6 +432,7 @@ void TXwdGameMainForm::ShowOpenedPuzzle() {
         MainClientWidth = client.width();
         GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
         measurePending_ = true;
+        HoldPaintingUntilMaximised();
     }
     EnablePuzzleCommands(true);
     ClueBar->setText(QString()); // no word of this puzzle is selected yet

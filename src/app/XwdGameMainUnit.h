@@ -11,6 +11,8 @@
 #include "XwdColor.h"
 #include "XwdSolvingHost.h"
 
+class TXwdTimer;
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -153,6 +155,7 @@ protected:
 
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -191,6 +194,11 @@ private:
     void RefreshClueBar();
     QSize MaximisedClientSize() const;
     void MeasureMaximisedClient();
+    // Painting waits while the first opening's windows are placed by the
+    // estimate, so that the window is painted once, at its maximised size;
+    // waitOver lets it go whatever has arrived.
+    void HoldPaintingUntilMaximised();
+    void ReleasePainting(bool waitOver);
     void ResetShownClock();
     // The commands that need an open puzzle: Save, Print, Score and Revert,
     // and their buttons with the hint buttons.
@@ -209,6 +217,7 @@ private:
     int recentPending_ = 0;    // the recent item (1..3) chosen while busy, else 0
     // Set by the first-opening steps until the maximised size has arrived.
     bool measurePending_ = false;
+    TXwdTimer *paintHold_ = nullptr; // lets painting go when no maximising comes
     QWidget *client_ = nullptr;
 };
 

@@ -52,6 +52,36 @@ protected:
     int area0_ = -1, area1_ = -1;
 };
 
+// A start on a puzzle draws the clue list once: the window manager's
+// maximising comes before its first painting, not after it. Once the window
+// shows the grid placed by the maximised client, every painting of the
+// opening has been reported (each is reported before it reaches the screen).
+TEST_F(GameOnDisplay, StartOnAPuzzlePaintsTheClueListOnce) {
+    xwdtest::TempEnv env;
+    const QString puzzle = env.path("Sunday.xwd");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(XWD_TEST_DATA_DIR "/Sunday.xwd"), puzzle));
+    gameEnv_ << QStringLiteral("XWD_PAINT_REPORT=1");
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(env.root(), {puzzle}, window_));
+    const auto placed = [&](const QImage &shot) {
+        return FindGrid(shot) && FindChildArea(shot) &&
+               s_ == DefaultSquareSize(15, area1_ - area0_ + 1 - 4, 16);
+    };
+    const QImage img =
+        ShotWhen([&](const QImage &shot) { return Maximised() && placed(shot); }, 20000);
+    ASSERT_TRUE(placed(img)) << "the grid was not placed by the maximised window";
+    // What was reported before that picture is in the pipe by now.
+    QByteArray report;
+    xwdtest::WaitFor([&] {
+        game_.waitForReadyRead(50);
+        report += game_.readAllStandardOutput();
+        return report.contains("painted ClueList viewport\n");
+    }, 10000);
+    while (game_.waitForReadyRead(0))
+        report += game_.readAllStandardOutput();
+    const QList<QByteArray> lines = report.split('\n');
+    EXPECT_EQ(lines.count("painted ClueList viewport"), 1) << report.constData();
+}
+
 TEST_F(GameOnDisplay, ClickTypeRevealAndHoldTheAnswers) {
     xwdtest::TempEnv env;
     const QString puzzle = env.path("Sunday.xwd");
