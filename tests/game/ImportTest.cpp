@@ -100,6 +100,32 @@ TEST_F(Import, AnIpuzIsImportedUnderItsOwnName) {
               (std::vector<std::string>{"Space between", "Went", "Writing tool", "Ten"}));
 }
 
+// The desktop knows a .puz by its signature too and sends one of any name
+// (a download saved without its extension): the game imports it. Other
+// files of such names, a puzzle file among them, open as before, and what is
+// not a regular file is never read to find out.
+TEST_F(Import, APuzOfAnyNameIsKnownByItsSignature) {
+    const QString fifo = env_.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const struct {
+        QString source;
+        bool imported;
+    } cases[] = {
+        {Source("download", importtest::Puz()), true},
+        {Source("Mews.crossword", importtest::Puz()), true},
+        {Source("notes.txt", "not a crossword at all"), false},
+        {Source("short", "AB"), false},
+        {Source("Mews.XWD", importtest::Puz()), false},
+        {fifo, false},
+        {env_.path("missing"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        EXPECT_EQ(IsImportedKind(c.source), c.imported);
+    }
+    EXPECT_EQ(ImportCrossword(cases[0].source, folder_).Path, folder_ + "/download.xwd");
+}
+
 // The converter's wrapped and locked test puzzles import with what it did listed.
 TEST_F(Import, ALockedOrWrappedPuzHasItsChangesListed) {
     const struct {
