@@ -249,6 +249,13 @@ void TXwdGameMainForm::Solve1Click() {
     OpenXwdDlg.setAcceptMode(QFileDialog::AcceptOpen);
     OpenXwdDlg.setFileMode(QFileDialog::ExistingFile);
     OpenXwdDlg.setDefaultSuffix(QStringLiteral("xwd"));
+    // Under "All files" a name is taken as it is: one without an extension
+    // (a crossword saved so) opens too.
+    connect(&OpenXwdDlg, &QFileDialog::filterSelected, &OpenXwdDlg,
+            [&OpenXwdDlg](const QString &f) {
+                OpenXwdDlg.setDefaultSuffix(
+                    f.endsWith(QLatin1String("(*)")) ? QString() : QStringLiteral("xwd"));
+            });
     FitSizeAndTypeColumns(OpenXwdDlg);
     if (OpenXwdDlg.exec() != QDialog::Accepted || OpenXwdDlg.selectedFiles().isEmpty())
         return;

@@ -13,6 +13,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameImport.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTimer>
@@ -264,6 +265,33 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     EXPECT_EQ(FilesIn(Puzzles()), (QStringList{kImportIndexName, "Mews.xwd"}));
+}
+
+// Under "All files (*)" a file without an extension is opened as named (a
+// .puz saved without its extension); the other filters still add ".xwd".
+TEST_F(ImportInGame, SolveDialogAllFilesOpensANameWithoutExtension) {
+    const QString source = Source("download", importtest::Puz());
+    Start();
+    QStringList suffixes;
+    AnyBoxes boxes;
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dlg, nullptr);
+        auto *types = dlg->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        for (const int row : {types->count() - 1, 0, types->count() - 1}) {
+            types->setCurrentIndex(row); // as the player picks it
+            emit types->activated(row);
+            emit types->textActivated(types->itemText(row));
+            suffixes << dlg->defaultSuffix();
+        }
+        Choose(dlg, source);
+        if (dlg->isVisible()) // "download.xwd" not found: no hanging dialog
+            dlg->reject();
+    });
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
+    EXPECT_EQ(suffixes, (QStringList{"", "xwd", ""}));
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, Puzzles() + "/download.xwd");
 }
 
 TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
