@@ -329,6 +329,7 @@ void TXwdGameMainForm::ShowImportChanges(const QString &source, const TImportRes
     QTimer::singleShot(0, this, [this, text] {
         QMessageBox box(QMessageBox::Information, ApplicationTitle, text, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ImportChangesBox"));
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     });
 }
@@ -483,6 +484,7 @@ TXwdGameMainForm::TChangedFileAnswer TXwdGameMainForm::AskAboutChangedFile(const
                         .arg(DisplayFileName(QDir::toNativeSeparators(path))),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ChangedFileBox"));
+    box.setTextFormat(Qt::PlainText);
     QPushButton *saveAnyway =
         box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
     saveAnyway->setObjectName(QStringLiteral("SaveAnywayBtn"));
