@@ -10,7 +10,6 @@
 #include "BookList.h"
 #include "FileNames.h"
 #include "PrintText.h"
-#include "PuzzleNames.h"
 #include "XwdColor.h"
 #include "XwdSettings.h"
 

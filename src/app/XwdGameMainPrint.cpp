@@ -1,4 +1,5 @@
 // The print commands of the main window.
+#include "FileNames.h"
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
 #include "XwdGameMiscUnit.h"
@@ -19,6 +20,7 @@ void TXwdGameMainForm::PrintBtnClick() {
                         .arg(QDir::toNativeSeparators(file)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PrintedToFileBox"));
+    box.setTextFormat(Qt::PlainText);
     FitTitle(box);
     box.exec();
 }

@@ -1,5 +1,6 @@
 // The main window's part in solving: the child windows of an opened puzzle
 // and the hint buttons.
+#include "FileNames.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
 #include "XwdGameGridUnit.h"

@@ -84,7 +84,13 @@ std::string FolderReason(const std::string &folder, int code) {
     case EACCES:
     case EPERM:
     case EROFS: return "the folder " + folder + " cannot be written (" + Reason(code) + ")";
-    case ENOENT: return "there is no folder " + folder;
+    case ENOENT: {
+        // A folder that is there but takes no new names (as /proc) says so too.
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return "the folder " + folder + " cannot be written (" + Reason(code) + ")";
+        return "there is no folder " + folder;
+    }
     case ENOTDIR: return folder + " is not a folder";
     default: return Reason(code);
     }
@@ -191,6 +197,10 @@ bool WriteFileChecked(const std::string &path, const std::string &bytes, std::st
     }
     if (exists && S_ISDIR(st.st_mode))
         return Fail(error, "it is a folder");
+    // A pipe, a device or a socket (or a link to one) is never replaced by a
+    // file: the rename would swap the node itself, /dev/null included.
+    if (exists && !S_ISREG(st.st_mode))
+        return Fail(error, NotRegular(st.st_mode));
 
     const std::string folder = FolderOf(target);
     std::string temp;

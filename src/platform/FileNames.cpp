@@ -1,6 +1,9 @@
 #include "FileNames.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -116,6 +119,17 @@ QString DisplayFileName(const QString &name) {
         if (IsEscape(name, i))
             shown[i] = QChar::ReplacementCharacter;
     return shown;
+}
+
+QString PuzzleTitle(const QString &path) {
+    const qsizetype sep =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QDir::separator()));
+    QString name = DisplayFileName(path.mid(sep + 1));
+    name.chop(std::min<qsizetype>(4, name.size()));
+    for (QChar &c : name)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return name;
 }
 
 TFileKind FileKindOf(const QString &path) {

@@ -24,6 +24,10 @@ QByteArray EncodeFileName(const QString &name);
 bool HoldsRawBytes(const QString &name);
 // The name for showing: every escaped byte as U+FFFD.
 QString DisplayFileName(const QString &name);
+// What the grid window's caption, the printout and the recent items call a
+// puzzle: the file name part of its path less its last four characters, "a"
+// to "z" upper-cased, as shown (DisplayFileName).
+QString PuzzleTitle(const QString &path);
 
 enum class TFileKind { Missing, RegularFile, Folder, Other };
 

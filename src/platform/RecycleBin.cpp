@@ -39,24 +39,23 @@ void EscapeInfoPath(const QString &trashed, const QByteArray &source) {
     QFile info(infoFile);
     if (!info.open(QIODevice::ReadOnly))
         return;
-    QList<QByteArray> lines = info.readAll().split('\n');
+    const QByteArray text = info.readAll();
     info.close();
-    bool changed = false;
-    for (QByteArray &line : lines) {
-        if (!line.startsWith("Path="))
-            continue;
-        const QByteArray value = line.mid(5);
-        const QByteArray escaped = TrashInfoPath(value);
-        const bool whole = QFile::encodeName(QDir::cleanPath(QFile::decodeName(value))) == source;
-        if (escaped != value && (whole || source.endsWith('/' + value))) {
-            line = "Path=" + escaped;
-            changed = true;
-        }
-        break;
-    }
+    // Qt writes "[Trash Info]", then Path=, then DeletionDate=: the value is
+    // everything between, so a line break in the name stays in it.
+    constexpr QByteArrayView kPath("\nPath="), kDate("\nDeletionDate=");
+    const qsizetype start = text.indexOf(kPath);
+    const qsizetype end = text.lastIndexOf(kDate);
+    if (start < 0 || end < start + kPath.size())
+        return;
+    const QByteArray value = text.mid(start + kPath.size(), end - start - kPath.size());
+    const QByteArray escaped = TrashInfoPath(value);
+    const bool whole = QFile::encodeName(QDir::cleanPath(QFile::decodeName(value))) == source;
+    if (escaped == value || !(whole || source.endsWith('/' + value)))
+        return;
+    const QByteArray out = text.left(start + kPath.size()) + escaped + text.mid(end);
     QString error;
-    if (changed)
-        ReplaceFile(QDir::cleanPath(infoFile), lines.join('\n'), error);
+    ReplaceFile(QDir::cleanPath(infoFile), out, error);
 }
 
 // Moves a file whose name Qt's file classes cannot take into the trash folder

@@ -1,5 +1,7 @@
 #include "SystemMetrics.h"
 
+#include "XwdColor.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -58,6 +60,13 @@ TSmallCaptionStyle *SmallCaptionStyle() {
         shared = style.release();
     }
     return shared;
+}
+
+void SetSilverFace(QWidget *widget) {
+    QPalette silver = widget->palette();
+    silver.setColor(QPalette::Window, ToQColor(clSilver));
+    widget->setPalette(silver);
+    widget->setAutoFillBackground(true);
 }
 
 namespace {

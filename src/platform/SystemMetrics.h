@@ -24,6 +24,10 @@ public:
 // The one shared instance (owned by the application).
 TSmallCaptionStyle *SmallCaptionStyle();
 
+// The face of the program's dialogs and small windows: a silver background,
+// painted by the widget itself.
+void SetSilverFace(QWidget *widget);
+
 // Physical memory in bytes (0 when unknown).
 quint64 PhysicalMemoryBytes();
 // Tests make PhysicalMemoryBytes give this figure (0: the machine's own again).

@@ -2,8 +2,6 @@
 
 #include "XwdNumbers.h"
 
-#include <QPalette>
-#include <QWidget>
 #include <array>
 #include <span>
 
@@ -106,13 +104,6 @@ std::optional<quint32> ParseDecimalColor(QStringView s) {
 }
 
 } // namespace
-
-void SetSilverFace(QWidget *widget) {
-    QPalette silver = widget->palette();
-    silver.setColor(QPalette::Window, ToQColor(clSilver));
-    widget->setPalette(silver);
-    widget->setAutoFillBackground(true);
-}
 
 QColor ToQColor(TColor c) {
     if (c == kNoneValue)

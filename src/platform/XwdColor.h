@@ -23,11 +23,6 @@ inline constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008
 QColor ToQColor(TColor c);
 TColor FromQColor(const QColor &c);
 
-class QWidget;
-// The face of the program's dialogs and small windows: a silver background,
-// painted by the widget itself.
-void SetSilverFace(QWidget *widget);
-
 // "clRed" for the 16 named colours, else "$" and eight upper-case hex digits.
 QString ColorToString(TColor c);
 // A colour name (the 16, and the system colour names "clWindow", "clBtnFace"

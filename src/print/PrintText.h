@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the printout that come from the puzzle (its title comes from
-// PuzzleTitle, PuzzleNames.h).
+// The texts of the printout that come from the puzzle (its title is the
+// platform's PuzzleTitle, as the grid window's caption).
 #include <QString>
 #include <string>
 

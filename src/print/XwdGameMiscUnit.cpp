@@ -1,6 +1,7 @@
 #include "XwdGameMiscUnit.h"
 
 #include "CodePage1252.h"
+#include "FileNames.h"
 #include "PuzzleRecord.h"
 #include "TCanvas.h"
 #include "XwdGameProcsUnit.h"

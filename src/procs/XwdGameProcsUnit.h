@@ -2,7 +2,6 @@
 // The module that owns the one puzzle record and does the puzzle file work,
 // the book unpacking and the shared helpers. One instance, XwdProcs, lives
 // from start to exit.
-#include "PuzzleNames.h"
 #include "PuzzleRecord.h"
 #include "XwdRules.h"
 #include "XwdSettings.h"

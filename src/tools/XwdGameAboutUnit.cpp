@@ -3,7 +3,6 @@
 #include "MachineStatus.h"
 #include "SystemMetrics.h"
 #include "UResources.h"
-#include "XwdColor.h"
 #include "XwdVersion.h"
 
 #include <QFrame>
@@ -52,15 +51,18 @@ void TXwdGameAboutForm::CreateControls() {
         l->adjustSize();
         return l;
     };
-    const auto picture = [this](const char *name, const QRect &place, const char *file) {
+    const auto picture = [this](const char *name, const QRect &place, const char *file,
+                                const QString &spoken) {
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
+        l->setAccessibleName(spoken);
         l->setGeometry(place);
         l->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(file))));
         return l;
     };
-    imgLogo = picture("imgLogo", {8, 12, 32, 32}, "abouticon");
-    Image2 = picture("Image2", {74, 12, 225, 65}, "aboutlogo");
+    imgLogo = picture("imgLogo", {8, 12, 32, 32}, "abouticon", QStringLiteral("Wordlatch icon"));
+    Image2 = picture("Image2", {74, 12, 225, 65}, "aboutlogo",
+                     QStringLiteral("Wordlatch Game Edition logo"));
     const QFont heading = PixelFont("Arial", 13, true);
     Label5 = label("Label5", 74, 62, QStringLiteral("G   A   M   E"), heading);
     Label6 = label("Label6", 173, 62, QStringLiteral("E   D   I   T   I   O   N"), heading);

@@ -57,7 +57,7 @@ TEST(ConvertCommand, RefusesWhatItDoesNotConvert) {
     const struct {
         std::vector<std::string> args;
         int rc;
-        const char *message;
+        std::string message;
     } cases[] = {
         {{}, 2, "usage: wordlatch-convert IN OUT [--force]"},
         {{(dir / "a.puz").string()}, 2, "usage:"},
@@ -68,7 +68,10 @@ TEST(ConvertCommand, RefusesWhatItDoesNotConvert) {
         {{(dir / "a.puz").string(), (dir / "b.txt").string()}, 2, "cannot convert"},
         {{(dir / "a.txt").string(), (dir / "b.xwd").string()}, 2, "cannot convert"},
         {{(dir / "missing.puz").string(), (dir / "b.xwd").string()}, 1, "cannot read"},
-        {{(dir / "a.puz").string(), (dir / "no/such/folder/b.xwd").string()}, 1, "cannot write"},
+        {{(dir / "a.puz").string(), (dir / "no/such/folder/b.xwd").string()},
+         1,
+         "there is no folder " + (dir / "no/such/folder").string()},
+        {{(dir / "a.puz").string(), "/proc/b.xwd"}, 1, "the folder /proc cannot be written"},
         {{(dir / "short.xwd").string(), (dir / "b.ipuz").string()},
          1,
          "the puzzle file has 100 bytes"},
@@ -144,6 +147,25 @@ TEST(ConvertCommand, InputsThatAreNotRegularFilesAreRefusedBeforeReading) {
         EXPECT_NE(r.err.find("cannot read " + input + ": " + message), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / name));
     }
+}
+
+TEST(ConvertCommand, AnOutputThatIsNotARegularFileIsNeverReplaced) {
+    TempFolder dir;
+    WriteFile(dir / "a.puz", kPuz);
+    ASSERT_EQ(::mkfifo((dir / "pipe.xwd").c_str(), 0600), 0);
+    fs::create_symlink("pipe.xwd", dir / "link.xwd");
+    for (const char *name : {"pipe.xwd", "link.xwd"}) {
+        const Outcome r = Convert({"--force", (dir / "a.puz").string(), (dir / name).string()});
+        EXPECT_EQ(r.rc, 1) << name;
+        EXPECT_NE(r.err.find("cannot write " + (dir / name).string() +
+                             ": it is a FIFO (named pipe), not a regular file"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out.find("wrote"), std::string::npos) << r.out;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.xwd"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.xwd"));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.puz", "link.xwd", "pipe.xwd"}));
 }
 
 // A tiny tmpfs mounted over a folder for the object's life; ok() tells

@@ -34,6 +34,12 @@ protected:
             auto *about = qobject_cast<TXwdGameAboutForm *>(w);
             ASSERT_NE(about, nullptr);
             shown << about->PhysMem->text() << about->FreeRes->text();
+            // A screen reader names each picture, not just "image".
+            for (const QLabel *l : about->findChildren<QLabel *>()) {
+                if (!l->pixmap().isNull()) {
+                    EXPECT_FALSE(l->accessibleName().isEmpty()) << l->objectName().toStdString();
+                }
+            }
             EXPECT_EQ(about->PhysMem->geometry().right() + 1, 325);
             EXPECT_EQ(about->FreeRes->geometry().right() + 1, 325);
             about->BitBtn1->click();

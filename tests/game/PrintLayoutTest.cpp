@@ -1,11 +1,11 @@
 // The printout's layout, drawn on a recording surface of a printer's page:
 // the figures of the page, the grid, the heading, the clue columns and
 // their wrapping, the pages.
+#include "FileNames.h"
 #include "PrintSupport.h"
 #include "PuzzleSource.h"
 #include "TCanvas.h"
 #include "XwdGameMiscUnit.h"
-#include "XwdGameProcsUnit.h"
 #include "XwdRules.h"
 
 #include <QRegularExpression>
