@@ -11,20 +11,22 @@
 #include "XwdGameProcsUnit.h"
 #include "XwdVersion.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace {
 
-// XWD_STARTUP_PROBE=1: print the milliseconds from entry until the main window
-// was first painted and the event queue ran dry, then quit (start-up benchmark).
-class TStartupProbe : public QObject {
+// Runs once the main window's first painting has been handed to the screen:
+// sets the program's icon (decoding its pictures would only hold the first
+// painting back) and, with XWD_STARTUP_PROBE=1, prints the CLOCK_MONOTONIC
+// time as "first-paint-ns N" and quits (the start-up benchmark; its launcher
+// starts the clock).
+class TAfterFirstPaint : public QObject {
 public:
-    TStartupProbe(QWidget *window, const QElapsedTimer &sinceEntry)
-        : window_(window), clock_(sinceEntry) {
+    TAfterFirstPaint(QWidget *window, bool probe) : window_(window), probe_(probe) {
         window->installEventFilter(this);
     }
 
@@ -33,9 +35,16 @@ protected:
         if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
             QTimer::singleShot(0, this, [this] {
-                std::printf("startup-ms %lld\n", static_cast<long long>(clock_.elapsed()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
+                if (probe_) {
+                    timespec t{};
+                    clock_gettime(CLOCK_MONOTONIC, &t);
+                    std::printf("first-paint-ns %lld\n",
+                                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+                    std::fflush(stdout);
+                }
+                QApplication::setWindowIcon(ProgramIcon());
+                if (probe_)
+                    QCoreApplication::quit();
             });
         }
         return false;
@@ -43,7 +52,7 @@ protected:
 
 private:
     QWidget *window_;
-    QElapsedTimer clock_;
+    bool probe_;
     bool painted_ = false;
 };
 
@@ -55,11 +64,8 @@ int main(int argc, char **argv) {
         std::printf("wordlatch5game " XWD_VERSION "\n");
         return 0;
     }
-    QElapsedTimer sinceEntry;
-    sinceEntry.start();
     TXwdGameApplication app(argc, argv);
     SetUpLookAndFonts();
-    QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("wordlatch5game"));
 
     // The main window and the long-lived modules, in the order they are created;
@@ -92,14 +98,13 @@ int main(int argc, char **argv) {
         args << DecodeFileName(argv[i]);
     mainForm->CommandLine = PrepareInstalledStart(args);
 
-    std::unique_ptr<TStartupProbe> probe;
-    if (qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1)
-        probe = std::make_unique<TStartupProbe>(mainForm.get(), sinceEntry);
+    auto afterFirstPaint = std::make_unique<TAfterFirstPaint>(
+        mainForm.get(), qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1);
 
     mainForm->show();
     const int code = QApplication::exec();
     // The windows go first: closing them may still reach the modules.
-    probe.reset();
+    afterFirstPaint.reset();
     ScoreForm = nullptr;
     scoreForm.reset();
     GameClockForm = nullptr;

@@ -1,5 +1,6 @@
 #include "XwdGameCommands.h"
 
+#include "LazyIcon.h"
 #include "XwdGameApplication.h"
 #include "XwdGameMainUnit.h"
 
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
@@ -228,8 +230,16 @@ private:
     bool mouseDown_ = false, keyDown_ = false;
 };
 
-QIcon Picture(const char *name) {
-    return name ? QIcon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))) : QIcon();
+// The table's pictures, one icon a picture however many rows show it
+// (made keeps them while the table is built), decoded when first drawn.
+QIcon Picture(const char *name, QHash<QLatin1String, QIcon> &made) {
+    if (!name)
+        return QIcon();
+    const QLatin1String key(name);
+    auto it = made.find(key);
+    if (it == made.end())
+        it = made.insert(key, LazyIcon(QStringLiteral(":/pictures/%1.png").arg(key)));
+    return *it;
 }
 
 } // namespace
@@ -259,6 +269,7 @@ void TXwdGameMainForm::CreateCommands() {
     ToolBar1->setLineWidth(1);
     ToolBar1->setFixedHeight(kToolBarHeight);
 
+    QHash<QLatin1String, QIcon> pictures;
     QMenu *menu = nullptr;
     for (const TXwdCommand &row : kCommands) {
         const QString name = QLatin1String(row.Name);
@@ -275,7 +286,7 @@ void TXwdGameMainForm::CreateCommands() {
                     a->setObjectName(name);
                     if (row.Shortcut)
                         a->setShortcut(QKeySequence(row.Shortcut));
-                    a->setIcon(Picture(row.Picture));
+                    a->setIcon(Picture(row.Picture, pictures));
                     a->setVisible(row.Shown);
                     a->setEnabled(row.Enabled);
                     ConnectCommand(a, row);
@@ -285,7 +296,7 @@ void TXwdGameMainForm::CreateCommands() {
                     b->setObjectName(name);
                     b->setAutoRaise(true);
                     b->setFocusPolicy(Qt::NoFocus);
-                    b->setIcon(Picture(row.Picture));
+                    b->setIcon(Picture(row.Picture, pictures));
                     b->setIconSize(kButtonPictureSize);
                     b->setGeometry(QRect(QPoint(row.Left, kButtonTop), kButtonSize));
                     b->setProperty(kHintProperty, text);

@@ -1,7 +1,9 @@
 #include "XwdGameMainUnit.h"
 
+#include "EmbeddedPicture.h"
 #include "FileNames.h"
 #include "InstallLayout.h"
+#include "LazyIcon.h"
 #include "ScreenCursors.h"
 #include "TzLabel.h"
 #include "XwdErrors.h"
@@ -33,6 +35,8 @@
 #include <QVBoxLayout>
 
 TXwdGameMainForm *XwdGameMainForm = nullptr;
+
+extern const TEmbeddedPicture kLogoPicture; // made from resources/pictures/logo.png
 
 namespace {
 
@@ -80,9 +84,9 @@ TXwdGameMainForm::TXwdGameMainForm(QWidget *parent) : QMainWindow(parent) {
     XwdGameMainForm = this;
     setObjectName(QStringLiteral("XwdGameMainForm"));
     setWindowTitle(QStringLiteral("Wordlatch 5 Game Edition"));
-    ImageList1 = {QIcon(QStringLiteral(":/pictures/recent.png")),
-                  QIcon(QStringLiteral(":/pictures/mouse1.png")),
-                  QIcon(QStringLiteral(":/pictures/mouse2.png"))};
+    ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
     CreateClientArea();
     ClueNumbers1->setCheckable(true);
     resize(kDesignedWindowSize);
@@ -139,7 +143,7 @@ void TXwdGameMainForm::CreateClientArea() {
     LogoImage = new QLabel(LogoPanel);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
     LogoImage->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition logo"));
-    const QPixmap logo(QStringLiteral(":/pictures/logo.png"));
+    const QPixmap logo = QPixmap::fromImage(kLogoPicture.Image());
     LogoImage->setPixmap(logo);
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
     LogoImage->setGeometry(QRect(QPoint(0, 0), logoSize));
@@ -172,8 +176,10 @@ void TXwdGameMainForm::closeEvent(QCloseEvent *event) {
 }
 
 void TXwdGameMainForm::FormCreate() {
-    SetScreenCursor(kPencilCursor, CursorFromResource(QStringLiteral(":/pictures/pencil.png")));
-    SetScreenCursor(kHandCursor, CursorFromResource(QStringLiteral(":/pictures/handpnt.png")));
+    SetScreenCursor(kPencilCursor,
+                    [] { return CursorFromResource(QStringLiteral(":/pictures/pencil.png")); });
+    SetScreenCursor(kHandCursor,
+                    [] { return CursorFromResource(QStringLiteral(":/pictures/handpnt.png")); });
 }
 
 void TXwdGameMainForm::FormShow() {
@@ -323,6 +329,7 @@ void TXwdGameMainForm::ShowImportChanges(const QString &source, const TImportRes
     QTimer::singleShot(0, this, [this, text] {
         QMessageBox box(QMessageBox::Information, ApplicationTitle, text, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ImportChangesBox"));
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     });
 }
@@ -477,6 +484,7 @@ TXwdGameMainForm::TChangedFileAnswer TXwdGameMainForm::AskAboutChangedFile(const
                         .arg(DisplayFileName(QDir::toNativeSeparators(path))),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ChangedFileBox"));
+    box.setTextFormat(Qt::PlainText);
     QPushButton *saveAnyway =
         box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
     saveAnyway->setObjectName(QStringLiteral("SaveAnywayBtn"));

@@ -1,5 +1,6 @@
 #include "ScoreUnit.h"
 
+#include "EmbeddedPicture.h"
 #include "SFXUnit.h"
 #include "SystemMetrics.h"
 #include "XwdGameGridUnit.h"
@@ -13,6 +14,8 @@
 #include <QShowEvent>
 
 TScoreForm *ScoreForm = nullptr;
+
+extern const TEmbeddedPicture kScoreCardPicture; // made from resources/pictures/scorecard.png
 
 namespace {
 
@@ -61,7 +64,7 @@ TScoreForm::TScoreForm(QWidget *parent)
     Image1->setAccessibleName(QStringLiteral("Score card"));
     Image1->setGeometry(208, 12, 113, 130);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/scorecard.png")));
+    Image1->setPixmap(QPixmap::fromImage(kScoreCardPicture.Image()));
 
     const auto label = [this](const char *name, const QRect &place, const QString &text,
                               int pixels) {

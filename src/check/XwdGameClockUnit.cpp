@@ -1,5 +1,7 @@
 #include "XwdGameClockUnit.h"
 
+#include "EmbeddedPicture.h"
+#include "LazyIcon.h"
 #include "SystemMetrics.h"
 #include "XwdTime.h"
 
@@ -11,6 +13,8 @@
 #include <QToolButton>
 
 TGameClockForm *GameClockForm = nullptr;
+
+extern const TEmbeddedPicture kClockFacePicture; // made from resources/pictures/clockface.png
 
 namespace {
 
@@ -60,7 +64,7 @@ TGameClockForm::TGameClockForm(QWidget *parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/clockface.png")));
+    Image1->setPixmap(QPixmap::fromImage(kClockFacePicture.Image()));
     Image1->setGeometry(rect());
 
     TimeLbl = new QLabel(QStringLiteral("0:00:00"), this);
@@ -80,7 +84,7 @@ TGameClockForm::TGameClockForm(QWidget *parent)
     PauseBtn->setGeometry(1, 3, 20, 20);
     PauseBtn->setAutoRaise(true);
     PauseBtn->setFocusPolicy(Qt::NoFocus);
-    PauseBtn->setIcon(QIcon(QStringLiteral(":/pictures/pause.png")));
+    PauseBtn->setIcon(LazyIcon(QStringLiteral(":/pictures/pause.png")));
     PauseBtn->setIconSize(QSize(16, 16));
     PauseBtn->setShortcut(QKeySequence(kPauseClockKey));
     SetPauseHint(PauseBtn, kPauseHint);

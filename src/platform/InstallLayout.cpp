@@ -1,5 +1,7 @@
 #include "InstallLayout.h"
 
+#include "LazyIcon.h"
+
 #include "XwdSettingNames.h"
 
 #include <QCoreApplication>
@@ -77,12 +79,13 @@ QStringList PrepareInstalledStart(const QStringList &args) {
 }
 
 QIcon ProgramIcon() {
-    QIcon bundled;
     // Window managers and task bars show a window's icon at 64 pixels or
     // less; the large sizes would only be decoded at start for nothing.
-    for (int size : {16, 22, 24, 32, 48, 64})
-        bundled.addFile(QStringLiteral(":/icons/wordlatch5game-%1.png").arg(size),
-                        QSize(size, size));
+    const QList<int> sizes = {16, 22, 24, 32, 48, 64};
+    QList<QString> paths;
+    for (int size : sizes)
+        paths.append(QStringLiteral(":/icons/wordlatch5game-%1.png").arg(size));
+    const QIcon bundled = LazyIcon(paths, sizes);
     // The bundled copy is the very icon the desktop shows for the program; a
     // theme lookup would only find it again, at the cost of scanning every
     // icon theme folder at start (a fifth of the start-up's work).

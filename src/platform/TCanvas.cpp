@@ -77,7 +77,8 @@ void TCanvas::applyFont() const {
                 current_ = &e;
         if (!current_) {
             QFont f = Font.ToQFont(Device());
-            TFontEntry entry{Font, f, QFontMetrics(f, Device()), 0, 0, {}};
+            TFontEntry entry{Font, f, QFontMetrics(f, Device()), 0, 0, {}, {}};
+            entry.CharWidth.fill(-1);
             entry.Ascent = entry.Metrics.ascent();
             entry.Height = entry.Metrics.height();
             if (fonts_.size() < kFonts) {
@@ -197,6 +198,12 @@ void TCanvas::Polygon(const std::vector<QPoint> &points) {
 
 QSize TCanvas::TextExtent(const QString &text) const {
     applyFont();
+    if (text.size() == 1 && text[0].unicode() < current_->CharWidth.size()) {
+        int &w = current_->CharWidth[text[0].unicode()];
+        if (w < 0)
+            w = metrics_->horizontalAdvance(text[0]);
+        return QSize(w, current_->Height);
+    }
     return QSize(Advance(*metrics_, text), metrics_->height());
 }
 

@@ -31,6 +31,7 @@
 #include <QRegion>
 #include <QStaticText>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -206,6 +207,9 @@ private:
         QFontMetrics Metrics;
         int Ascent = 0, Height = 0;
         QHash<QString, QStaticText> Laid; // short texts laid out once
+        // Advances of the first 256 characters, measured when first asked for
+        // (-1 until then): wrapping and centring measure single characters often.
+        std::array<int, 256> CharWidth;
     };
     mutable std::vector<TFontEntry> fonts_;
     mutable TFontEntry *current_ = nullptr;

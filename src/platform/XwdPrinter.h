@@ -8,46 +8,13 @@
 // The printer object is created on first use (printing is not loaded at
 // start-up) and keeps the Printer Setup choice until the program ends.
 // Failures throw EXwdError carrying the platform's message.
+#include "PrintJob.h"
+
 #include <QString>
 #include <memory>
 
 class QPrinter;
 class QWidget;
-class TCanvas;
-
-class TPrintJob {
-public:
-    ~TPrintJob(); // a job that was not ended is abandoned; it leaves no PDF file
-    TPrintJob(const TPrintJob &) = delete;
-    TPrintJob &operator=(const TPrintJob &) = delete;
-
-    TCanvas &Canvas() { return *canvas_; }
-    // The printable area in device units and the horizontal resolution.
-    int PageWidth() const;
-    int PageHeight() const;
-    int DpiX() const;
-    void NewPage(); // throws EXwdError
-    // Ends the job: writes the PDF file whole (or nothing of it), or hands
-    // the job to the spooler. Throws EXwdError naming the PDF file with the
-    // system's reason, or with the spooler's message when it refused the job.
-    void End();
-    // The PDF file the job writes, empty when it goes to a printer. Its name
-    // may move on to the next free one when a file of the name appeared
-    // while the job ran.
-    QString OutputFile() const { return file_; }
-
-private:
-    friend std::unique_ptr<TPrintJob> BeginPrintJob(QPrinter &, const QString &, const QString &);
-    TPrintJob() = default;
-    void Abandon();
-    void WritePdfFile();
-    QPrinter *printer_ = nullptr;
-    std::unique_ptr<TCanvas> canvas_;
-    QString file_;
-    int pdf_ = -1; // the PDF document in memory, while the job writes a PDF file
-    bool native_ = false;
-    bool ended_ = false;
-};
 
 // Begins a job named docName on the program's printer. Throws EXwdError.
 std::unique_ptr<TPrintJob> BeginPrintJob(const QString &docName);
@@ -71,5 +38,6 @@ void ReleaseProgramPrinter();
 // True once a printer object exists in this process.
 bool ProgramPrinterCreated();
 
-// path when no file is there, else the first free "name (2).ext", "name (3).ext" ...
-QString UniqueFilePath(const QString &path);
+// True once the print module is loaded (the first Print, Printer Setup or
+// use of the program's printer loads it).
+bool PrintModuleLoaded();

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -21,19 +22,40 @@ namespace {
 // Moves the tail of line, one character at a time from its end, to the front
 // of rest, until the moved part starts with a space and the line left is
 // narrower than limit, or no space is left in the line. Only a moved space
-// can end the moving early, so only the cuts before spaces are measured; a
-// line without a space loses just its last character.
+// can end the moving early, so the cut is before the last space whose line
+// is narrower than limit (the first space when none is), or, in a line
+// without a space, before its last character. A longer line is never
+// narrower, so the cut is found from an estimate (the characters' own
+// widths added up) with the line measured only at the cuts around it.
 void WrapTail(const TCanvas &canvas, QString &line, QString &rest, int limit) {
-    qsizetype cut = line.lastIndexOf(QLatin1Char(' '));
-    if (cut < 0) {
+    std::vector<qsizetype> spaces;
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i] == QLatin1Char(' '))
+            spaces.push_back(i);
+    qsizetype cut;
+    if (spaces.empty()) {
         cut = line.size() - 1;
     } else {
-        while (cut > 0 && canvas.TextWidth(line.left(cut)) >= limit) {
-            const qsizetype before = line.lastIndexOf(QLatin1Char(' '), cut - 1);
-            if (before < 0)
-                break;
-            cut = before;
+        const auto fits = [&](size_t k) {
+            return spaces[k] == 0 || canvas.TextWidth(line.left(spaces[k])) < limit;
+        };
+        size_t k = 0;
+        int estimate = 0;
+        qsizetype from = 0;
+        for (size_t j = 0; j < spaces.size(); ++j) {
+            for (; from < spaces[j]; ++from)
+                estimate += canvas.TextWidth(QString(line[from]));
+            if (estimate < limit)
+                k = j;
         }
+        if (fits(k)) {
+            while (k + 1 < spaces.size() && fits(k + 1))
+                ++k;
+        } else {
+            while (k > 0 && !fits(k))
+                --k;
+        }
+        cut = spaces[k];
     }
     rest = line.mid(cut) + rest;
     line.truncate(cut);
@@ -180,7 +202,9 @@ TXwdGameClueForm::TXwdGameClueForm(QWidget *parent)
     list->setObjectName(QStringLiteral("ClueList"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(false);
-    list->setResizeMode(QListView::Adjust);
+    // A new width lays the entries out again at once (ClueListViewportResize);
+    // a new height needs no layout.
+    list->setResizeMode(QListView::Fixed);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new TClueItemDelegate(this));
     list->setMinimumSize(0, 0);
@@ -218,7 +242,11 @@ void TXwdGameClueForm::FormShow() {
     BuildClueList();
 }
 
-void TXwdGameClueForm::FormResize() { BuildClueList(); }
+void TXwdGameClueForm::FormResize() {
+    // The entries stay; a new width wraps them again (ClueListViewportResize).
+    ClueListViewportResize();
+    SelectEntry(-1);
+}
 
 void TXwdGameClueForm::FormDeactivate() {
     if (frame_)
@@ -304,6 +332,16 @@ QString TXwdGameClueForm::EntryText(int row) const {
 
 void TXwdGameClueForm::LayOutEntries() {
     layoutWidth_ = WrapWidth();
+    // Entries of at least a line each that overflow the list bring the
+    // scroll bar, and with it a narrower W: they are wrapped at that W
+    // straight away rather than twice.
+    const QScrollBar *bar = ClueList->verticalScrollBar();
+    if (!bar->isVisible() && ClueList->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
+        measureCanvas_->Font = ListFont;
+        const int h = measureCanvas_->TextHeight(QStringLiteral("H"));
+        if (qint64(ClueList->count()) * h > ClueList->viewport()->height())
+            layoutWidth_ -= VerticalScrollBarWidth();
+    }
     ForgetWraps();
     ClueList->doItemsLayout();
     ClueList->viewport()->update();

@@ -103,7 +103,8 @@ TXwdGameGridForm *TXwdGameGridForm::Create(QMdiArea *area, ISolvingHost *host) {
     return form;
 }
 
-TXwdGameGridForm::TXwdGameGridForm(QWidget *parent) : QWidget(parent) {
+TXwdGameGridForm::TXwdGameGridForm(QWidget *parent)
+    : QWidget(parent), pictures_(std::make_unique<TGridPictureCache>()) {
     // The canvas is the double buffer; Qt's own background is never painted,
     // the canvas covers the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -139,12 +140,14 @@ void TXwdGameGridForm::showEvent(QShowEvent *event) {
 }
 
 void TXwdGameGridForm::resizeEvent(QResizeEvent *) {
-    EnsureCanvas();
+    // The canvas follows at the next drawing: the sizes a window passes
+    // through while it is placed are never drawn.
     if (shown_)
         FormResize();
 }
 
 void TXwdGameGridForm::paintEvent(QPaintEvent *event) {
+    EnsureCanvas(true);
     QPainter p(this);
     p.drawImage(event->rect(), canvas_,
                 QRectF(event->rect().topLeft() * canvas_.devicePixelRatio(),
@@ -212,15 +215,16 @@ void TXwdGameGridForm::SelectWord(xwd::Square square, xwd::Direction dir) {
     AnnounceGridSelection(this);
 }
 
-void TXwdGameGridForm::EnsureCanvas() {
+void TXwdGameGridForm::EnsureCanvas(bool keep) {
     const qreal dpr = devicePixelRatioF();
-    const QSize want = size() * dpr;
+    const QSize want = (size() * dpr).expandedTo(QSize(1, 1));
     if (canvas_.size() == want && canvas_.devicePixelRatio() == dpr)
         return;
-    QImage next(want.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // Without keep the caller draws the whole canvas at once.
+    QImage next(want, QImage::Format_RGB32);
     next.setDevicePixelRatio(dpr);
-    next.fill(Qt::white);
-    if (!canvas_.isNull()) {
+    if (keep) {
+        next.fill(Qt::white);
         QPainter p(&next);
         p.drawImage(0, 0, canvas_);
     }
@@ -296,7 +300,6 @@ void TXwdGameGridForm::FormResize() {
         const QSize outer = GridWindowSize(GridN(), SquareSize, SmallCaptionHeight());
         frame_->resize(outer);
     }
-    EnsureCanvas();
     Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
                                ScreenUnitNow());
     Repaint();
@@ -310,7 +313,7 @@ void TXwdGameGridForm::FormDeactivate() {
 // --- drawing -----------------------------------------------------------------
 
 void TXwdGameGridForm::Repaint() {
-    EnsureCanvas();
+    EnsureCanvas(false);
     FormPaint();
 }
 
@@ -326,7 +329,7 @@ void TXwdGameGridForm::FormPaint() {
         canvas.FillRect(TRect{side, 0, std::max(width(), side), std::max(height(), side)});
         canvas.FillRect(TRect{0, side, side, std::max(height(), side)});
         if (XwdProcs)
-            DrawGridSquares(canvas, Rec(), s, Look());
+            pictures_->DrawSquares(canvas, Rec(), s, Look());
         if (CurrentDirection != 0)
             PaintWordOn(canvas, CurrentX(), CurrentY(), clYellow);
     }
@@ -343,6 +346,7 @@ void TXwdGameGridForm::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color
 
 void TXwdGameGridForm::PaintSquare(int X, int Y, TColor Color) {
     {
+        EnsureCanvas(true);
         TCanvas canvas(&canvas_);
         PaintSquareOn(canvas, X, Y, Color);
     }
@@ -361,6 +365,7 @@ int TXwdGameGridForm::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
 void TXwdGameGridForm::PaintWord(int X, int Y, TColor Color) {
     int count;
     {
+        EnsureCanvas(true);
         TCanvas canvas(&canvas_);
         count = PaintWordOn(canvas, X, Y, Color);
     }
@@ -586,6 +591,7 @@ TGridLook TXwdGameGridForm::Look() const {
 void TXwdGameGridForm::ShowAnswers() {
     Cheated = true;
     if (XwdProcs) {
+        EnsureCanvas(true);
         TCanvas canvas(&canvas_);
         DrawGridAnswers(canvas, Rec(), SquareSize, Look());
     }
@@ -600,6 +606,7 @@ void TXwdGameGridForm::CelebrateSolution() {
         if (n < 1)
             break;
         {
+            EnsureCanvas(true);
             TCanvas canvas(&canvas_);
             DrawCelebrationFrame(canvas, Rec(), SquareSize, Font, rng);
         }
@@ -620,6 +627,7 @@ void TXwdGameGridForm::MarkErrors() {
     if (!self || !XwdProcs)
         return;
     {
+        EnsureCanvas(true);
         TCanvas canvas(&canvas_);
         DrawErrorCrosses(canvas, Rec(), SquareSize);
     }

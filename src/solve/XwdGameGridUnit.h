@@ -14,10 +14,12 @@
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QMdiArea;
 class QShortcut;
 struct TGridLook;
+class TGridPictureCache;
 
 // Side of one grid square in pixels, at least 1; set by the grid window's
 // placing and resizing and by the preset arrangements.
@@ -138,7 +140,9 @@ private:
     int CurrentX() const { return currentPoint_.x(); }
     int CurrentY() const { return currentPoint_.y(); }
     void SetCurrentPoint(int X, int Y);
-    void EnsureCanvas();
+    // Makes the canvas the window's size; keep copies what it showed (else
+    // the caller draws all of it).
+    void EnsureCanvas(bool keep);
     TGridLook Look() const;
     void PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color);
     int PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color); // returns the squares drawn
@@ -153,5 +157,6 @@ private:
     TXwdChildWindow *frame_ = nullptr;
     QPointer<QShortcut> enterKey_; // lives in the child area, goes with the window
     QImage canvas_;
+    std::unique_ptr<TGridPictureCache> pictures_;
     bool shown_ = false;
 };

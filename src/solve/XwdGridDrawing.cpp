@@ -2,6 +2,7 @@
 
 #include "CodePage1252.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 
@@ -63,7 +64,9 @@ void DrawGridSquare(TCanvas &canvas, const PuzzleRecord &rec, int squareSize, co
     if (x < 1 || y < 1 || x > n || y > n)
         return;
     std::uint8_t ch;
-    if (letters == TGridLetters::Entries) {
+    if (letters == TGridLetters::None) {
+        ch = 0;
+    } else if (letters == TGridLetters::Entries) {
         ch = rec.Entry(x, y);
     } else {
         ch = rec.Sol(x, y);
@@ -161,4 +164,177 @@ void DrawErrorCrosses(TCanvas &canvas, const PuzzleRecord &rec, int squareSize) 
             canvas.MoveTo(R - kCrossInsetBottomRight, T + kCrossInsetTopLeft);
             canvas.LineTo(L + kCrossInsetTopLeft, B - kCrossInsetBottomRight);
         }
+}
+
+// --- the cached picture ----------------------------------------------------------
+
+void TGridPictureCache::Clear() {
+    static_ = QImage();
+    staticBlocks_.clear();
+    glyphFont_.reset();
+    for (auto &g : glyphs_)
+        g.reset();
+}
+
+bool TGridPictureCache::StaticFits(const PuzzleRecord &rec, int squareSize, const TGridLook &look,
+                                   const QPaintDevice *device) const {
+    const int n = rec.Size();
+    if (static_.isNull() || staticSize_ != squareSize || staticN_ != n || !(staticLook_ == look) ||
+        static_.logicalDpiY() != device->logicalDpiY())
+        return false;
+    size_t i = 0;
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x)
+            if (staticBlocks_[i++] != xwd::IsBlock(rec, x, y))
+                return false;
+    return true;
+}
+
+void TGridPictureCache::BuildStatic(const PuzzleRecord &rec, int squareSize, const TGridLook &look,
+                                    const QPaintDevice *device) {
+    const int n = rec.Size();
+    const int side = n * squareSize + 1;
+    static_ = QImage(side, side, QImage::Format_RGB32);
+    static_.setDotsPerMeterX(int(device->logicalDpiX() / 0.0254 + 0.5));
+    static_.setDotsPerMeterY(int(device->logicalDpiY() / 0.0254 + 0.5));
+    if (look.Numbers) {
+        // The numbers, drawn square by square as DrawGridSquares does: a
+        // number reaching past its square is covered by the squares after it.
+        TCanvas canvas(&static_);
+        DrawGridSquares(canvas, rec, squareSize, look, TGridLetters::None);
+    } else {
+        // DrawGridSquares without letters, in one fill and one a letter
+        // square: every square's outline is in Filled, so every grid line is
+        // Filled whichever square drew it last, and so is a block's inside.
+        QPainter p(&static_);
+        const int s = squareSize;
+        p.fillRect(QRect(0, 0, side, side), ToQColor(look.Filled));
+        const QColor blank = ToQColor(look.Blank);
+        if (s > 1)
+            for (int y = 1; y <= n; ++y)
+                for (int x = 1; x <= n; ++x)
+                    if (!xwd::IsBlock(rec, x, y))
+                        p.fillRect(QRect((x - 1) * s + 1, (y - 1) * s + 1, s - 1, s - 1), blank);
+    }
+    staticSize_ = squareSize;
+    staticN_ = n;
+    staticLook_ = look;
+    staticBlocks_.assign(size_t(n) * size_t(n), false);
+    size_t i = 0;
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x)
+            staticBlocks_[i++] = xwd::IsBlock(rec, x, y);
+    ++staticBuilds_;
+}
+
+const TGridPictureCache::TGlyph &TGridPictureCache::Glyph(std::uint8_t ch, const TFont &font,
+                                                          const QPaintDevice *device) {
+    if (!glyphFont_ || !(*glyphFont_ == font) || glyphDpi_ != device->logicalDpiY()) {
+        for (auto &g : glyphs_)
+            g.reset();
+        glyphFont_ = font;
+        glyphDpi_ = device->logicalDpiY();
+    }
+    std::optional<TGlyph> &slot = glyphs_[ch];
+    if (slot)
+        return *slot;
+    TGlyph g;
+    const QString &text = GridCharText(ch);
+    // The letter drawn as the squares draw it, on a clear picture with room
+    // all round for ink outside its cell.
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDotsPerMeterX(int(device->logicalDpiX() / 0.0254 + 0.5));
+    probe.setDotsPerMeterY(int(device->logicalDpiY() / 0.0254 + 0.5));
+    {
+        TCanvas measure(&probe);
+        measure.Font = font;
+        g.Extent = measure.TextExtent(text);
+    }
+    const int margin = std::max(g.Extent.height(), 4);
+    QImage ink(g.Extent.width() + 2 * margin, g.Extent.height() + 2 * margin,
+               QImage::Format_ARGB32_Premultiplied);
+    ink.setDotsPerMeterX(probe.dotsPerMeterX());
+    ink.setDotsPerMeterY(probe.dotsPerMeterY());
+    ink.fill(Qt::transparent);
+    {
+        TCanvas canvas(&ink);
+        canvas.Font = font;
+        canvas.BkMode = TRANSPARENT;
+        canvas.TextOut(margin, margin, text);
+    }
+    // The inked pixels' bounds; any pixel partly covered makes the kept
+    // letter unusable (it would blend where the text blends differently).
+    int left = ink.width(), top = ink.height(), right = -1, bottom = -1;
+    bool opaque = true;
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x) {
+            const int a = qAlpha(row[x]);
+            if (a == 0)
+                continue;
+            opaque = opaque && a == 255;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    // Ink touching the picture's edge may have been cut off.
+    const bool cut = right >= 0 && (left == 0 || top == 0 || right == ink.width() - 1 ||
+                                    bottom == ink.height() - 1);
+    g.Usable = opaque && !cut;
+    if (right >= 0) {
+        g.Ink = ink.copy(left, top, right - left + 1, bottom - top + 1);
+        g.Offset = QPoint(left - margin, top - margin);
+    }
+    slot = std::move(g);
+    return *slot;
+}
+
+void TGridPictureCache::DrawSquares(TCanvas &canvas, const PuzzleRecord &rec, int squareSize,
+                                    const TGridLook &look) {
+    QPainter *p = canvas.Painter();
+    const QPaintDevice *device = canvas.Device();
+    const int n = rec.Size();
+    const int s = squareSize;
+    const bool plain = canvas.IsActive() && device && device->devicePixelRatioF() == 1.0 &&
+                       p->worldTransform().isIdentity() && !p->hasClipping() &&
+                       p->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       p->opacity() == 1.0;
+    if (!plain || n < 1 || s < 1) {
+        DrawGridSquares(canvas, rec, s, look);
+        return;
+    }
+    // Every letter has to fit its square inside the outline, else a later
+    // square would cover part of it and the letters could not go on last.
+    struct TPlaced {
+        const TGlyph *Glyph;
+        QPoint At;
+    };
+    std::vector<TPlaced> placed;
+    placed.reserve(size_t(n) * size_t(n));
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x) {
+            const std::uint8_t ch = rec.Entry(x, y);
+            if (ch == 0 || ch == BlockChar)
+                continue;
+            const TGlyph &g = Glyph(ch, look.Font, device);
+            if (g.Ink.isNull())
+                continue;
+            const int X = (x - 1) * s, Y = (y - 1) * s;
+            const QPoint at(X + (s - g.Extent.width()) / 2 + g.Offset.x(),
+                            Y + (s - g.Extent.height()) / 2 + g.Offset.y());
+            const bool inside = at.x() > X && at.y() > Y && at.x() + g.Ink.width() <= X + s &&
+                                at.y() + g.Ink.height() <= Y + s;
+            if (!g.Usable || !inside) {
+                DrawGridSquares(canvas, rec, s, look);
+                return;
+            }
+            placed.push_back({&g, at});
+        }
+    if (!StaticFits(rec, s, look, device))
+        BuildStatic(rec, s, look, device);
+    p->drawImage(0, 0, static_);
+    for (const TPlaced &l : placed)
+        p->drawImage(l.At, l.Glyph->Ink);
 }

@@ -12,9 +12,14 @@
 #include "XwdColor.h"
 #include "XwdRules.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <vector>
 
 // How the grid looks: the colour of blocks and lines, of letter squares, and
 // the letters' font with its colour; with Numbers, the word-start squares
@@ -25,6 +30,9 @@ struct TGridLook {
     TColor Blank = clWhite;
     TFont Font;
     const xwd::SquareNumberTable *Numbers = nullptr;
+    // Every field changes the picture: the grid window's caches are kept per
+    // look (the numbers follow from the blocks, which the caches also keep).
+    bool operator==(const TGridLook &) const = default;
 };
 
 // Squares below this side get no numbers: the digits would not be readable.
@@ -41,7 +49,7 @@ void DrawSquareNumber(TCanvas &canvas, const TFont &letters, int squareSize, int
 
 // Which letters a square shows: the player's entries, or the solution with
 // "?" for a square whose solution is a space.
-enum class TGridLetters { Entries, Answers };
+enum class TGridLetters { Entries, Answers, None };
 
 // The one-character text of a code-page byte, made once (drawing allocates nothing).
 const QString &GridCharText(std::uint8_t b);
@@ -67,3 +75,47 @@ void DrawCelebrationFrame(TCanvas &canvas, const PuzzleRecord &rec, int squareSi
                           const TFont &font, std::mt19937 &rng);
 // A red cross of width 2 over every open square whose entry is wrong.
 void DrawErrorCrosses(TCanvas &canvas, const PuzzleRecord &rec, int squareSize);
+
+// The full picture of DrawGridSquares (the player's entries) drawn from
+// caches: the squares without their letters (blocks, outlines, letter
+// squares in Blank) kept as one picture per square size, look and block
+// pattern, and each letter kept as the pixels it inks, per font, colour and
+// character. The result is DrawGridSquares' picture pixel for pixel; where a
+// kept letter could not reproduce it (ink reaching the square's outline,
+// smoothed edges, a scaled or transformed canvas) the squares are drawn
+// directly. Without numbers the squares picture is drawn here in a few
+// fills, not by DrawGridSquare: any other mark DrawGridSquare puts in a
+// square has to be drawn here too, and whatever it depends on has to be part
+// of the look or of the kept pattern.
+class TGridPictureCache {
+public:
+    void DrawSquares(TCanvas &canvas, const PuzzleRecord &rec, int squareSize,
+                     const TGridLook &look);
+    // Forgets every kept picture (the next drawing makes them again).
+    void Clear();
+    // The number of times the squares picture was made (for the tests).
+    int StaticBuilds() const { return staticBuilds_; }
+
+private:
+    struct TGlyph {
+        QImage Ink;          // the inked pixels, premultiplied, fully opaque or clear
+        QPoint Offset;       // of Ink from the text cell's top-left corner
+        QSize Extent;        // the text cell, as TCanvas::TextExtent
+        bool Usable = false; // every inked pixel fully opaque
+    };
+    bool StaticFits(const PuzzleRecord &rec, int squareSize, const TGridLook &look,
+                    const QPaintDevice *device) const;
+    void BuildStatic(const PuzzleRecord &rec, int squareSize, const TGridLook &look,
+                     const QPaintDevice *device);
+    const TGlyph &Glyph(std::uint8_t ch, const TFont &font, const QPaintDevice *device);
+
+    QImage static_;
+    int staticSize_ = 0;
+    int staticN_ = 0;
+    TGridLook staticLook_;
+    std::vector<bool> staticBlocks_;
+    int staticBuilds_ = 0;
+    std::optional<TFont> glyphFont_; // the face and colour the glyphs were made for
+    int glyphDpi_ = 0;
+    std::array<std::optional<TGlyph>, 256> glyphs_;
+};

@@ -172,7 +172,11 @@ inline PuzContent PuzOf(const TestContent &c, const std::string &version = "1.3"
             if (q.size() > 1) {
                 rebus.push_back(q);
                 key = rebus.size();
-                table += (key - 1 < 10 ? " " : "") + std::to_string(key - 1) + ":" + q + ";";
+                // Appended piece by piece: "literal" + std::string is a false
+                // -Wrestrict alarm of GCC 12 under _FORTIFY_SOURCE.
+                if (key - 1 < 10)
+                    table += ' ';
+                table += std::to_string(key - 1) + ":" + q + ";";
             }
             rebusGrid += static_cast<char>(key);
         }

@@ -306,4 +306,63 @@ TEST_F(LongClueList, EntriesStackByTheirLinesAfterAResize) {
     ExpectEntriesStacked();
 }
 
+// Counts the paintings of a widget, or of any clue list's entries.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *w = nullptr) : widget_(w) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() != QEvent::Paint)
+            return false;
+        if (widget_)
+            count += o == widget_;
+        else if (auto *list = qobject_cast<QListWidget *>(o->parent()))
+            count += list->objectName() == QStringLiteral("ClueList") && list->viewport() == o;
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+};
+
+// Opening a puzzle in the solving window paints its clue list once, whether
+// the list needs a scroll bar (a full 23 by 23 list) or not; a resize to a
+// new width paints it once more.
+TEST_F(SolvingTest, OpeningPaintsTheClueListOnce) {
+    // Waits for the list's painting, then for one more painting of the
+    // window (the toolbar's), which takes along whatever of the list is
+    // still waiting to be painted.
+    const auto settle = [this](const PaintCounter &list, int atLeast) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.count >= atLeast; }, 10000));
+        auto *bar = main_->findChild<QWidget *>(QStringLiteral("ToolBar1"));
+        ASSERT_NE(bar, nullptr);
+        PaintCounter toolbar(bar);
+        bar->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return toolbar.count > 0; }, 10000));
+    };
+    struct Case {
+        int n;
+        int clues;
+    };
+    for (const Case c : {Case{23, 170}, Case{5, 4}}) {
+        std::vector<std::string> clues;
+        for (int i = 0; i < c.clues; ++i)
+            clues.push_back("Clue " + std::to_string(i + 1) + " of a puzzle with many words");
+        std::vector<std::string> rows(size_t(c.n), std::string(size_t(c.n), '.'));
+        for (int y = 1; y < c.n; y += 2)
+            for (int x = 1; x < c.n; x += 2)
+                rows[size_t(y)][size_t(x)] = '#';
+        PaintCounter list;
+        Open(rows, clues);
+        settle(list, 1);
+        EXPECT_EQ(list.count, 1) << c.n << " by " << c.n;
+        TXwdChildWindow *w = Clues()->Window();
+        w->resize(w->width() - 40, w->height());
+        settle(list, 2);
+        EXPECT_EQ(list.count, 2) << c.n << " by " << c.n;
+    }
+}
+
 } // namespace

@@ -74,4 +74,69 @@ TEST(GridDrawing, CrossesOnlyOverWrongEntries) {
         EXPECT_FALSE(p.HasColor(x, y, Qt::red)) << x << "," << y;
 }
 
+// The cached picture against the squares drawn one by one: the same pixels
+// at several sizes, colours and fonts, with letters that overflow their
+// squares, after the entries change and after the blocks move.
+TEST(GridDrawing, CachedPictureMatchesDirectDrawing) {
+    struct Case {
+        int S;
+        TColor Filled, Blank, Ink;
+        const char *Face;
+        int Height; // the letters' font height (negative: character height)
+        int Style;
+        bool Kept; // drawn from the kept pictures (else directly: letters overflow)
+        bool Numbers = false;
+    };
+    const Case cases[] = {
+        {40, clBlack, clWhite, clBlack, "Liberation Sans", -27, 1, true},
+        {13, clNavy, clAqua, clRed, "Liberation Serif", -9, 0, true},
+        {25, clGreen, clYellow, clPurple, "Liberation Mono", -17, 3, true},
+        {9, clBlack, clWhite, clBlack, "Liberation Sans", -5, 0, true},
+        {16, clMaroon, clSilver, clBlue, "Liberation Sans", -30, 1, false},
+        {1, clBlack, clWhite, clBlack, "Liberation Sans", -3, 0, false},
+        {40, clBlack, clWhite, clNavy, "Liberation Sans", -20, 1, true, true},
+        {15, clPurple, clYellow, clBlack, "Liberation Serif", -9, 0, true, true},
+    };
+    PuzzleRecord rec =
+        xwd::MakePuzzle({"CAT#SO", "O.E.TW", "..N##L", "#QUIZ#", "A##BCX", "WIDE#Y"}, {}, "");
+    xwd::SetEntries(rec, {"CAW#SO", "OME.TW", "GJN##L", "#QUIZ#", "A##BCX", "W@DE#Y"});
+    TGridPictureCache cache;
+    for (const Case &c : cases) {
+        TGridLook look{c.Filled, c.Blank, TFont{}};
+        look.Font.Name = QString::fromLatin1(c.Face);
+        look.Font.Height = c.Height;
+        look.Font.StyleBits = c.Style;
+        look.Font.Color = c.Ink;
+        xwd::SquareNumberTable numbers = xwd::SquareNumbers(rec);
+        if (c.Numbers)
+            look.Numbers = &numbers;
+        const int builds = cache.StaticBuilds();
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1)
+                rec.Entry(2, 2) = 'W';
+            if (step == 2) {
+                rec.Sol(2, 4) = BlockChar; // a block where a letter was
+                numbers = xwd::SquareNumbers(rec);
+            }
+            const int side = rec.Size() * c.S + 1;
+            QImage direct(side + 3, side + 3, QImage::Format_RGB32), cached = direct;
+            direct.fill(Qt::gray);
+            cached.fill(Qt::gray);
+            {
+                TCanvas canvas(&direct);
+                DrawGridSquares(canvas, rec, c.S, look);
+            }
+            {
+                TCanvas canvas(&cached);
+                cache.DrawSquares(canvas, rec, c.S, look);
+            }
+            EXPECT_TRUE(direct == cached) << "S " << c.S << " " << c.Face << " step " << step;
+        }
+        // Made once, and again for the new blocks.
+        EXPECT_EQ(cache.StaticBuilds() - builds, c.Kept ? 2 : 0) << "S " << c.S;
+        rec.Sol(2, 4) = 'Q';
+        rec.Entry(2, 2) = 'M';
+    }
+}
+
 } // namespace

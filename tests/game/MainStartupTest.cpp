@@ -435,5 +435,5 @@ TEST(GameProgram, StartsAndEndsCleanly) {
     ASSERT_TRUE(game.waitForFinished(20000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_TRUE(game.readAllStandardOutput().startsWith("startup-ms "));
+    EXPECT_TRUE(game.readAllStandardOutput().startsWith("first-paint-ns "));
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -158,24 +159,40 @@ TEST_F(PrintToPdf, PrinterSetupChoiceOfAPdfFileIsKept) {
 }
 
 // With no printer, Printer Setup offers the documents folder's file of the
-// open puzzle; confirmed as offered, the jobs keep going to the documents
-// folder (not to a "print.pdf" in the home folder).
+// open puzzle, and its OK takes it even where that folder does not exist yet
+// (a new account); confirmed as offered, the jobs keep going to the
+// documents folder (not to a "print.pdf" in the home folder).
 TEST_F(PrintToPdf, PrinterSetupWithoutAPrinterKeepsTheDocumentsFolder) {
     if (RanInChild())
         return;
     OpenSunday7();
+    ASSERT_FALSE(QFileInfo::exists(Documents()));
     const QString offered = QDir(Documents()).filePath("SUNDAY7.pdf");
     QString shown;
+    QString refusal;
     xwdtest::AnswerNextModal([&](QWidget *w) {
         auto *dlg = qobject_cast<QPrintDialog *>(w);
         ASSERT_NE(dlg, nullptr);
         auto *name = dlg->findChild<QLineEdit *>("filename");
         ASSERT_NE(name, nullptr);
         shown = name->text();
-        dlg->accept();
+        // The dialog's own OK, which checks that the file can be written.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                refusal = box->text();
+                box->reject();
+            }
+        });
+        watch.start(10);
+        dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        watch.stop();
+        if (dlg->isVisible())
+            dlg->reject();
     });
     xwdtest::Child<QAction>(*form_, "PrinterSetup1")->trigger();
     EXPECT_EQ(shown, offered);
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     for (const QString &expected : {offered, QDir(Documents()).filePath("SUNDAY7 (2).pdf")}) {
         const Box box = Print();
         EXPECT_TRUE(box.text.contains(expected)) << box.text.toStdString();
