@@ -6,10 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
