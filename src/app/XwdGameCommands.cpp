@@ -5,9 +5,11 @@
 #include "XwdGameMainUnit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
@@ -90,8 +92,9 @@ const TXwdCommand TXwdCommandRows::Rows[] = {
     {&F::Sep1, "Sep1", nullptr, 0, nullptr, 55, true, true, nullptr},
     {&F::LetterBtn, "LetterBtn", "Solve letter", 0, "letter", 60, false, false,
      Run<&F::LetterBtnClick>},
-    {&F::WordBtn, "WordBtn", "Solve word", 0, "word", 85, false, false, Run<&F::WordBtnClick>},
-    {&F::CheatBtn, "CheatBtn", "Show puzzle answers", 0, "cheat", 110, false, false,
+    {&F::WordBtn, "WordBtn", "Solve word", Ctrl(Qt::Key_Plus), "word", 85, false, false,
+     Run<&F::WordBtnClick>},
+    {&F::CheatBtn, "CheatBtn", "Show puzzle answers", Qt::Key_F8, "cheat", 110, false, false,
      Run<&F::CheatBtnMouseDown>, Run<&F::CheatBtnMouseUp>},
     {&F::ScoreBtn, "ScoreBtn", "Score puzzle solution", 0, "score", 135, false, false,
      Run<&F::ScoreBtnClick>},
@@ -150,33 +153,81 @@ protected:
     }
 };
 
-// Runs a held button's handlers on its press and its release, with any mouse button.
+// Runs a held button's handlers on its press and its release, with any mouse
+// button or with its key: the first press and the last release count, a key's
+// auto-repeat does not. The key works wherever the focus is in the button's
+// window; leaving the window lets it go.
 class THeldButton : public QObject {
 public:
-    THeldButton(F &form, QToolButton *button, TXwdCommandHandler press, TXwdCommandHandler release)
-        : QObject(button), form_(form), button_(button), press_(press), release_(release) {
+    THeldButton(F &form, QToolButton *button, int key, TXwdCommandHandler press,
+                TXwdCommandHandler release)
+        : QObject(button), form_(form), button_(button), key_(key), press_(press),
+          release_(release) {
         button->installEventFilter(this);
+        if (key_)
+            qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        const QEvent::Type t = event->type();
-        if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) &&
-            button_->isEnabled() && !down_) {
-            down_ = true;
-            RunCommand([this] { press_(form_); });
-        } else if (t == QEvent::MouseButtonRelease && down_) {
-            down_ = false;
-            RunCommand([this] { release_(form_); });
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched == button_ && button_->isEnabled())
+                Hold(mouseDown_, true);
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (watched == button_)
+                Hold(mouseDown_, false);
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() != key_)
+                return false;
+            const bool press = event->type() == QEvent::KeyPress;
+            if (press) {
+                const auto *w = qobject_cast<QWidget *>(watched);
+                const bool plain = !(k->modifiers() & ~Qt::KeypadModifier);
+                if (!w || w->window() != &form_ || !plain)
+                    return false;
+                if (!k->isAutoRepeat() && button_->isEnabled() && button_->isVisible())
+                    Hold(keyDown_, true);
+                return keyDown_;
+            }
+            if (!keyDown_)
+                return false;
+            if (!k->isAutoRepeat())
+                Hold(keyDown_, false);
+            return true;
         }
-        return false;
+        case QEvent::WindowDeactivate:
+            if (watched == &form_)
+                Hold(keyDown_, false);
+            return false;
+        default: return false;
+        }
     }
 
 private:
+    // The handlers run when the button goes down from neither source and when
+    // it comes up from both.
+    void Hold(bool &source, bool down) {
+        if (source == down)
+            return;
+        const bool before = mouseDown_ || keyDown_;
+        source = down;
+        if (before == (mouseDown_ || keyDown_))
+            return;
+        const TXwdCommandHandler handler = down ? press_ : release_;
+        RunCommand([this, handler] { handler(form_); });
+    }
+
     F &form_;
     QToolButton *button_;
+    int key_;
     TXwdCommandHandler press_, release_;
-    bool down_ = false;
+    bool mouseDown_ = false, keyDown_ = false;
 };
 
 // The table's pictures, one icon a picture however many rows show it
@@ -203,7 +254,7 @@ void TXwdGameMainForm::ConnectCommand(QObject *sender, const TXwdCommand &row) {
     if (auto *action = qobject_cast<QAction *>(sender))
         connect(action, &QAction::triggered, this, run);
     else if (auto *button = qobject_cast<QToolButton *>(sender); button && row.Release)
-        new THeldButton(*this, button, row.Handler, row.Release);
+        new THeldButton(*this, button, row.Shortcut, row.Handler, row.Release);
     else if (button)
         connect(button, &QToolButton::clicked, this, run);
 }
@@ -251,6 +302,9 @@ void TXwdGameMainForm::CreateCommands() {
                     b->setProperty(kHintProperty, text);
                     b->setAccessibleName(ButtonName(row.Name));
                     b->setAccessibleDescription(text);
+                    // Like a click, and only while the button is shown and enabled.
+                    if (row.Shortcut && !row.Release)
+                        b->setShortcut(QKeySequence(row.Shortcut));
                     ConnectCommand(b, row);
                     SetButtonEnabled(b, row.Enabled);
                     b->setVisible(row.Shown);

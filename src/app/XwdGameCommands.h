@@ -25,7 +25,8 @@ struct TXwdCommand {
     TXwdCommandSlot Slot;
     const char *Name;    // the Qt object name
     const char *Text;    // caption of a menu or an item, hint of a button; null for a separator
-    int Shortcut;        // a key combination (Qt::CTRL | Qt::Key_S), 0 for none
+    int Shortcut;        // a key combination (Qt::CTRL | Qt::Key_S), 0 for none; a held
+                         // button's is the key that holds it
     const char *Picture; // a picture of :/pictures, without ".png", or null
     int Left;            // toolbar: the designed left edge
     bool Shown;          // shown before the first opening

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 #include <optional>
 
@@ -21,7 +22,29 @@ constexpr qsizetype kDigestDigits = 64;
 
 [[noreturn]] void Fail(const QString &message) { throw EInOutError(message.toStdString()); }
 
-FileKind KindOf(const QString &path) { return KindOfName(EncodeFileName(path).toStdString()); }
+// A .puz file names its format at byte 2, as the desktop's file type for it
+// tests; an .ipuz file has no signature of its own.
+constexpr char kPuzSignature[] = "ACROSS&DOWN";
+constexpr qint64 kPuzSignatureAt = 2;
+
+// Whether a regular file (nothing else is opened) carries the .puz signature.
+bool HasPuzSignature(const QString &path) {
+    if (FileKindOf(path) != TFileKind::RegularFile)
+        return false;
+    QFile file(path);
+    const qint64 end = kPuzSignatureAt + qint64(sizeof kPuzSignature) - 1;
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(end).mid(kPuzSignatureAt) == QByteArray(kPuzSignature);
+}
+
+// The source's format: by its name, else (a name of no known kind) a .puz
+// by its signature. A puzzle file's name is kept whatever its contents.
+FileKind KindOf(const QString &path) {
+    const FileKind byName = KindOfName(EncodeFileName(path).toStdString());
+    if (byName == FileKind::Unknown && HasPuzSignature(path))
+        return FileKind::Puz;
+    return byName;
+}
 
 // The whole of a regular file of any name, never more than a crossword's
 // limit; false with the reason in words.

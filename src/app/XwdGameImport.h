@@ -14,7 +14,8 @@
 
 inline const QString kImportIndexName = QStringLiteral(".imported-sources");
 
-// Whether the name is that of a file the game imports (.puz or .ipuz, any case).
+// Whether the file is one the game imports: named .puz or .ipuz (any case),
+// or a regular file of another name (not .xwd) that carries the .puz signature.
 bool IsImportedKind(const QString &path);
 
 struct TImportResult {

@@ -20,6 +20,7 @@ void TXwdGameMainForm::PrintBtnClick() {
                         .arg(QDir::toNativeSeparators(file)),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PrintedToFileBox"));
+    box.setTextFormat(Qt::PlainText);
     FitTitle(box);
     box.exec();
 }

@@ -257,6 +257,13 @@ void TXwdGameMainForm::Solve1Click() {
     OpenXwdDlg.setAcceptMode(QFileDialog::AcceptOpen);
     OpenXwdDlg.setFileMode(QFileDialog::ExistingFile);
     OpenXwdDlg.setDefaultSuffix(QStringLiteral("xwd"));
+    // Under "All files" a name is taken as it is: one without an extension
+    // (a crossword saved so) opens too.
+    connect(&OpenXwdDlg, &QFileDialog::filterSelected, &OpenXwdDlg,
+            [&OpenXwdDlg](const QString &f) {
+                OpenXwdDlg.setDefaultSuffix(
+                    f.endsWith(QLatin1String("(*)")) ? QString() : QStringLiteral("xwd"));
+            });
     FitSizeAndTypeColumns(OpenXwdDlg);
     if (OpenXwdDlg.exec() != QDialog::Accepted || OpenXwdDlg.selectedFiles().isEmpty())
         return;
@@ -331,6 +338,7 @@ void TXwdGameMainForm::ShowImportChanges(const QString &source, const TImportRes
     QTimer::singleShot(0, this, [this, text] {
         QMessageBox box(QMessageBox::Information, ApplicationTitle, text, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ImportChangesBox"));
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     });
 }
@@ -519,6 +527,7 @@ TXwdGameMainForm::TChangedFileAnswer TXwdGameMainForm::AskAboutChangedFile(const
                         .arg(DisplayFileName(QDir::toNativeSeparators(path))),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ChangedFileBox"));
+    box.setTextFormat(Qt::PlainText);
     QPushButton *saveAnyway =
         box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
     saveAnyway->setObjectName(QStringLiteral("SaveAnywayBtn"));

@@ -86,6 +86,7 @@ TGameClockForm::TGameClockForm(QWidget *parent)
     PauseBtn->setFocusPolicy(Qt::NoFocus);
     PauseBtn->setIcon(LazyIcon(QStringLiteral(":/pictures/pause.png")));
     PauseBtn->setIconSize(QSize(16, 16));
+    PauseBtn->setShortcut(QKeySequence(kPauseClockKey));
     SetPauseHint(PauseBtn, kPauseHint);
     connect(PauseBtn, &QToolButton::clicked, this, &TGameClockForm::PauseBtnClick);
 

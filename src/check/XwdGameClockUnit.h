@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+// Pauses and starts the clock while it is shown, as its pause button does.
+inline constexpr QKeyCombination kPauseClockKey = Qt::CTRL | Qt::Key_T;
+
 class QLabel;
 class TXwdTimer;
 class QToolButton;

@@ -29,6 +29,9 @@ void ShowErrorBox(const QString &title, const QString &text, const QString &obje
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     if (!objectName.isEmpty())
         box.setObjectName(objectName);
+    // File names and the system's reasons are shown as written: a name such
+    // as "<b>x</b>.xwd" must not turn into formatting.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     FitTitle(box);
     box.exec();

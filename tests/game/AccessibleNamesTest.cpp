@@ -1,6 +1,7 @@
 // What an assistive technology reads off the controls: the toolbar buttons
 // by their commands, the clock's time, the score card in order and a name
-// for every control of the dialogs; and the keys that reach the grid.
+// for every control of the dialogs; the keys that reach the grid, and a key
+// for each command the mouse reaches on the toolbar and the clock.
 #include "CheckSupport.h"
 #include "XwdFontDialog.h"
 #include "XwdGamePrefUnit.h"
@@ -10,6 +11,10 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QShortcut>
+
+#include <map>
 
 #include <set>
 
@@ -191,6 +196,156 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     EXPECT_TRUE(Grid()->hasFocus());
     EXPECT_EQ(Grid()->CurrentWord(), xwd::Across);
     EXPECT_EQ(Grid()->Selection().Square, (xwd::Square{1, 1}));
+}
+
+// The picture the grid window shows now, once Qt has handled what is queued.
+QImage Shown(TXwdGameGridForm *grid) {
+    QCoreApplication::processEvents();
+    return grid->CanvasImage().copy();
+}
+
+TEST_F(AccessibleNames, CtrlPlusRevealsTheRestOfTheWordFromAnywhere) {
+    OpenPuzzle();
+    QListWidget *list = form_->ClueForm()->findChild<QListWidget *>("ClueList");
+    const PuzzleRecord &rec = XwdProcs->Puzzle;
+    // From the grid, on the second square of 1 Across (CAT).
+    Grid()->SelectSquare(SquareSize, 0, Qt::LeftButton);
+    Grid()->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
+    QTest::keyClick(Grid(), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return !Grid()->HasSelection(); }, kPatienceMs));
+    EXPECT_EQ(rec.Entry(1, 1), 0);
+    EXPECT_EQ(rec.Entry(2, 1), 'A');
+    EXPECT_EQ(rec.Entry(3, 1), 'T');
+    EXPECT_TRUE(Grid()->Cheated);
+
+    // From the clue list: 1 Down (COW) chosen there.
+    form_->ClueForm()->SelectEntry(1);
+    Grid()->SelectWord({1, 1}, xwd::Down);
+    list->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
+    QTest::keyClick(list, Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return !Grid()->HasSelection(); }, kPatienceMs));
+    EXPECT_EQ(rec.Entry(1, 1), 'C');
+    EXPECT_EQ(rec.Entry(1, 2), 'O');
+    EXPECT_EQ(rec.Entry(1, 3), 'W');
+}
+
+TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
+    OpenPuzzle();
+    auto *cheat = xwdtest::Child<QToolButton>(*form_, "CheatBtn");
+    XwdProcs->Puzzle.Entry(1, 1) = 'X';
+    Grid()->SelectSquare(0, 2 * SquareSize, Qt::LeftButton);
+    Grid()->Repaint();
+    Grid()->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
+    const QImage before = Shown(Grid());
+    // What the held button draws.
+    QTest::mousePress(cheat, Qt::LeftButton);
+    const QImage answers = Shown(Grid());
+    QTest::mouseRelease(cheat, Qt::LeftButton);
+    ASSERT_NE(answers, before);
+    ASSERT_EQ(Shown(Grid()), before);
+    Grid()->Cheated = false;
+
+    QTest::keyPress(Grid(), Qt::Key_F8);
+    EXPECT_EQ(Shown(Grid()), answers);
+    EXPECT_TRUE(Grid()->Cheated);
+    // The key's auto-repeat keeps them.
+    QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier, QString(), true);
+    QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(Grid(), &repeatUp);
+    QApplication::sendEvent(Grid(), &repeatDown);
+    EXPECT_EQ(Shown(Grid()), answers);
+    QTest::keyRelease(Grid(), Qt::Key_F8);
+    EXPECT_EQ(Shown(Grid()), before);
+    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'X');
+    EXPECT_EQ(Grid()->CurrentWord(), xwd::Across);
+
+    // From the clue list too; leaving the window lets the key go.
+    QListWidget *list = form_->ClueForm()->findChild<QListWidget *>("ClueList");
+    list->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
+    QTest::keyPress(list, Qt::Key_F8);
+    EXPECT_EQ(Shown(Grid()), answers);
+    QEvent leave(QEvent::WindowDeactivate);
+    QApplication::sendEvent(form_.get(), &leave);
+    EXPECT_EQ(Shown(Grid()), before);
+    QTest::keyRelease(list, Qt::Key_F8);
+    EXPECT_EQ(Shown(Grid()), before);
+
+    // Held with the mouse and the key, the answers stay until both let go.
+    QTest::mousePress(cheat, Qt::LeftButton);
+    QTest::keyPress(Grid(), Qt::Key_F8);
+    QTest::mouseRelease(cheat, Qt::LeftButton);
+    EXPECT_EQ(Shown(Grid()), answers);
+    QTest::keyRelease(Grid(), Qt::Key_F8);
+    EXPECT_EQ(Shown(Grid()), before);
+
+    // Not while the button is disabled.
+    form_->SetButtonEnabled(cheat, false);
+    QTest::keyClick(Grid(), Qt::Key_F8);
+    QTest::keyPress(Grid(), Qt::Key_F8);
+    EXPECT_EQ(Shown(Grid()), before);
+    QTest::keyRelease(Grid(), Qt::Key_F8);
+}
+
+TEST_F(AccessibleNames, CtrlTPausesAndStartsTheShownClock) {
+    OpenPuzzle();
+    TGameClockForm &clock = *GameClockForm;
+    Grid()->setFocus();
+    ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
+    ASSERT_TRUE(clock.isHidden());
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clock.Timer1->isActive()) << "the hidden clock keeps running";
+
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return !clock.Timer1->isActive(); }, kPatienceMs));
+    EXPECT_EQ(Name(clock.PauseBtn), "Start clock");
+    QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return clock.Timer1->isActive(); }, kPatienceMs));
+    EXPECT_EQ(Name(clock.PauseBtn), "Pause clock");
+}
+
+// A key of the main window does one thing: the menus' keys, the buttons',
+// the window's own shortcuts, the held key and Qt's keys of the child
+// windows (each child window's menu has the same ones) are all different.
+TEST_F(AccessibleNames, NoTwoCommandsShareAKey) {
+    OpenPuzzle();
+    xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
+    std::map<QString, QString> owner;
+    const auto add = [&](const QKeySequence &key, const QString &who) {
+        if (key.isEmpty())
+            return;
+        const auto [it, fresh] = owner.emplace(key.toString(), who);
+        EXPECT_TRUE(fresh || it->second == who)
+            << key.toString().toStdString() << ": " << who.toStdString() << " and "
+            << it->second.toStdString();
+    };
+    // The score card is a window of its own, with its own keys.
+    const auto inMain = [&](QObject *o) {
+        for (; o; o = o->parent())
+            if (o == ScoreForm)
+                return false;
+        return true;
+    };
+    for (QAction *a : form_->findChildren<QAction *>())
+        if (inMain(a))
+            for (const QKeySequence &k : a->shortcuts())
+                add(k, a->objectName().isEmpty() ? QStringLiteral("a child window's menu")
+                                                 : a->objectName());
+    for (QAbstractButton *b : form_->findChildren<QAbstractButton *>())
+        if (inMain(b))
+            add(b->shortcut(), b->objectName());
+    for (QShortcut *s : form_->findChildren<QShortcut *>())
+        add(s->key(), s->objectName());
+    add(QKeySequence(Qt::Key_F8), QStringLiteral("CheatBtn, held"));
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), QStringLiteral("the child area"));
+    EXPECT_EQ(owner.at(QStringLiteral("Ctrl++")), "WordBtn");
+    EXPECT_EQ(owner.at(QStringLiteral("Ctrl+T")), "PauseBtn");
+    EXPECT_EQ(owner.at(QStringLiteral("Ctrl+G")), "EnterGridKey");
 }
 
 } // namespace

@@ -43,22 +43,10 @@ protected:
         procstest::WriteFile(env_->path(name), bytes);
         return env_->path(name);
     }
-    bool Until(const std::function<bool()> &done, int timeoutMs = 15000) {
-        const QDeadlineTimer deadline(timeoutMs);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            Run("xdotool", {"getmouselocation"}); // paces the polling
-        }
-        return true;
-    }
     // Pictures of the main window until one shows what was asked for, or 15 s pass.
+    using DisplayTest::ShotUntil;
     QImage ShotUntil(const std::function<bool(const QImage &)> &done) {
-        QImage img = Shot(main_);
-        const QDeadlineTimer deadline(15000);
-        while (!done(img) && !deadline.hasExpired())
-            img = Shot(main_);
-        return img;
+        return ShotUntil(main_, done);
     }
     QString Current() const { return ReadSetting(xwd::setting::CurrentPuzzle); }
     // The entry of square (x, y) in a puzzle file on disk.

@@ -13,6 +13,7 @@
 #include "XwdGameGridUnit.h"
 #include "XwdGameImport.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTimer>
@@ -98,6 +99,32 @@ TEST_F(Import, AnIpuzIsImportedUnderItsOwnName) {
     procs.LoadPuzzle(r.Path);
     EXPECT_EQ(xwd::ClueListTexts(procs.Puzzle),
               (std::vector<std::string>{"Space between", "Went", "Writing tool", "Ten"}));
+}
+
+// The desktop knows a .puz by its signature too and sends one of any name
+// (a download saved without its extension): the game imports it. Other
+// files of such names, a puzzle file among them, open as before, and what is
+// not a regular file is never read to find out.
+TEST_F(Import, APuzOfAnyNameIsKnownByItsSignature) {
+    const QString fifo = env_.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const struct {
+        QString source;
+        bool imported;
+    } cases[] = {
+        {Source("download", importtest::Puz()), true},
+        {Source("Mews.crossword", importtest::Puz()), true},
+        {Source("notes.txt", "not a crossword at all"), false},
+        {Source("short", "AB"), false},
+        {Source("Mews.XWD", importtest::Puz()), false},
+        {fifo, false},
+        {env_.path("missing"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source.toStdString());
+        EXPECT_EQ(IsImportedKind(c.source), c.imported);
+    }
+    EXPECT_EQ(ImportCrossword(cases[0].source, folder_).Path, folder_ + "/download.xwd");
 }
 
 // The converter's wrapped and locked test puzzles import with what it did listed.
@@ -238,6 +265,33 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     EXPECT_EQ(FilesIn(Puzzles()), (QStringList{kImportIndexName, "Mews.xwd"}));
+}
+
+// Under "All files (*)" a file without an extension is opened as named (a
+// .puz saved without its extension); the other filters still add ".xwd".
+TEST_F(ImportInGame, SolveDialogAllFilesOpensANameWithoutExtension) {
+    const QString source = Source("download", importtest::Puz());
+    Start();
+    QStringList suffixes;
+    AnyBoxes boxes;
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *dlg = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dlg, nullptr);
+        auto *types = dlg->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        for (const int row : {types->count() - 1, 0, types->count() - 1}) {
+            types->setCurrentIndex(row); // as the player picks it
+            emit types->activated(row);
+            emit types->textActivated(types->itemText(row));
+            suffixes << dlg->defaultSuffix();
+        }
+        Choose(dlg, source);
+        if (dlg->isVisible()) // "download.xwd" not found: no hanging dialog
+            dlg->reject();
+    });
+    xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
+    EXPECT_EQ(suffixes, (QStringList{"", "xwd", ""}));
+    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, Puzzles() + "/download.xwd");
 }
 
 TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
@@ -46,6 +47,25 @@ TEST(ErrorBox, IsWideEnoughForItsTitle) {
                                  QFontMetrics(font).height());
         EXPECT_GE(width, QFontMetrics(font).horizontalAdvance(title) + 4 * bar);
     }
+}
+
+TEST(ErrorBox, ShowsAFileNameAsWrittenNeverAsMarkup) {
+    const QString text = QStringLiteral("Cannot save the puzzle file /tmp/<b>x</b>&amp;.xwd: No.");
+    QString shown;
+    xwdtest::AnswerNextModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_NE(box, nullptr);
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        // As plain text the label shows the characters themselves; as rich
+        // text "<b>" would vanish into bold and "&amp;" become "&".
+        if (label->textFormat() == Qt::PlainText ||
+            (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+            shown = label->text();
+        box->accept();
+    });
+    ShowErrorBox(ApplicationTitle, text);
+    EXPECT_EQ(shown, text);
 }
 
 } // namespace
