@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -393,8 +392,8 @@ void TXwdGameMainForm::HoldPaintingUntilMaximised() {
 }
 
 void TXwdGameMainForm::ReleasePainting(bool waitOver) {
-    if (!paintHold_ || (!waitOver && (!paintHold_->isActive() || measurePending_ ||
-                                      !isActiveWindow())))
+    if (!paintHold_ ||
+        (!waitOver && (!paintHold_->isActive() || measurePending_ || !isActiveWindow())))
         return;
     paintHold_->stop();
     setUpdatesEnabled(true);
@@ -406,7 +405,8 @@ void TXwdGameMainForm::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     // After the windows inside have taken the change too.
     if (event->type() == QEvent::ActivationChange)
-        QMetaObject::invokeMethod(this, [this] { ReleasePainting(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ReleasePainting(false); }, Qt::QueuedConnection);
 }
 
 // The client's width now; while a first opening still waits for the window

@@ -71,11 +71,13 @@ TEST_F(GameOnDisplay, StartOnAPuzzlePaintsTheClueListOnce) {
     ASSERT_TRUE(placed(img)) << "the grid was not placed by the maximised window";
     // What was reported before that picture is in the pipe by now.
     QByteArray report;
-    xwdtest::WaitFor([&] {
-        game_.waitForReadyRead(50);
-        report += game_.readAllStandardOutput();
-        return report.contains("painted ClueList viewport\n");
-    }, 10000);
+    xwdtest::WaitFor(
+        [&] {
+            game_.waitForReadyRead(50);
+            report += game_.readAllStandardOutput();
+            return report.contains("painted ClueList viewport\n");
+        },
+        10000);
     while (game_.waitForReadyRead(0))
         report += game_.readAllStandardOutput();
     const QList<QByteArray> lines = report.split('\n');
