@@ -171,9 +171,13 @@ TEST(SoundPlayback, ASecondCueCutsTheFirstShort) {
     const TLoudSpan span = LoudSpan(raw);
     ASSERT_GE(span.first, 0);
     ASSERT_LT(asked, span.first + 0.8) << "the second cue came too late to tell";
-    // Played to its end, the fanfare would be loud until first + 1.84 > asked + 1.04.
-    EXPECT_LT(span.last, asked + 1.0) << "the fanfare played on: heard from " << span.first
-                                      << " s to " << span.last << " s, cue asked at " << asked;
+    // Played to its end, the fanfare is heard until about first + 1.8 (the
+    // error cue sounding with it). Cut short, the sound ends with
+    // the error cue, 0.17 s after the fanfare stopped; how soon after the
+    // asking the stop reaches the recording depends on the server's buffers
+    // and the machine's load, so the bound comes from the fanfare's own end.
+    EXPECT_LT(span.last, span.first + 1.6) << "the fanfare played on: heard from " << span.first
+                                           << " s to " << span.last << " s, cue asked at " << asked;
 }
 
 } // namespace
