@@ -46,8 +46,9 @@ std::map<double, int> LineWidths(const QString &pdf) {
 }
 
 TEST(PrintLineWeight, LinesKeepTheirWeightInPointsAtEveryResolution) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty())
-        GTEST_SKIP() << "pdftocairo (poppler-utils) is missing";
+    // scripts/setup.sh installs it; without it the widths cannot be read.
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty())
+        << "pdftocairo is missing: run scripts/setup.sh (poppler-utils)";
     QTemporaryDir dir;
     // A 5 by 5 grid without blocks: its only black fills are lines.
     const PuzzleRecord rec = xwd::MakePuzzle({"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY"});

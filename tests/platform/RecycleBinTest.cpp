@@ -109,8 +109,9 @@ TEST(RecycleBin, TheTrashInfoGivesEachFileItsRealName) {
             EXPECT_FALSE(value.contains(c)) << value.constData();
     }
 
-    if (QStandardPaths::findExecutable("trash-list").isEmpty())
-        GTEST_SKIP() << "trash-list (trash-cli) is missing";
+    // scripts/setup.sh installs it; the trash's own lister reads the names back.
+    ASSERT_FALSE(QStandardPaths::findExecutable("trash-list").isEmpty())
+        << "trash-list is missing: run scripts/setup.sh (trash-cli)";
     QProcess lister;
     lister.start("trash-list", {});
     ASSERT_TRUE(lister.waitForFinished(60000));
