@@ -93,6 +93,15 @@ protected:
     }
     QByteArray File() const { return procstest::ReadFile(a_); }
     QByteArray Record() const { return procstest::Bytes(XwdProcs->Puzzle); }
+    // Once the file is as this game last saw it, a save writes at once.
+    void ExpectTheNextSaveWritesWithoutAsking(char letter) {
+        XwdProcs->Puzzle.Entry(1, 1) = letter;
+        XwdProcs->PuzzleModified = true;
+        BoxAnswers none({});
+        xwdtest::Child<QAction>(*form_, "Save1")->trigger();
+        EXPECT_EQ(none.Asked, QStringList());
+        EXPECT_EQ(File(), Record());
+    }
 
     QString a_;
 };
@@ -167,12 +176,7 @@ TEST_F(ChangedPuzzleFile, SaveAnywayWritesAndTheNextSaveAsksNoMore) {
     EXPECT_EQ(File().at(offsetof(PuzzleRecord, Entries)), 'C');
     EXPECT_FALSE(XwdProcs->PuzzleModified);
 
-    XwdProcs->Puzzle.Entry(1, 1) = 'D';
-    XwdProcs->PuzzleModified = true;
-    BoxAnswers none({});
-    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
-    EXPECT_EQ(none.Asked, QStringList());
-    EXPECT_EQ(File(), Record());
+    ExpectTheNextSaveWritesWithoutAsking('D');
 }
 
 TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
@@ -200,12 +204,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_FALSE(form_->GridForm()->HasSelection());
     EXPECT_EQ(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text(), QString())
         << "the clue of a word no longer selected";
-    // The file is now as this game last saw it: the next save writes at once.
-    TypeLetter();
-    BoxAnswers none({});
-    xwdtest::Child<QAction>(*form_, "Save1")->trigger();
-    EXPECT_EQ(none.Asked, QStringList());
-    EXPECT_EQ(File(), Record());
+    ExpectTheNextSaveWritesWithoutAsking('C');
 }
 
 // Closing, opening another puzzle and Start Over save too: each asks, and
