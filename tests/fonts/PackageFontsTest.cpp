@@ -24,9 +24,10 @@ QStringList PackageFontDirs() {
 }
 
 TEST(PackageFonts, OnlyThePackagesFontsAreThere) {
-    if (PackageFontDirs().isEmpty())
-        GTEST_SKIP() << "the package's font packages (" XWD_PACKAGE_FONT_PACKAGES
-                        ") are not all installed";
+    // scripts/setup.sh installs them; without them nothing here can be measured.
+    ASSERT_FALSE(PackageFontDirs().isEmpty())
+        << "the package's font packages (" XWD_PACKAGE_FONT_PACKAGES
+           ") are not all installed: run scripts/setup.sh";
     const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"),
                                  QStringLiteral("Monospace")};
     for (const QString &family : QFontDatabase::families())
@@ -36,9 +37,10 @@ TEST(PackageFonts, OnlyThePackagesFontsAreThere) {
 }
 
 TEST(PackageFonts, TheScoreCardsCaptionsFitTheirButtons) {
-    if (PackageFontDirs().isEmpty())
-        GTEST_SKIP() << "the package's font packages (" XWD_PACKAGE_FONT_PACKAGES
-                        ") are not all installed";
+    // scripts/setup.sh installs them; without them nothing here can be measured.
+    ASSERT_FALSE(PackageFontDirs().isEmpty())
+        << "the package's font packages (" XWD_PACKAGE_FONT_PACKAGES
+           ") are not all installed: run scripts/setup.sh";
     TScoreForm card;
     for (QPushButton *button :
          {card.ShowErrsBtn, card.StartOverBtn, card.DeleteBtn, card.CancelBtn}) {
