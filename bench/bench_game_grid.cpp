@@ -1,6 +1,6 @@
 // The grid window's drawing and the clue list's wrapping: a full repaint of
 // a 23 by 23 grid at 40 pixels a square, one typed letter with its flush, and
-// building and wrapping a list of 179 clues.
+// building and wrapping a list of 179 clues, and drawing the entries on view.
 #include "FullPuzzleSupport.h"
 #include "XwdChildWindow.h"
 #include "XwdGameClueUnit.h"
@@ -75,8 +75,9 @@ void BM_TypedLetter(benchmark::State &state) {
 }
 BENCHMARK(BM_TypedLetter)->Unit(benchmark::kMicrosecond);
 
-// Building the list, measuring and wrapping every entry, drawing the visible ones.
-void BuildAndWrap(benchmark::State &state, int width) {
+// Building the list, measuring and wrapping every entry, and, with draw,
+// drawing the visible ones.
+void BuildAndWrap(benchmark::State &state, int width, bool draw) {
     Setup &s = *g_setup;
     s.clues->Window()->resize(width, 1000);
     QCoreApplication::processEvents();
@@ -86,18 +87,22 @@ void BuildAndWrap(benchmark::State &state, int width) {
     for (auto _ : state) {
         s.clues->BuildClueList();
         list->doItemsLayout();
-        list->viewport()->repaint();
+        if (draw)
+            list->viewport()->repaint();
     }
     int wrapped = 0;
     for (int i = 0; i < list->count(); ++i)
         wrapped += s.clues->EntryLines(i).Lines > 1;
     state.counters["wrapped"] = wrapped;
 }
-void BM_BuildAndWrap179Clues(benchmark::State &state) { BuildAndWrap(state, 513); }
+void BM_BuildAndWrap179Clues(benchmark::State &state) { BuildAndWrap(state, 513, false); }
 BENCHMARK(BM_BuildAndWrap179Clues)->Unit(benchmark::kMillisecond);
 // A list so narrow that nearly every entry wraps onto three lines.
-void BM_BuildAndWrap179CluesNarrow(benchmark::State &state) { BuildAndWrap(state, 200); }
+void BM_BuildAndWrap179CluesNarrow(benchmark::State &state) { BuildAndWrap(state, 200, false); }
 BENCHMARK(BM_BuildAndWrap179CluesNarrow)->Unit(benchmark::kMillisecond);
+// Built, wrapped and the entries on view drawn, as when a puzzle opens.
+void BM_BuildWrapAndDraw179Clues(benchmark::State &state) { BuildAndWrap(state, 513, true); }
+BENCHMARK(BM_BuildWrapAndDraw179Clues)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

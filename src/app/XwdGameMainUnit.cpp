@@ -360,20 +360,27 @@ void TXwdGameMainForm::MeasureMaximisedClient() {
     if (!measurePending_ || !isMaximized() ||
         frameGeometry().size() != screen()->availableGeometry().size())
         return;
-    measurePending_ = false;
-    ReleasePainting(false);
     const int width = client_->width();
     const int height = client_->height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
-    if (width == MainClientWidth && height == GridAreaHeight)
-        return;
-    MainClientWidth = width;
-    GridAreaHeight = height;
-    if (gridForm_) {
-        gridForm_->PlaceGridWindow();
-        gridForm_->Repaint();
+    if (width != MainClientWidth || height != GridAreaHeight) {
+        MainClientWidth = width;
+        GridAreaHeight = height;
+        if (gridForm_) {
+            gridForm_->PlaceGridWindow();
+            gridForm_->Repaint();
+        }
+        if (clueForm_)
+            clueForm_->PlaceClueWindow();
     }
+    // The clue list is laid out once, at its place.
+    measurePending_ = false;
     if (clueForm_)
-        clueForm_->PlaceClueWindow();
+        clueForm_->LayOutHeldEntries();
+    ReleasePainting(false);
+}
+
+bool TXwdGameMainForm::SolvingSizePending() const {
+    return measurePending_ && paintHold_ && paintHold_->isActive();
 }
 
 // The window manager maximises the window and gives it the focus (which
@@ -396,6 +403,8 @@ void TXwdGameMainForm::ReleasePainting(bool waitOver) {
         (!waitOver && (!paintHold_->isActive() || measurePending_ || !isActiveWindow())))
         return;
     paintHold_->stop();
+    if (clueForm_)
+        clueForm_->LayOutHeldEntries();
     setUpdatesEnabled(true);
     // An update asked for while painting was held is not sent on by itself.
     repaint();

@@ -46,6 +46,7 @@ public:
     ISolvingClues *SolvingClues() const override;
     int SolvingClientWidth() const override;
     int SolvingGridAreaHeight() const override { return GridAreaHeight; }
+    bool SolvingSizePending() const override;
 
     // Runs after every successful load with CurrentPuzzlePath set.
     void ShowOpenedPuzzle();

@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -218,6 +219,89 @@ int TCanvas::FontAscent() const {
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text) { ExtTextOut(x, y, nullptr, text); }
+
+struct TMeasuredText::TLaidOut {
+    TLaidOut(const QString &text, const QFont &font, const QPaintDevice *device)
+        : Layout(text, font, device) {}
+    QTextLayout Layout; // one line
+    qreal Ascent = 0;   // of that line
+    int Width = 0;
+};
+
+TMeasuredText TCanvas::MeasureText(const QString &text) const {
+    TMeasuredText measured;
+    measured.text_ = text;
+    measured.font_ = Font;
+    measured.width_ = TextWidth(text);
+    return measured;
+}
+
+TMeasuredText TCanvas::TextToDraw(const QString &text) const {
+    TMeasuredText toDraw;
+    toDraw.text_ = text;
+    toDraw.font_ = Font;
+    return toDraw;
+}
+
+TMeasuredText TCanvas::LayOutText(const QString &text) const {
+    TMeasuredText laid = TextToDraw(text);
+    applyFont();
+    if (drawnAsString(laid)) {
+        laid.width_ = TextWidth(text);
+    } else {
+        layOut(laid);
+        laid.width_ = laid.laid_->Width;
+    }
+    return laid;
+}
+
+// A laid-out text draws underlines and strike-outs its own way, and a string
+// stops at a string terminator: those are drawn as strings, as are single
+// characters (their drawing lays nothing out) and texts drawn turned,
+// aligned otherwise or in another face.
+bool TCanvas::drawnAsString(const TMeasuredText &text) const {
+    const QFont &font = current_->Font;
+    return text.text_.size() < 2 || font.underline() || font.strikeOut() ||
+           text.text_.contains(QChar(0x9c)) || !text.font_ || !Font.SameFace(*text.font_) ||
+           Font.Escapement != 0 || TextAlign != (TA_LEFT | TA_TOP);
+}
+
+void TCanvas::layOut(const TMeasuredText &text) const {
+    auto laid = std::make_shared<TMeasuredText::TLaidOut>(text.text_, current_->Font, Device());
+    QTextLayout &layout = laid->Layout;
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    laid->Ascent = line.ascent();
+    // The line's advance is the text's width as the font's metrics give it.
+    laid->Width = qRound(line.horizontalAdvance());
+    text.laid_ = std::move(laid);
+}
+
+void TCanvas::TextOut(int x, int y, const TMeasuredText &text) {
+    if (!IsActive())
+        return;
+    applyFont();
+    if (drawnAsString(text)) {
+        TextOut(x, y, text.text_);
+        return;
+    }
+    if (!text.laid_)
+        layOut(text);
+    if (BkMode == OPAQUE)
+        painter_->fillRect(
+            QRect(x, y, text.width_ >= 0 ? text.width_ : text.laid_->Width, current_->Height),
+            ToQColor(Brush.Color));
+    applyTextPen();
+    // The glyphs where drawing the string puts them: its baseline at the
+    // font's ascent below y.
+    text.laid_->Layout.draw(painter_, QPointF(x, y + current_->Ascent - text.laid_->Ascent));
+}
 
 // The text's cell with its top-left at (x, y), unrotated.
 void TCanvas::drawTextCell(int x, int y, const QString &text, int underlineAt) {

@@ -126,6 +126,24 @@ enum TBkMode { TRANSPARENT = 1, OPAQUE = 2 };
 // raster operations need a raster device (a QImage, a widget's backing store).
 enum TCopyMode { cmSrcCopy, cmSrcAnd, cmSrcPaint };
 
+// A text measured in a canvas's font, as TextWidth measures it, that keeps
+// its glyphs once it has been drawn, so that drawing it again lays nothing
+// out. Copies share the kept glyphs.
+class TMeasuredText {
+public:
+    TMeasuredText() = default;
+    const QString &Text() const { return text_; }
+    int Width() const { return width_; } // -1 for a text only to be drawn
+
+private:
+    friend class TCanvas;
+    struct TLaidOut;
+    QString text_;
+    int width_ = -1;
+    std::optional<TFont> font_; // the face it was measured in
+    mutable std::shared_ptr<const TLaidOut> laid_;
+};
+
 class TCanvas {
 public:
     explicit TCanvas(QPainter *painter);    // paints on an open painter
@@ -154,6 +172,17 @@ public:
     void Polygon(const std::vector<QPoint> &points); // winding fill + outline
 
     void TextOut(int x, int y, const QString &text);
+    // TextOut of a text measured by MeasureText: the same pixels; while the
+    // canvas has the face it was measured in, the glyphs laid out by the first
+    // drawing are drawn again.
+    void TextOut(int x, int y, const TMeasuredText &text);
+    // Measures text in the current font: its Width() is TextWidth(text).
+    TMeasuredText MeasureText(const QString &text) const;
+    // The same, laid out for drawing straight away: for a text about to be
+    // drawn, whose drawing then lays nothing out.
+    TMeasuredText LayOutText(const QString &text) const;
+    // The same for a text that is only to be drawn, not measured now.
+    TMeasuredText TextToDraw(const QString &text) const;
     // ExtTextOut: TextOut, clipped to clip when it is given.
     void ExtTextOut(int x, int y, const TRect *clip, const QString &text);
     // The cell size of a text in the current font, as GetTextExtentPoint.
@@ -192,6 +221,8 @@ private:
     void penSquare(int x, int y, const QColor &c);
     void fillLine(int x0, int y0, int x1, int y1, const QColor &c);
     void drawTextCell(int x, int y, const QString &text, int underlineAt);
+    bool drawnAsString(const TMeasuredText &text) const;
+    void layOut(const TMeasuredText &text) const;
     int drawTextImpl(const QString &text, TRect &rect, unsigned flags);
 
     QPainter *painter_ = nullptr;

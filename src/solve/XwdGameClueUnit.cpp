@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <optional>
 
 namespace {
 
@@ -26,25 +27,33 @@ namespace {
 // is narrower than limit (the first space when none is), or, in a line
 // without a space, before its last character. A longer line is never
 // narrower, so the cut is found from an estimate (the characters' own
-// widths added up) with the line measured only at the cuts around it.
-void WrapTail(const TCanvas &canvas, QString &line, QString &rest, int limit) {
+// widths added up) with the line measured only at the cuts around it; the
+// line left keeps its measuring.
+void WrapTail(const TCanvas &canvas, TMeasuredText &line, QString &rest, int limit) {
+    const QString text = line.Text();
     std::vector<qsizetype> spaces;
-    for (qsizetype i = 0; i < line.size(); ++i)
-        if (line[i] == QLatin1Char(' '))
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' '))
             spaces.push_back(i);
     qsizetype cut;
+    std::optional<TMeasuredText> kept;
     if (spaces.empty()) {
-        cut = line.size() - 1;
+        cut = text.size() - 1;
     } else {
+        std::vector<std::optional<TMeasuredText>> measured(spaces.size());
         const auto fits = [&](size_t k) {
-            return spaces[k] == 0 || canvas.TextWidth(line.left(spaces[k])) < limit;
+            if (spaces[k] == 0)
+                return true;
+            if (!measured[k])
+                measured[k] = canvas.MeasureText(text.left(spaces[k]));
+            return measured[k]->Width() < limit;
         };
         size_t k = 0;
         int estimate = 0;
         qsizetype from = 0;
         for (size_t j = 0; j < spaces.size(); ++j) {
             for (; from < spaces[j]; ++from)
-                estimate += canvas.TextWidth(QString(line[from]));
+                estimate += canvas.TextWidth(QString(text[from]));
             if (estimate < limit)
                 k = j;
         }
@@ -56,26 +65,38 @@ void WrapTail(const TCanvas &canvas, QString &line, QString &rest, int limit) {
                 --k;
         }
         cut = spaces[k];
+        kept = std::move(measured[k]);
     }
-    rest = line.mid(cut) + rest;
-    line.truncate(cut);
+    line = kept ? std::move(*kept) : canvas.MeasureText(text.left(cut));
+    rest = text.mid(cut) + rest;
     if (rest.startsWith(QLatin1Char(' ')))
         rest.remove(0, 1);
 }
 
 } // namespace
 
-TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W) {
+TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W, bool toDraw) {
     TClueLines r;
-    r.Line1 = text;
-    if (!r.Line1.isEmpty() && canvas.TextWidth(r.Line1) > W) {
-        WrapTail(canvas, r.Line1, r.Line2, W);
+    TMeasuredText line1 = toDraw ? canvas.LayOutText(text) : canvas.MeasureText(text), line2, line3;
+    QString rest2, rest3;
+    if (!text.isEmpty() && line1.Width() > W) {
+        WrapTail(canvas, line1, rest2, W);
         r.Lines = 2;
     }
-    if (!r.Line2.isEmpty() && canvas.TextWidth(r.Line2) > W) {
-        WrapTail(canvas, r.Line2, r.Line3, W - canvas.TextWidth(QStringLiteral("M")));
-        r.Lines += 1;
+    if (!rest2.isEmpty()) {
+        line2 = canvas.MeasureText(rest2);
+        if (line2.Width() > W) {
+            WrapTail(canvas, line2, rest3, W - canvas.TextWidth(QStringLiteral("M")));
+            r.Lines += 1;
+            line3 = canvas.TextToDraw(rest3);
+        }
     }
+    r.Line1 = line1.Text();
+    r.Line2 = line2.Text();
+    r.Line3 = line3.Text();
+    r.Measured1 = std::move(line1);
+    r.Measured2 = std::move(line2);
+    r.Measured3 = std::move(line3);
     return r;
 }
 
@@ -98,6 +119,12 @@ QRect DefaultClueBounds(const QRect &grid, int mainClientWidth) {
 class TClueListBox : public QListWidget {
 public:
     explicit TClueListBox(TXwdGameClueForm *form) : QListWidget(form), form_(form) {}
+
+    // The list's own layouts (of new entries, a new size) wait with the form's.
+    void doItemsLayout() override {
+        if (!form_->LayoutWaits())
+            QListWidget::doItemsLayout();
+    }
 
 protected:
     // Only the left button chooses, and Ctrl or Shift never take the
@@ -331,6 +358,13 @@ QString TXwdGameClueForm::EntryText(int row) const {
 }
 
 void TXwdGameClueForm::LayOutEntries() {
+    // The entries are measured once, at the width the list is to have.
+    if (LayoutWaits()) {
+        layoutHeld_ = true;
+        ForgetWraps();
+        return;
+    }
+    layoutHeld_ = false;
     layoutWidth_ = WrapWidth();
     // Entries of at least a line each that overflow the list bring the
     // scroll bar, and with it a narrower W: they are wrapped at that W
@@ -345,6 +379,11 @@ void TXwdGameClueForm::LayOutEntries() {
     ForgetWraps();
     ClueList->doItemsLayout();
     ClueList->viewport()->update();
+}
+
+void TXwdGameClueForm::LayOutHeldEntries() {
+    if (layoutHeld_)
+        LayOutEntries();
 }
 
 void TXwdGameClueForm::ClueListViewportResize() {
@@ -391,19 +430,32 @@ const TClueLines &TXwdGameClueForm::EntryLines(int row) const {
         wrapped_.assign(size_t(ClueList->count()), false);
         measureCanvas_->Font = ListFont;
         lineHeight_ = measureCanvas_->TextHeight(QStringLiteral("H"));
+        // At most a line an entry fits on view from the first one shown.
+        firstInView_ = ClueList->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                           ? ClueList->verticalScrollBar()->value()
+                           : 0;
+        rowsInView_ = ClueList->viewport()->height() / std::max(1, lineHeight_) + 1;
     }
     static const TClueLines none;
     if (row < 0 || row >= int(wraps_.size()))
         return none;
     if (!wrapped_[size_t(row)]) {
         measureCanvas_->Font = ListFont;
-        wraps_[size_t(row)] = WrapClueText(*measureCanvas_, ClueList->item(row)->text(), W);
+        // The entries on view are drawn next: laid out for it while measured.
+        wraps_[size_t(row)] = WrapClueText(*measureCanvas_, ClueList->item(row)->text(), W,
+                                           row >= firstInView_ && row < firstInView_ + rowsInView_);
         wrapped_[size_t(row)] = true;
     }
     return wraps_[size_t(row)];
 }
 
 int TXwdGameClueForm::EntryHeight(int row) const {
+    // Nothing is drawn while the layout waits for the list's width: the list's
+    // own measuring meanwhile (its scroll steps) is not worth a wrapping.
+    if (LayoutWaits()) {
+        measureCanvas_->Font = ListFont;
+        return measureCanvas_->TextHeight(QStringLiteral("H"));
+    }
     const int lines = EntryLines(row).Lines;
     return lines * lineHeight_;
 }
@@ -426,11 +478,11 @@ void TXwdGameClueForm::ClueListDrawItem(TCanvas &canvas, int index, const TRect 
     canvas.FillRect(rect);
     const int m = canvas.TextWidth(QStringLiteral("M"));
     const int h = canvas.TextHeight(QStringLiteral("H"));
-    canvas.TextOut(rect.Left + 2, rect.Top, lines.Line1);
+    canvas.TextOut(rect.Left + 2, rect.Top, lines.Measured1);
     if (!lines.Line2.isEmpty())
-        canvas.TextOut(rect.Left + 2 + m, rect.Top + h - 1, lines.Line2);
+        canvas.TextOut(rect.Left + 2 + m, rect.Top + h - 1, lines.Measured2);
     if (!lines.Line3.isEmpty())
-        canvas.TextOut(rect.Left + 2 + m, rect.Top + 2 * h - 1, lines.Line3);
+        canvas.TextOut(rect.Left + 2 + m, rect.Top + 2 * h - 1, lines.Measured3);
 }
 
 void TXwdGameClueForm::ClueListKeyPress(char16_t &) {}

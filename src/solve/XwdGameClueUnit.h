@@ -21,13 +21,16 @@ class QMdiArea;
 struct TClueLines {
     QString Line1, Line2, Line3;
     int Lines = 1;
+    // The lines as measured, kept with their glyphs once drawn.
+    TMeasuredText Measured1, Measured2, Measured3;
 };
 // Wraps text for an entry width W in the canvas's font: line 1 is the longest
 // beginning narrower than W that ends before a space (the first word when even
 // that is too wide; without any space only the last character moves on); line
 // 2 is wrapped the same way against W less the indent w("M"); line 3 is never
-// wrapped further.
-TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W);
+// wrapped further. With toDraw (an entry about to be drawn) a line 1 that is
+// the whole text is laid out for drawing while it is measured.
+TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W, bool toDraw = false);
 
 // The beginning of a clue's entry when the numbers are shown: "12 Across: ".
 QString ClueHeadingText(const xwd::ClueHeading &heading);
@@ -78,8 +81,11 @@ public:
     void ShowOnClueBar(int row) override;
     // W of the wrapping: the list's client width less a scroll bar's width.
     int WrapWidth() const;
-    // Lays the entries out again at the present W (a new width, font or list).
+    // Lays the entries out again at the present W (a new width, font or list);
+    // while the host's size is pending, once it has come (LayOutHeldEntries).
     void LayOutEntries();
+    // The host's size has come: lays out the entries if they waited for it.
+    void LayOutHeldEntries();
     // The list's client area changed size (a scroll bar came or went, the
     // window was resized): a new W lays the entries out again.
     void ClueListViewportResize();
@@ -105,6 +111,7 @@ private:
     mutable std::vector<bool> wrapped_;
     mutable int layoutWidth_ = -1; // W the entries are laid out and drawn at
     mutable int lineHeight_ = 0;
+    mutable int firstInView_ = 0, rowsInView_ = 0; // the entries drawn first
     void ForgetWraps();
     // Gives every entry its text: the clue, after its heading when the
     // numbers are shown. The selection stays.
@@ -113,4 +120,6 @@ private:
     std::vector<QString> clueTexts_;
     std::vector<xwd::ClueHeading> headings_;
     bool shown_ = false;
+    bool layoutHeld_ = false; // LayOutEntries waits for the host's size
+    bool LayoutWaits() const { return host_ && host_->SolvingSizePending(); }
 };

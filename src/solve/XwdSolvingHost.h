@@ -47,4 +47,7 @@ public:
     // themselves by them.
     virtual int SolvingClientWidth() const = 0;
     virtual int SolvingGridAreaHeight() const = 0;
+    // True while a first opening waits, its painting held, for the size the
+    // windows are to have: what is laid out by the size waits for it too.
+    virtual bool SolvingSizePending() const { return false; }
 };

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QListWidget>
 #include <QMdiArea>
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ public:
     ISolvingClues *SolvingClues() const override { return clues; }
     int SolvingClientWidth() const override { return 900; }
     int SolvingGridAreaHeight() const override { return 300; }
+    bool pending = false;
+    bool SolvingSizePending() const override { return pending; }
 };
 
 TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
@@ -57,6 +60,45 @@ TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
     host.clues->ClueListClick();
     EXPECT_EQ(host.grid->Selection().Direction, xwd::Down);
     EXPECT_EQ(host.bar, host.clues->ClueBarText(2));
+
+    host.grid->Window()->Release();
+    host.clues->Window()->Release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(SolvingHost, WhileTheSizeIsPendingTheClueListIsLaidOutOnceItComes) {
+    xwdtest::TempEnv env;
+    TXwdProcs procs;
+    const xwdtest::ScopedValue shared(XwdProcs, &procs);
+    const std::string longClue = "A clue long enough to need more than one line in a narrow list";
+    procs.Puzzle = xwd::MakePuzzle({"CAT", "O#A", "WET"}, {longClue, "Tar", "Moo", "Bird", "Damp"});
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    TStandInHost host;
+    host.pending = true;
+    host.grid = TXwdGameGridForm::Create(&area, &host);
+    host.clues = TXwdGameClueForm::Create(&area, &host);
+    auto *list = host.clues->findChild<QListWidget *>("ClueList");
+    ASSERT_EQ(list->count(), 4);
+    // The window takes its final, narrow size while the size is pending:
+    // nothing is laid out for the width it had.
+    host.clues->Window()->resize(160, 300);
+    QCoreApplication::processEvents();
+    const int line = host.clues->EntryHeight(1);
+    EXPECT_EQ(host.clues->EntryHeight(0), line);
+
+    host.pending = false;
+    host.clues->LayOutHeldEntries();
+    QImage device(1, 1, QImage::Format_RGB32);
+    TCanvas canvas(&device);
+    canvas.Font = host.clues->ListFont;
+    const TClueLines want =
+        WrapClueText(canvas, QString::fromStdString(longClue), host.clues->WrapWidth());
+    ASSERT_GT(want.Lines, 1);
+    EXPECT_EQ(host.clues->EntryLines(0).Line2, want.Line2);
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), want.Lines * line);
+    EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), line);
 
     host.grid->Window()->Release();
     host.clues->Window()->Release();

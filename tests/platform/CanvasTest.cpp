@@ -168,6 +168,69 @@ TEST(Canvas, ShortAndLongTextsDrawTheSameLetters) {
     EXPECT_EQ(draw("Wordy"), draw("Wordy          "));
 }
 
+TEST(Canvas, AMeasuredTextDrawsAsItsStringAndMeasuresAsTextWidth) {
+    // Kerned pairs, a cut before a space, fallback glyphs, right-to-left
+    // text, trailing spaces: the kept layout must put every glyph where the
+    // string's own drawing does, on a painter moved by a widget's offset too.
+    const QString texts[] = {
+        QStringLiteral("AV To Ty WAVE. Long river of northern plains"),
+        QStringLiteral("Caf\u00e9 na\u00efve \u201cquoted\u201d \u2014 dash, trailing  "),
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd world \u4e2d\u6587"),
+        QStringLiteral("ffi office"),
+    };
+    struct Face {
+        const char *name;
+        int height, style;
+        TBkMode bk;
+    };
+    const Face faces[] = {{"Times New Roman", -15, 0, OPAQUE},
+                          {"Arial", -13, 1, TRANSPARENT},
+                          {"Times New Roman", -27, 2, OPAQUE},
+                          {"Arial", -15, 4, OPAQUE}}; // underlined: drawn as the string
+    for (const Face &face : faces) {
+        for (const QString &text : texts) {
+            auto draw = [&](bool measured, bool laidOutFirst) {
+                QImage img = White(560, 40);
+                QPainter painter(&img);
+                painter.translate(7, 3);
+                TCanvas c(&painter);
+                c.Font = Sans(face.height);
+                c.Font.Name = face.name;
+                c.Font.StyleBits = face.style;
+                c.Brush.Color = clYellow;
+                c.BkMode = face.bk;
+                if (!measured) {
+                    c.TextOut(2, 1, text);
+                } else {
+                    const TMeasuredText t = laidOutFirst ? c.LayOutText(text) : c.MeasureText(text);
+                    EXPECT_EQ(t.Width(), c.TextWidth(text)) << text.toStdString();
+                    c.TextOut(2, 1, t);
+                    c.TextOut(2, 1, t); // again from the kept glyphs
+                }
+                return img;
+            };
+            const QImage want = draw(false, false);
+            EXPECT_EQ(draw(true, false), want) << face.name << " " << text.toStdString();
+            EXPECT_EQ(draw(true, true), want) << face.name << " " << text.toStdString();
+        }
+    }
+    // Drawn in another face than it was measured in, it is drawn as that face's string.
+    QImage a = White(200, 30), b = White(200, 30);
+    {
+        TCanvas c(&a);
+        c.Font = Sans(-12);
+        const TMeasuredText t = c.LayOutText(QStringLiteral("Other face"));
+        c.Font = Sans(-20);
+        c.TextOut(1, 1, t);
+    }
+    {
+        TCanvas c(&b);
+        c.Font = Sans(-20);
+        c.TextOut(1, 1, QStringLiteral("Other face"));
+    }
+    EXPECT_EQ(a, b);
+}
+
 TEST(Canvas, TextAlignMovesTheReferencePoint) {
     auto draw = [](unsigned align, int x, int y) {
         QImage img = White(80, 60);
