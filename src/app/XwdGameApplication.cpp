@@ -1,7 +1,8 @@
 #include "XwdGameApplication.h"
 
+#include "SystemMetrics.h"
+
 #include <QFont>
-#include <QStyleFactory>
 
 TXwdGameApplication::TXwdGameApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -14,6 +15,6 @@ bool TXwdGameApplication::notify(QObject *receiver, QEvent *event) {
 }
 
 void SetUpLookAndFonts() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TDeferredIconStyle(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

@@ -1,8 +1,10 @@
 #include "LazyIcon.h"
 
 #include <QIconEngine>
+#include <QMutex>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -54,7 +56,65 @@ private:
     std::shared_ptr<QIcon> loaded_; // shared by the copies QIcon makes of the engine
 };
 
+// An icon made by a function when it is first used: every question about it
+// goes to that icon.
+class TDeferredIconEngine : public QIconEngine {
+public:
+    explicit TDeferredIconEngine(std::function<QIcon()> make) : state_(std::make_shared<TState>()) {
+        state_->Make = std::move(make);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return Made().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Made().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return Made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Made().availableSizes(mode, state);
+    }
+    void addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state) override {
+        Made().addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode,
+                 QIcon::State state) override {
+        Made().addFile(fileName, size, mode, state);
+    }
+    QString iconName() override { return Made().name(); }
+    bool isNull() override { return Made().isNull(); }
+    QString key() const override { return QStringLiteral("TDeferredIconEngine"); }
+    QIconEngine *clone() const override { return new TDeferredIconEngine(*this); }
+
+private:
+    struct TState {
+        QMutex Lock; // a file dialog asks for its icons from its own thread too
+        std::function<QIcon()> Make;
+        std::optional<QIcon> Icon;
+    };
+    QIcon &Made() {
+        QMutexLocker lock(&state_->Lock);
+        if (!state_->Icon) {
+            state_->Icon = state_->Make();
+            state_->Make = nullptr;
+        }
+        return *state_->Icon;
+    }
+    std::shared_ptr<TState> state_; // shared by the copies QIcon makes of the engine
+};
+
 } // namespace
+
+QIcon DeferredIcon(std::function<QIcon()> make) {
+    return QIcon(new TDeferredIconEngine(std::move(make)));
+}
 
 QIcon LazyIcon(const QString &path, const QSize &size) {
     return QIcon(new TLazyIconEngine({{path, size}}));

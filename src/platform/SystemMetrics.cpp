@@ -1,5 +1,6 @@
 #include "SystemMetrics.h"
 
+#include "LazyIcon.h"
 #include "XwdColor.h"
 
 #include <QApplication>
@@ -41,8 +42,37 @@ int FullScreenClientHeight() {
 
 int ComputeScreenUnit() { return std::max(1, (FullScreenClientHeight() - MenuBarHeight()) / 23); }
 
-TSmallCaptionStyle::TSmallCaptionStyle()
-    : QProxyStyle(AppStyle() ? AppStyle()->name() : QStringLiteral("Fusion")) {}
+TDeferredIconStyle::TDeferredIconStyle(const QString &key) : QProxyStyle(key) {}
+
+QIcon TDeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                       const QWidget *widget) const {
+    // An option lives only as long as the call, and may make the icon differ.
+    if (option)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    QMutexLocker lock(&iconsLock_);
+    auto it = icons_.find(int(standardIcon));
+    if (it == icons_.end()) {
+        QPointer<QStyle> base = baseStyle();
+        it = icons_.insert(int(standardIcon), DeferredIcon([base, standardIcon] {
+                               return base ? base->standardIcon(standardIcon) : QIcon();
+                           }));
+    }
+    return *it;
+}
+
+namespace {
+
+// The style the application's style stands in for.
+QString AppStyleName() {
+    const QStyle *style = AppStyle();
+    if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style ? style->name() : QStringLiteral("Fusion");
+}
+
+} // namespace
+
+TSmallCaptionStyle::TSmallCaptionStyle() : TDeferredIconStyle(AppStyleName()) {}
 
 int TSmallCaptionStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                                     const QWidget *widget) const {

@@ -2,6 +2,9 @@
 // System metrics as the program asks for them, taken from the style and the
 // screen. MDI children draw their title bar through TSmallCaptionStyle, whose
 // title bar is 16 pixels high (a 4-pixel frame), so the small caption is 16.
+#include <QHash>
+#include <QIcon>
+#include <QMutex>
 #include <QProxyStyle>
 
 int SmallCaptionHeight();     // the MDI children's caption height: 16
@@ -13,9 +16,23 @@ int FullScreenClientHeight(); // client height of a maximised window on the prim
 // at least 1.
 int ComputeScreenUnit();
 
+// The application's style: the named one, whose standard icons (the menu
+// bar's, the MDI children's system menus) are made once each, when first
+// drawn rather than when the widgets asking for them are made.
+class TDeferredIconStyle : public QProxyStyle {
+public:
+    explicit TDeferredIconStyle(const QString &key);
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+
+private:
+    mutable QMutex iconsLock_; // file dialogs ask from their own threads too
+    mutable QHash<int, QIcon> icons_;
+};
+
 // The style of the MDI children: a 16-pixel title bar, everything else from
 // the application style.
-class TSmallCaptionStyle : public QProxyStyle {
+class TSmallCaptionStyle : public TDeferredIconStyle {
 public:
     TSmallCaptionStyle();
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,

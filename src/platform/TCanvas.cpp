@@ -395,12 +395,13 @@ int PieceWidth(const QFontMetrics &fm, QStringView s, bool expandTabs) {
 } // namespace
 
 int TCanvas::DrawText(const QString &text, TRect &rect, unsigned flags) {
-    applyFont();
+    // Empty text is no line: it needs no font (an empty label loads none).
+    if (!text.isEmpty())
+        applyFont();
     return drawTextImpl(text, rect, flags);
 }
 
 int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
-    const QFontMetrics &fm = *metrics_;
     const bool expandTabs = flags & DT_EXPANDTABS;
     // Accelerator prefixes: "&&" is "&", "&x" underlines x (the last one wins).
     QString text;
@@ -423,7 +424,7 @@ int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
     const int n = int(text.size());
     std::vector<TTextLine> lines;
     auto width = [&](int start, int len) {
-        return PieceWidth(fm, QStringView(text).sliced(start, len), expandTabs);
+        return PieceWidth(*metrics_, QStringView(text).sliced(start, len), expandTabs);
     };
     auto addLine = [&](int start, int end) {
         // The blanks at a word break are not drawn.
@@ -478,7 +479,7 @@ int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
                 ++p;
         }
     }
-    const int lineHeight = fm.height();
+    const int lineHeight = lines.empty() ? 0 : metrics_->height();
     const int total = int(lines.size()) * lineHeight;
     int widest = 0;
     for (const TTextLine &l : lines)
@@ -521,6 +522,7 @@ int TCanvas::drawTextImpl(const QString &source, TRect &rect, unsigned flags) {
             ox = oy = 0;
         }
         if (expandTabs && piece.contains(u'\t')) {
+            const QFontMetrics &fm = *metrics_;
             const int tab = std::max(1, 8 * fm.averageCharWidth());
             int cx = 0;
             qsizetype from = 0;

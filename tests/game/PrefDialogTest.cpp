@@ -627,7 +627,12 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
             EXPECT_EQ(dlg->windowTitle(), QLatin1String(b.title));
             EXPECT_EQ(dlg->nameFilters(), QStringList(QLatin1String(b.filter)));
             EXPECT_EQ(dlg->fileMode(), QFileDialog::ExistingFile);
-            dlg->selectFile(program);
+            // Typed into the name box, as a player would: selectFile() leaves
+            // that box alone once it has the focus, which a shown dialog may
+            // or may not have given it yet.
+            auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(program);
             static_cast<QDialog *>(dlg)->accept();
         });
         b.button->click();

@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -36,6 +38,30 @@ TEST(SmallCaptionStyle, OneSharedStyleWithASixteenPixelTitleBar) {
     EXPECT_EQ(style->pixelMetric(QStyle::PM_TitleBarHeight), 16);
     EXPECT_EQ(style->pixelMetric(QStyle::PM_ScrollBarExtent),
               QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+// The icons the style makes on first use are the named style's own, pixel
+// for pixel, at every size asked for; the menu bar's and the MDI children's
+// buttons draw them.
+TEST(DeferredIconStyle, StandardIconsAreTheBaseStylesPixelForPixel) {
+    TDeferredIconStyle deferred(QStringLiteral("Fusion"));
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (QStyle::StandardPixmap sp :
+         {QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarCloseButton,
+          QStyle::SP_TitleBarNormalButton, QStyle::SP_DirIcon, QStyle::SP_FileIcon}) {
+        SCOPED_TRACE(int(sp));
+        const QIcon icon = deferred.standardIcon(sp);
+        const QIcon expected = fusion->standardIcon(sp);
+        EXPECT_EQ(icon.isNull(), expected.isNull());
+        EXPECT_EQ(icon.availableSizes(), expected.availableSizes());
+        for (int size : {10, 16, 32}) {
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                EXPECT_EQ(icon.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage())
+                    << size << " mode " << int(mode);
+        }
+        // Asked again, the same icon: it is made once.
+        EXPECT_EQ(deferred.standardIcon(sp).cacheKey(), icon.cacheKey());
+    }
 }
 
 TEST(SmallCaptionStyle, AnMdiChildIsEightWiderAndTwentyHigherThanItsWidget) {

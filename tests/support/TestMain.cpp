@@ -1,11 +1,11 @@
 // main of every Qt test program: offscreen unless a platform was chosen, a
-// private HOME and XDG folders for the whole run, the Fusion style and the
-// font substitutions of the game.
+// private HOME and XDG folders for the whole run, the game's style (Fusion)
+// and its font substitutions.
+#include "SystemMetrics.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
@@ -13,7 +13,7 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     xwdtest::TempEnv env; // no test ever sees the real user's files
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new TDeferredIconStyle(QStringLiteral("Fusion")));
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
