@@ -372,11 +372,18 @@ void TXwdGameMainForm::MeasureMaximisedClient() {
         if (clueForm_)
             clueForm_->PlaceClueWindow();
     }
-    // The clue list is laid out once, at its place.
+    // The grid is drawn and the clue list laid out once, at their places.
     measurePending_ = false;
+    DrawHeldSolvingWindows();
+    ReleasePainting(false);
+}
+
+// Before anything is painted: what the windows left for their opening size.
+void TXwdGameMainForm::DrawHeldSolvingWindows() {
+    if (gridForm_)
+        gridForm_->DrawHeldRepaint();
     if (clueForm_)
         clueForm_->LayOutHeldEntries();
-    ReleasePainting(false);
 }
 
 bool TXwdGameMainForm::SolvingSizePending() const {
@@ -403,8 +410,7 @@ void TXwdGameMainForm::ReleasePainting(bool waitOver) {
         (!waitOver && (!paintHold_->isActive() || measurePending_ || !isActiveWindow())))
         return;
     paintHold_->stop();
-    if (clueForm_)
-        clueForm_->LayOutHeldEntries();
+    DrawHeldSolvingWindows();
     setUpdatesEnabled(true);
     // An update asked for while painting was held is not sent on by itself.
     repaint();

@@ -200,6 +200,7 @@ private:
     // waitOver lets it go whatever has arrived.
     void HoldPaintingUntilMaximised();
     void ReleasePainting(bool waitOver);
+    void DrawHeldSolvingWindows();
     void ResetShownClock();
     // The commands that need an open puzzle: Save, Print, Score and Revert,
     // and their buttons with the hint buttons.

@@ -1,8 +1,10 @@
 #include "LazyIcon.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QMutex>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -18,17 +20,19 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override {
-        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+        For(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().pixmap(size, mode, state);
+        return For(size).pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        return Loaded().pixmap(size, scale, mode, state);
+        if (scale != 1)
+            return Loaded().pixmap(size, scale, mode, state);
+        return For(size).pixmap(size, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return Loaded().actualSize(size, mode, state);
+        return For(size).actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
@@ -44,6 +48,7 @@ public:
     QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
 
 private:
+    // Every file, decoded (an icon decodes each file it is given).
     const QIcon &Loaded() {
         if (!loaded_) {
             loaded_ = std::make_shared<QIcon>();
@@ -52,8 +57,40 @@ private:
         }
         return *loaded_;
     }
+    // The icon for a size: when every file's size is known, just the file the
+    // whole icon would draw at that size (the smallest at least that large,
+    // else the largest), so that one picture is decoded, not all of them.
+    const QIcon &For(const QSize &size) {
+        if (files_.size() < 2 || loaded_)
+            return Loaded();
+        qsizetype best = -1;
+        const auto area = [](const QSize &s) { return qint64(s.width()) * s.height(); };
+        for (qsizetype i = 0; i < files_.size(); ++i) {
+            if (!files_[i].Size.isValid())
+                return Loaded();
+            if (best < 0) {
+                best = i;
+                continue;
+            }
+            const qint64 a = area(files_[i].Size), b = area(files_[best].Size);
+            const qint64 pick = std::min(a, b) >= area(size) ? std::min(a, b) : std::max(a, b);
+            if (pick == a)
+                best = i;
+        }
+        if (!single_)
+            single_ = std::make_shared<QHash<qsizetype, QIcon>>();
+        auto it = single_->find(best);
+        if (it == single_->end()) {
+            QIcon one;
+            one.addFile(files_[best].Path, files_[best].Size);
+            it = single_->insert(best, one);
+        }
+        return *it;
+    }
     QList<TFile> files_;
-    std::shared_ptr<QIcon> loaded_; // shared by the copies QIcon makes of the engine
+    // Shared by the copies QIcon makes of the engine.
+    std::shared_ptr<QIcon> loaded_;
+    std::shared_ptr<QHash<qsizetype, QIcon>> single_;
 };
 
 // An icon made by a function when it is first used: every question about it

@@ -1,5 +1,6 @@
 #include "SystemMetrics.h"
 
+#include "InstallLayout.h"
 #include "LazyIcon.h"
 #include "XwdColor.h"
 
@@ -51,7 +52,13 @@ QIcon TDeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyle
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     QMutexLocker lock(&iconsLock_);
     auto it = icons_.find(int(standardIcon));
-    if (it == icons_.end()) {
+    if (it == icons_.end() && standardIcon == SP_TitleBarMenuButton) {
+        // A window's menu icon is the program's own, as the main window's is.
+        // (Every MDI child makes a pixmap of it as it is made, for the menu
+        // bar it would sit in if maximised: at its size, from the program's
+        // picture of that size.)
+        it = icons_.insert(int(standardIcon), ProgramIcon());
+    } else if (it == icons_.end()) {
         QPointer<QStyle> base = baseStyle();
         it = icons_.insert(int(standardIcon), DeferredIcon([base, standardIcon] {
                                return base ? base->standardIcon(standardIcon) : QIcon();

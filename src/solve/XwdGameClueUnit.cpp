@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <optional>
 
 namespace {
@@ -75,9 +76,13 @@ void WrapTail(const TCanvas &canvas, TMeasuredText &line, QString &rest, int lim
 
 } // namespace
 
-TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W, bool toDraw) {
+TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W, bool toDraw,
+                        const TMeasuredText *measured) {
     TClueLines r;
-    TMeasuredText line1 = toDraw ? canvas.LayOutText(text) : canvas.MeasureText(text), line2, line3;
+    TMeasuredText line1 = toDraw     ? canvas.LayOutText(text)
+                          : measured ? *measured
+                                     : canvas.MeasureText(text),
+                  line2, line3;
     QString rest2, rest3;
     if (!text.isEmpty() && line1.Width() > W) {
         WrapTail(canvas, line1, rest2, W);
@@ -328,6 +333,7 @@ void TXwdGameClueForm::PlaceClueWindow() {
 void TXwdGameClueForm::BuildClueList() {
     ClueList->clear();
     ForgetWraps();
+    measuredAhead_.clear();
     clueTexts_.clear();
     headings_.clear();
     if (XwdProcs) {
@@ -362,6 +368,11 @@ void TXwdGameClueForm::LayOutEntries() {
     if (LayoutWaits()) {
         layoutHeld_ = true;
         ForgetWraps();
+        // Meanwhile (the window manager is at work), what needs no width.
+        if (!aheadQueued_) {
+            aheadQueued_ = true;
+            QTimer::singleShot(0, this, [this] { MeasureAhead(); });
+        }
         return;
     }
     layoutHeld_ = false;
@@ -379,6 +390,24 @@ void TXwdGameClueForm::LayOutEntries() {
     ForgetWraps();
     ClueList->doItemsLayout();
     ClueList->viewport()->update();
+}
+
+void TXwdGameClueForm::MeasureAhead() {
+    aheadQueued_ = false;
+    if (!LayoutWaits())
+        return;
+    measureCanvas_->Font = ListFont;
+    if (!(aheadFont_ == ListFont))
+        measuredAhead_.clear();
+    aheadFont_ = ListFont;
+    // The first screenful is laid out for drawing when the layout comes.
+    const int line = std::max(1, measureCanvas_->TextHeight(QStringLiteral("H")));
+    const int first = ClueList->viewport()->height() / line + 1;
+    for (int row = first; row < ClueList->count(); ++row) {
+        const QString text = ClueList->item(row)->text();
+        if (!measuredAhead_.contains(text))
+            measuredAhead_.insert(text, measureCanvas_->MeasureText(text));
+    }
 }
 
 void TXwdGameClueForm::LayOutHeldEntries() {
@@ -442,8 +471,12 @@ const TClueLines &TXwdGameClueForm::EntryLines(int row) const {
     if (!wrapped_[size_t(row)]) {
         measureCanvas_->Font = ListFont;
         // The entries on view are drawn next: laid out for it while measured.
-        wraps_[size_t(row)] = WrapClueText(*measureCanvas_, ClueList->item(row)->text(), W,
-                                           row >= firstInView_ && row < firstInView_ + rowsInView_);
+        const QString text = ClueList->item(row)->text();
+        const auto ahead =
+            aheadFont_ == ListFont ? measuredAhead_.constFind(text) : measuredAhead_.constEnd();
+        wraps_[size_t(row)] = WrapClueText(*measureCanvas_, text, W,
+                                           row >= firstInView_ && row < firstInView_ + rowsInView_,
+                                           ahead != measuredAhead_.constEnd() ? &*ahead : nullptr);
         wrapped_[size_t(row)] = true;
     }
     return wraps_[size_t(row)];

@@ -6,6 +6,7 @@
 #include "XwdRules.h"
 #include "XwdSolvingHost.h"
 
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -29,8 +30,10 @@ struct TClueLines {
 // that is too wide; without any space only the last character moves on); line
 // 2 is wrapped the same way against W less the indent w("M"); line 3 is never
 // wrapped further. With toDraw (an entry about to be drawn) a line 1 that is
-// the whole text is laid out for drawing while it is measured.
-TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W, bool toDraw = false);
+// the whole text is laid out for drawing while it is measured. measured, when
+// given, is the whole text already measured in the canvas's font.
+TClueLines WrapClueText(const TCanvas &canvas, const QString &text, int W, bool toDraw = false,
+                        const TMeasuredText *measured = nullptr);
 
 // The beginning of a clue's entry when the numbers are shown: "12 Across: ".
 QString ClueHeadingText(const xwd::ClueHeading &heading);
@@ -122,4 +125,10 @@ private:
     bool shown_ = false;
     bool layoutHeld_ = false; // LayOutEntries waits for the host's size
     bool LayoutWaits() const { return host_ && host_->SolvingSizePending(); }
+    // While the layout waits, the entries below the first screenful are
+    // measured whole (at any width the same), in ListFont as it was then.
+    void MeasureAhead();
+    bool aheadQueued_ = false;
+    TFont aheadFont_;
+    QHash<QString, TMeasuredText> measuredAhead_;
 };

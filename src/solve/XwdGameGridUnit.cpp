@@ -216,6 +216,9 @@ void TXwdGameGridForm::SelectWord(xwd::Square square, xwd::Direction dir) {
 }
 
 void TXwdGameGridForm::EnsureCanvas(bool keep) {
+    // Drawing on the canvas starts from the whole picture.
+    if (keep)
+        DrawHeldRepaint();
     const qreal dpr = devicePixelRatioF();
     const QSize want = (size() * dpr).expandedTo(QSize(1, 1));
     if (canvas_.size() == want && canvas_.devicePixelRatio() == dpr)
@@ -313,6 +316,22 @@ void TXwdGameGridForm::FormDeactivate() {
 // --- drawing -----------------------------------------------------------------
 
 void TXwdGameGridForm::Repaint() {
+    // While the window waits for the size it opens at, the whole picture is
+    // drawn once, at that size, when it is first needed (painted, looked at
+    // or drawn on), not at each size the window passes through.
+    if (host_ && host_->SolvingSizePending()) {
+        repaintHeld_ = true;
+        return;
+    }
+    repaintHeld_ = false;
+    EnsureCanvas(false);
+    FormPaint();
+}
+
+void TXwdGameGridForm::DrawHeldRepaint() {
+    if (!repaintHeld_)
+        return;
+    repaintHeld_ = false;
     EnsureCanvas(false);
     FormPaint();
 }

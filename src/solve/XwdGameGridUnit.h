@@ -120,8 +120,13 @@ public:
     void CelebrateSolution();
     void MarkErrors();
 
+    // Draws the whole picture a Repaint left for later, if one did.
+    void DrawHeldRepaint();
     // The picture the window shows (client size times the pixel ratio).
-    const QImage &CanvasImage() const { return canvas_; }
+    const QImage &CanvasImage() {
+        DrawHeldRepaint();
+        return canvas_;
+    }
 
 protected:
     explicit TXwdGameGridForm(QWidget *parent);
@@ -159,4 +164,5 @@ private:
     QImage canvas_;
     std::unique_ptr<TGridPictureCache> pictures_;
     bool shown_ = false;
+    bool repaintHeld_ = false; // a Repaint waits for the opening size
 };

@@ -317,6 +317,10 @@ void ApplyClueBarLook(TTzLabel *label) {
     QFont font("Arial");
     font.setPixelSize(16);
     font.setBold(true);
+    // The label draws its text itself, unsmoothed as the canvas makes a
+    // font of the default quality; its own font is that very font, so that
+    // laying the label out and drawing it load one font, not two.
+    font.setStyleStrategy(QFont::NoAntialias);
     label->setFont(font);
     label->SetFontColor(clNavy);
     label->SetAngle(0);

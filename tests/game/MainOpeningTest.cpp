@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
     const QString a = WritePuzzle("a.xwd");
     Start({a});
     ASSERT_TRUE(FiguresMatchClient());
-    const auto *grid = form_->GridForm();
+    auto *grid = form_->GridForm();
     const QRect gridBounds = grid->Bounds(), clueBounds = form_->ClueForm()->Bounds();
     const int square = SquareSize, fontSize = grid->Font.Size;
     const QImage picture = grid->CanvasImage();

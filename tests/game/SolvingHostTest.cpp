@@ -105,4 +105,96 @@ TEST(SolvingHost, WhileTheSizeIsPendingTheClueListIsLaidOutOnceItComes) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Entries past the first screenful are measured while the size is pending;
+// laid out once it comes, every entry wraps as if measured then, also when
+// the list's font changed in between.
+TEST(SolvingHost, EntriesMeasuredWhileTheSizeIsPendingWrapAsMeasuredAtTheEnd) {
+    for (const bool newFont : {false, true}) {
+        SCOPED_TRACE(newFont ? "font changed" : "same font");
+        xwdtest::TempEnv env;
+        TXwdProcs procs;
+        const xwdtest::ScopedValue shared(XwdProcs, &procs);
+        std::vector<std::string> clues;
+        for (int i = 0; i < 10; ++i)
+            clues.push_back(i % 3 == 2 ? "A clue long enough to need more than one line here " +
+                                             std::to_string(i)
+                                       : "Short " + std::to_string(i));
+        procs.Puzzle = xwd::MakePuzzle({"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY"}, clues);
+        QMdiArea area;
+        area.resize(1000, 700);
+        area.show();
+        TStandInHost host;
+        host.pending = true;
+        host.grid = TXwdGameGridForm::Create(&area, &host);
+        host.clues = TXwdGameClueForm::Create(&area, &host);
+        auto *list = host.clues->findChild<QListWidget *>("ClueList");
+        ASSERT_EQ(list->count(), 10);
+        // A short window: most entries are past the first screenful.
+        host.clues->Window()->resize(200, 70);
+        QCoreApplication::processEvents();
+        if (newFont)
+            host.clues->ListFont.Name = QStringLiteral("Liberation Mono");
+
+        host.pending = false;
+        host.clues->Window()->resize(170, 70);
+        host.clues->LayOutHeldEntries();
+        QImage device(1, 1, QImage::Format_RGB32);
+        TCanvas canvas(&device);
+        canvas.Font = host.clues->ListFont;
+        for (int row = 0; row < list->count(); ++row) {
+            SCOPED_TRACE(row);
+            const TClueLines want =
+                WrapClueText(canvas, list->item(row)->text(), host.clues->WrapWidth());
+            const TClueLines &got = host.clues->EntryLines(row);
+            EXPECT_EQ(got.Lines, want.Lines);
+            EXPECT_EQ(got.Line1, want.Line1);
+            EXPECT_EQ(got.Line2, want.Line2);
+            EXPECT_EQ(got.Line3, want.Line3);
+            EXPECT_EQ(got.Measured1.Width(), want.Measured1.Width());
+        }
+        EXPECT_GT(host.clues->EntryLines(8).Lines, 1);
+
+        host.grid->Window()->Release();
+        host.clues->Window()->Release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// While the size is pending the grid is drawn once it is needed, at the size
+// it has then: the same picture as a grid never held.
+TEST(SolvingHost, AGridHeldWhileTheSizeIsPendingShowsTheWholePictureWhenLookedAt) {
+    xwdtest::TempEnv env;
+    TXwdProcs procs;
+    const xwdtest::ScopedValue shared(XwdProcs, &procs);
+    procs.Puzzle = xwd::MakePuzzle({"CAT", "O#A", "WET"}, {"Puss", "Tar", "Moo", "Bird", "Damp"});
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    TStandInHost held, plain;
+    held.pending = true;
+    held.grid = TXwdGameGridForm::Create(&area, &held);
+    plain.grid = TXwdGameGridForm::Create(&area, &plain);
+    for (TXwdGameGridForm *grid : {held.grid, plain.grid}) {
+        grid->Window()->resize(200, 180);
+        grid->Repaint();
+        grid->Window()->resize(150, 170);
+        grid->Repaint();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(held.grid->CanvasImage(), plain.grid->CanvasImage());
+
+    // Drawing on a held grid starts from the whole picture.
+    held.grid->Window()->resize(160, 160);
+    held.grid->Repaint();
+    plain.grid->Window()->resize(160, 160);
+    plain.grid->Repaint();
+    held.grid->PaintSquare(1, 1, clYellow);
+    plain.grid->PaintSquare(1, 1, clYellow);
+    EXPECT_EQ(held.grid->CanvasImage(), plain.grid->CanvasImage());
+
+    held.grid->Window()->Release();
+    plain.grid->Window()->Release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
