@@ -10,7 +10,57 @@
 
 namespace {
 
-class TLazyIconEngine : public QIconEngine {
+// An icon engine that answers every question with an icon it makes when
+// first asked: For() gives the icon to draw at a size. Its state is shared by
+// the copies QIcon makes of the engine and locked, as a file dialog asks for
+// its icons from its own thread too.
+class TForwardingIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        QMutexLocker lock(lock_.get());
+        For(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        QMutexLocker lock(lock_.get());
+        return For(size).pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QMutexLocker lock(lock_.get());
+        // At another scale the picture a size draws is not the one at scale 1.
+        return (scale == 1 ? For(size) : All()).pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        QMutexLocker lock(lock_.get());
+        return For(size).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QMutexLocker lock(lock_.get());
+        return All().availableSizes(mode, state);
+    }
+    bool isNull() override {
+        QMutexLocker lock(lock_.get());
+        return All().isNull();
+    }
+    QString iconName() override {
+        QMutexLocker lock(lock_.get());
+        return All().name();
+    }
+
+protected:
+    QMutex *Lock() const { return lock_.get(); }
+    // The whole icon, and the icon that draws it at a size (by default the
+    // whole icon); called with the lock held.
+    virtual const QIcon &All() = 0;
+    virtual const QIcon &For(const QSize &) { return All(); }
+
+private:
+    std::shared_ptr<QMutex> lock_ = std::make_shared<QMutex>();
+};
+
+// Picture files, decoded when first drawn.
+class TLazyIconEngine : public TForwardingIconEngine {
 public:
     struct TFile {
         QString Path;
@@ -18,27 +68,11 @@ public:
     };
     explicit TLazyIconEngine(QList<TFile> files) : files_(std::move(files)) {}
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        For(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return For(size).pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        if (scale != 1)
-            return Loaded().pixmap(size, scale, mode, state);
-        return For(size).pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return For(size).actualSize(size, mode, state);
-    }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
         for (const TFile &f : files_) {
             if (!f.Size.isValid())
-                return Loaded().availableSizes(mode, state);
+                return TForwardingIconEngine::availableSizes(mode, state);
             sizes.append(f.Size);
         }
         return sizes;
@@ -47,9 +81,9 @@ public:
     QString key() const override { return QStringLiteral("TLazyIconEngine"); }
     QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
 
-private:
+protected:
     // Every file, decoded (an icon decodes each file it is given).
-    const QIcon &Loaded() {
+    const QIcon &All() override {
         if (!loaded_) {
             loaded_ = std::make_shared<QIcon>();
             for (const TFile &f : files_)
@@ -57,17 +91,17 @@ private:
         }
         return *loaded_;
     }
-    // The icon for a size: when every file's size is known, just the file the
-    // whole icon would draw at that size (the smallest at least that large,
-    // else the largest), so that one picture is decoded, not all of them.
-    const QIcon &For(const QSize &size) {
+    // When every file's size is known, just the file the whole icon would draw
+    // at that size (the smallest at least that large, else the largest), so
+    // that one picture is decoded, not all of them.
+    const QIcon &For(const QSize &size) override {
         if (files_.size() < 2 || loaded_)
-            return Loaded();
+            return All();
         qsizetype best = -1;
         const auto area = [](const QSize &s) { return qint64(s.width()) * s.height(); };
         for (qsizetype i = 0; i < files_.size(); ++i) {
             if (!files_[i].Size.isValid())
-                return Loaded();
+                return All();
             if (best < 0) {
                 best = i;
                 continue;
@@ -77,8 +111,6 @@ private:
             if (pick == a)
                 best = i;
         }
-        if (!single_)
-            single_ = std::make_shared<QHash<qsizetype, QIcon>>();
         auto it = single_->find(best);
         if (it == single_->end()) {
             QIcon one;
@@ -87,63 +119,49 @@ private:
         }
         return *it;
     }
+
+private:
     QList<TFile> files_;
     // Shared by the copies QIcon makes of the engine.
     std::shared_ptr<QIcon> loaded_;
-    std::shared_ptr<QHash<qsizetype, QIcon>> single_;
+    std::shared_ptr<QHash<qsizetype, QIcon>> single_ = std::make_shared<QHash<qsizetype, QIcon>>();
 };
 
-// An icon made by a function when it is first used: every question about it
-// goes to that icon.
-class TDeferredIconEngine : public QIconEngine {
+// The icon a function makes, made when it is first used.
+class TDeferredIconEngine : public TForwardingIconEngine {
 public:
     explicit TDeferredIconEngine(std::function<QIcon()> make) : state_(std::make_shared<TState>()) {
         state_->Make = std::move(make);
     }
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        Made().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return Made().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        return Made().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return Made().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return Made().availableSizes(mode, state);
-    }
     void addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State state) override {
-        Made().addPixmap(pixmap, mode, state);
+        QMutexLocker lock(Lock());
+        All(); // made first
+        state_->Icon->addPixmap(pixmap, mode, state);
     }
     void addFile(const QString &fileName, const QSize &size, QIcon::Mode mode,
                  QIcon::State state) override {
-        Made().addFile(fileName, size, mode, state);
+        QMutexLocker lock(Lock());
+        All(); // made first
+        state_->Icon->addFile(fileName, size, mode, state);
     }
-    QString iconName() override { return Made().name(); }
-    bool isNull() override { return Made().isNull(); }
     QString key() const override { return QStringLiteral("TDeferredIconEngine"); }
     QIconEngine *clone() const override { return new TDeferredIconEngine(*this); }
 
-private:
-    struct TState {
-        QMutex Lock; // a file dialog asks for its icons from its own thread too
-        std::function<QIcon()> Make;
-        std::optional<QIcon> Icon;
-    };
-    QIcon &Made() {
-        QMutexLocker lock(&state_->Lock);
+protected:
+    const QIcon &All() override {
         if (!state_->Icon) {
             state_->Icon = state_->Make();
             state_->Make = nullptr;
         }
         return *state_->Icon;
     }
+
+private:
+    struct TState {
+        std::function<QIcon()> Make;
+        std::optional<QIcon> Icon;
+    };
     std::shared_ptr<TState> state_; // shared by the copies QIcon makes of the engine
 };
 

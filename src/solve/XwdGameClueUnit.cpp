@@ -410,6 +410,13 @@ void TXwdGameClueForm::MeasureAhead() {
     }
 }
 
+const TMeasuredText *TXwdGameClueForm::MeasuredAhead(const QString &text) const {
+    if (!(aheadFont_ == ListFont))
+        return nullptr;
+    const auto it = measuredAhead_.constFind(text);
+    return it == measuredAhead_.constEnd() ? nullptr : &*it;
+}
+
 void TXwdGameClueForm::LayOutHeldEntries() {
     if (layoutHeld_)
         LayOutEntries();
@@ -472,11 +479,9 @@ const TClueLines &TXwdGameClueForm::EntryLines(int row) const {
         measureCanvas_->Font = ListFont;
         // The entries on view are drawn next: laid out for it while measured.
         const QString text = ClueList->item(row)->text();
-        const auto ahead =
-            aheadFont_ == ListFont ? measuredAhead_.constFind(text) : measuredAhead_.constEnd();
         wraps_[size_t(row)] = WrapClueText(*measureCanvas_, text, W,
                                            row >= firstInView_ && row < firstInView_ + rowsInView_,
-                                           ahead != measuredAhead_.constEnd() ? &*ahead : nullptr);
+                                           MeasuredAhead(text));
         wrapped_[size_t(row)] = true;
     }
     return wraps_[size_t(row)];

@@ -128,6 +128,7 @@ private:
     // While the layout waits, the entries below the first screenful are
     // measured whole (at any width the same), in ListFont as it was then.
     void MeasureAhead();
+    const TMeasuredText *MeasuredAhead(const QString &text) const; // else null
     bool aheadQueued_ = false;
     TFont aheadFont_;
     QHash<QString, TMeasuredText> measuredAhead_;

@@ -319,13 +319,9 @@ void TXwdGameGridForm::Repaint() {
     // While the window waits for the size it opens at, the whole picture is
     // drawn once, at that size, when it is first needed (painted, looked at
     // or drawn on), not at each size the window passes through.
-    if (host_ && host_->SolvingSizePending()) {
-        repaintHeld_ = true;
-        return;
-    }
-    repaintHeld_ = false;
-    EnsureCanvas(false);
-    FormPaint();
+    repaintHeld_ = true;
+    if (!host_ || !host_->SolvingSizePending())
+        DrawHeldRepaint();
 }
 
 void TXwdGameGridForm::DrawHeldRepaint() {
