@@ -1,10 +1,12 @@
 #pragma once
 // The puzzle the game's benchmarks measure: a 23 by 23 grid with the most
 // words a record holds, each with a clue of ordinary length.
-#include "PuzzleSource.h"
+#include "model/PuzzleSource.h"
 
 #include <string>
 #include <vector>
+
+using namespace xwd;
 
 namespace bench {
 

@@ -2,12 +2,14 @@
 // and a large extension of the file's own): the JSON reader keeps objects of
 // any size linear, so this takes milliseconds (the target: well under a
 // second).
-#include "IpuzReader.h"
-#include "Json.h"
+#include "convert/IpuzReader.h"
+#include "convert/Json.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+using namespace xwd;
 
 namespace {
 

@@ -2,15 +2,17 @@
 // file once (header, boards, strings, every checksum) and building the record
 // (numbering, clue matching, code page, letter set); reading a locked 15 by 15
 // .puz, which tries all 10,000 keys (the target: under 10 ms).
-#include "PuzReader.h"
-#include "PuzzleSource.h"
 #include "TestPuzzles.h"
-#include "XwdConvert.h"
+#include "convert/PuzReader.h"
+#include "convert/RecordConversion.h"
+#include "model/PuzzleSource.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <sstream>
+
+using namespace xwd;
 
 namespace {
 
@@ -39,7 +41,7 @@ void BM_PuzToRecord_21x21(benchmark::State &state) {
     const std::string puz = GrandPuz();
     for (auto _ : state) {
         xwd::convert::Report report;
-        PuzzleRecord rec =
+        xwd::PuzzleRecord rec =
             xwd::convert::RecordFromCrossword(xwd::convert::ReadPuz(puz, report), report);
         benchmark::DoNotOptimize(rec);
     }

@@ -2,10 +2,10 @@
 // a 23 by 23 grid at 40 pixels a square, one typed letter with its flush, and
 // building and wrapping a list of 179 clues, and drawing the entries on view.
 #include "FullPuzzleSupport.h"
-#include "XwdChildWindow.h"
-#include "XwdGameClueUnit.h"
-#include "XwdGameGridUnit.h"
-#include "XwdGameProcsUnit.h"
+#include "procs/PuzzleDocument.h"
+#include "solve/ChildWindow.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -15,18 +15,20 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace xwd;
+
 namespace {
 
 struct Setup {
     QTemporaryDir home;
-    std::unique_ptr<TXwdProcs> procs;
+    std::unique_ptr<PuzzleDocument> procs;
     std::unique_ptr<QMdiArea> area;
-    TXwdGameGridForm *grid = nullptr;
-    TXwdGameClueForm *clues = nullptr;
+    GridWindow *grid = nullptr;
+    ClueWindow *clues = nullptr;
 
     Setup() {
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-        procs = std::make_unique<TXwdProcs>();
+        procs = std::make_unique<PuzzleDocument>();
         XwdProcs = procs.get();
         // The words the clues are cut from.
         const std::string words = "Long river of northern plains crossing three old kingdoms "
@@ -36,9 +38,9 @@ struct Setup {
         area = std::make_unique<QMdiArea>();
         area->resize(1400, 1100);
         area->show();
-        grid = TXwdGameGridForm::Create(area.get(), nullptr);
+        grid = GridWindow::Create(area.get(), nullptr);
         grid->Window()->resize(GridWindowSize(23, 40, 16));
-        clues = TXwdGameClueForm::Create(area.get(), nullptr);
+        clues = ClueWindow::Create(area.get(), nullptr);
         // The width the default layout gives beside a 15 by 15 grid.
         clues->Window()->setGeometry(960, 8, 513, 1000);
         QCoreApplication::processEvents();
@@ -69,7 +71,7 @@ void BM_TypedLetter(benchmark::State &state) {
             s.FlushGrid();
             state.ResumeTiming();
         }
-        s.grid->FormKeyPress('A');
+        s.grid->OnCharacter('A');
         s.FlushGrid();
     }
 }

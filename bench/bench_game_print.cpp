@@ -2,9 +2,9 @@
 // from beginning it on Qt's PDF writer (A4 at 600 dots per inch) to the
 // closed file.
 #include "FullPuzzleSupport.h"
-#include "TCanvas.h"
-#include "XwdGameMiscUnit.h"
-#include "XwdPrinter.h"
+#include "platform/Printer.h"
+#include "platform/TCanvas.h"
+#include "print/PuzzlePrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -29,7 +31,7 @@ void BM_Print23With179CluesToPdf(benchmark::State &state) {
     int pages = 0;
     for (auto _ : state) {
         auto job = BeginPrintJob(printer, "GRAND23", file);
-        const TPrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};
+        const PrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};
         pages = PrintPuzzleOn(job->Canvas(), page, rec, "GRAND23", "Ann Setter", 0, [&job] {
                     job->NewPage();
                 }).Pages;

@@ -1,17 +1,19 @@
-// Loading and saving one puzzle file through TXwdProcs (the save goes through
+// Loading and saving one puzzle file through PuzzleDocument (the save goes through
 // a temporary file that is flushed to disk and renamed over the old one).
-#include "PuzzleSource.h"
-#include "XwdGameProcsUnit.h"
+#include "model/PuzzleSource.h"
+#include "procs/PuzzleDocument.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace xwd;
+
 namespace {
 
 void BM_LoadPuzzle(benchmark::State &state) {
     QTemporaryDir dir;
-    TXwdProcs procs;
+    PuzzleDocument procs;
     procs.Puzzle = xwd::MakePuzzle({"CAT", "O#O", "WET"});
     const QString path = dir.filePath("bench.xwd");
     procs.SavePuzzle(path);
@@ -21,7 +23,7 @@ void BM_LoadPuzzle(benchmark::State &state) {
 
 void BM_SavePuzzle(benchmark::State &state) {
     QTemporaryDir dir;
-    TXwdProcs procs;
+    PuzzleDocument procs;
     procs.Puzzle = xwd::MakePuzzle({"CAT", "O#O", "WET"});
     const QString path = dir.filePath("bench.xwd");
     for (auto _ : state)

@@ -1,9 +1,11 @@
 // The clue list and the square numbers of a 23 by 23 grid: what the clue
 // window and the printout compute each time they are built.
-#include "PuzzleSource.h"
-#include "XwdRules.h"
+#include "model/PuzzleSource.h"
+#include "model/WordRules.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace xwd;
 
 namespace {
 

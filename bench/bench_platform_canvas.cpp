@@ -1,11 +1,13 @@
 // A grid-sized repaint through TCanvas: 23 x 23 squares, each outlined and
 // filled, with a number in a small font and a letter in a large one.
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
+
+using namespace xwd;
 
 static void BM_CanvasGridRepaint(benchmark::State &state) {
     const int square = 30, n = 23;

@@ -1,9 +1,11 @@
 // One settings read from a file of 30 values, as every window show and grid
 // resize does it: the file is opened and scanned afresh each time.
-#include "XwdSettings.h"
+#include "platform/Settings.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -4,16 +4,18 @@
 // back unchanged; a reader may refuse input only with a ConvertError. Any
 // other exception, a read outside the input, undefined behaviour or a broken
 // check stops the run.
-#include "Convert.h"
-#include "IpuzReader.h"
-#include "IpuzWriter.h"
-#include "PuzReader.h"
-#include "XwdConvert.h"
+#include "convert/Convert.h"
+#include "convert/IpuzReader.h"
+#include "convert/IpuzWriter.h"
+#include "convert/PuzReader.h"
+#include "convert/RecordConversion.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+using namespace xwd;
 
 namespace {
 

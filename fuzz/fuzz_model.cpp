@@ -3,16 +3,18 @@
 // runs over it; the same bytes also go through the code page and the source
 // parser. Any read outside the record, undefined behaviour or broken
 // invariant stops the run.
-#include "CodePage1252.h"
-#include "PuzzleRecord.h"
-#include "PuzzleSource.h"
-#include "XwdRules.h"
+#include "model/CodePage1252.h"
+#include "model/PuzzleRecord.h"
+#include "model/PuzzleSource.h"
+#include "model/WordRules.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+
+using namespace xwd;
 
 namespace {
 

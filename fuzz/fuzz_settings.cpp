@@ -3,7 +3,7 @@
 // written value reads back the same, values written before by other names
 // still do, and every line the write does not own (a line of our key naming
 // the written value) is still there, in its order.
-#include "RegistryStore.h"
+#include "platform/RegistryStore.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -22,6 +22,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace xwd;
 
 namespace {
 
@@ -102,11 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(f.write(file.data(), static_cast<qint64>(file.size())) ==
               static_cast<qint64>(file.size()));
     }
-    const TRegistryStore store(path);
+    const RegistryStore store(path);
     for (const char *name : kNames)
         (void)store.Read(QString::fromLatin1(name));
 
-    std::map<QByteArray, TRegistryStore::Value> written; // by lower-case name
+    std::map<QByteArray, RegistryStore::Value> written; // by lower-case name
     for (int w = 0; w < writes; ++w) {
         QByteArray name = kNames[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kNames) - 1)];
         const auto caseBits = in.ConsumeIntegral<std::uint8_t>();
@@ -114,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (caseBits & (1u << i))
                 name[i] = QChar::isUpper(name[i]) ? char(QChar::toLower(name[i]))
                                                   : char(QChar::toUpper(name[i]));
-        TRegistryStore::Value value;
+        RegistryStore::Value value;
         if (in.ConsumeBool())
             value = QString::fromUtf8(in.ConsumeRandomLengthString(80));
         else

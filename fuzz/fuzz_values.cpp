@@ -7,11 +7,11 @@
 // must keep its promise: values that read back the same, bounds within the
 // screen, names that give their bytes back, no list name that leads out of
 // the folder.
-#include "BookList.h"
-#include "FileNames.h"
-#include "PrintText.h"
-#include "XwdColor.h"
-#include "XwdSettings.h"
+#include "platform/Color.h"
+#include "platform/FileNames.h"
+#include "platform/Settings.h"
+#include "print/PrintText.h"
+#include "procs/BookList.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -66,20 +68,20 @@ bool Inside(const QString &root, const QString &path) {
 }
 
 void SettingValues(const QString &text) {
-    TBounds b;
+    WindowBounds b;
     if (ParseBounds(text, b)) {
-        TBounds again;
+        WindowBounds again;
         Check(ParseBounds(
             QStringLiteral("%1,%2,%3,%4").arg(b.Left).arg(b.Top).arg(b.Width).arg(b.Height),
             again));
         Check(again.Left == b.Left && again.Top == b.Top && again.Width == b.Width &&
               again.Height == b.Height);
         const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
-        const TBounds c = ClampBoundsToScreen(b);
+        const WindowBounds c = ClampBoundsToScreen(b);
         Check(c.Width >= 0 && c.Width <= area.width() && c.Height >= 0 &&
               c.Height <= area.height());
         Check(std::abs(c.Left) <= area.width() && std::abs(c.Top) <= area.height());
-        const TBounds twice = ClampBoundsToScreen(c);
+        const WindowBounds twice = ClampBoundsToScreen(c);
         Check(twice.Left == c.Left && twice.Top == c.Top && twice.Width == c.Width &&
               twice.Height == c.Height);
     }
@@ -111,7 +113,7 @@ void BookList(const QByteArray &bytes) {
     Check(names.size() == breaks + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1));
     // A few names each: every check asks the file system.
     for (qsizetype i = 0; i < names.size() && i < 12; ++i) {
-        TBookTarget target;
+        BookTarget target;
         if (CheckBookName(names[i], folder.root, folder.own, target))
             continue;
         Check(!folder.own.contains(target.path));

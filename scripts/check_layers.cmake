@@ -5,7 +5,7 @@
 #     and its own;
 #   src/platform: only its own headers;
 #   src/widgets: the platform and its own headers, no form of the game;
-#   src/procs (the module TXwdProcs): the model and the platform, no form,
+#   src/procs (the puzzle document): the model and the platform, no form,
 #     no tools unit, no dialog of its own;
 #   the form folders, one above the other: src/app over src/solve, check,
 #     print, prefs and tools; src/check may use src/solve and src/tools; the
@@ -17,29 +17,32 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 set(src ${SOURCE_DIR}/src)
-# The header names of each folder, to tell which folder an include reaches.
-set(layers model platform widgets procs app solve check print prefs tools)
-foreach(layer ${layers})
-  file(GLOB_RECURSE headers ${src}/${layer}/*.h)
-  set(names_${layer} "")
-  foreach(h ${headers})
-    get_filename_component(n ${h} NAME)
-    list(APPEND names_${layer} ${n})
-  endforeach()
+# Every include of a header of src/ names its folder ("solve/GridWindow.h"),
+# so the layer it reaches is read from its path.
+set(layers model convert platform widgets procs app solve check print prefs tools)
+file(GLOB_RECURSE all_headers RELATIVE ${src} ${src}/*.h)
+set(header_names "")
+foreach(h ${all_headers})
+  get_filename_component(n ${h} NAME)
+  list(APPEND header_names ${n})
 endforeach()
 
 set(bad "")
-# The quoted includes of file f that name a header of one of the given folders.
+# The quoted includes of file f that reach one of the given folders, and those
+# that name a header of src/ without its folder.
 function(check_includes f)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${lines})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" inc "${line}")
-    get_filename_component(inc ${inc} NAME)
-    foreach(layer ${ARGN})
-      if(inc IN_LIST names_${layer})
-        list(APPEND bad "${f}: includes ${inc} of src/${layer}")
-      endif()
-    endforeach()
+    get_filename_component(name ${inc} NAME)
+    if(NOT inc MATCHES "/" AND name IN_LIST header_names)
+      list(APPEND bad "${f}: includes ${inc} without its folder")
+    endif()
+    string(REGEX REPLACE "^(\\.\\./)+" "" path "${inc}")
+    string(REGEX MATCH "^[a-z]+" layer "${path}")
+    if(path MATCHES "/" AND layer IN_LIST ARGN)
+      list(APPEND bad "${f}: includes ${name} of src/${layer}")
+    endif()
   endforeach()
   set(bad ${bad} PARENT_SCOPE)
 endfunction()
@@ -80,7 +83,7 @@ endforeach()
 
 file(GLOB widget_files ${src}/widgets/*.h ${src}/widgets/*.cpp)
 foreach(f ${widget_files})
-  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](XwdGame|Score|Launch|SFX|UResources)")
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(\\.\\./)*(procs|app|solve|check|print|prefs|tools)/")
   if(lines)
     list(APPEND bad "${f}: includes a form: ${lines}")
   endif()

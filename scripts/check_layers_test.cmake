@@ -26,24 +26,25 @@ endforeach()
 # Each case: the check, then the file changed and the line added (one pair or
 # more), then what the failure must name.
 set(cases
-  "check_layers|src/solve/XwdGameGridUnit.h|#include \"XwdGameMainUnit.h\"|XwdGameGridUnit.h: includes XwdGameMainUnit.h of src/app"
-  "check_layers|src/solve/XwdGameClueUnit.cpp|#include \"../app/XwdGameMainUnit.h\"|XwdGameClueUnit.cpp: includes XwdGameMainUnit.h of src/app"
-  "check_layers|src/model/XwdRules.cpp|#include \"SFXUnit.h\"|XwdRules.cpp: includes SFXUnit.h of src/tools"
+  "check_layers|src/solve/GridWindow.h|#include \"app/MainWindow.h\"|GridWindow.h: includes MainWindow.h of src/app"
+  "check_layers|src/solve/ClueWindow.cpp|#include \"../app/MainWindow.h\"|ClueWindow.cpp: includes MainWindow.h of src/app"
+  "check_layers|src/model/WordRules.cpp|#include \"tools/SoundCues.h\"|WordRules.cpp: includes SoundCues.h of src/tools"
   "check_layers|src/model/PuzzleRecord.cpp|static int box = QMessageBox::warning(nullptr, {}, {})\;|PuzzleRecord.cpp: opens a dialog"
   "check_layers|src/model/CodePage1252.h|#include <QString>|CodePage1252.h: includes Qt"
-  "check_layers|src/procs/XwdGameProcsUnit.cpp|#include \"XwdGameMainUnit.h\"|XwdGameProcsUnit.cpp: includes XwdGameMainUnit.h of src/app"
-  "check_layers|src/procs/XwdGameProcsUnit.h|#include \"SFXUnit.h\"|XwdGameProcsUnit.h: includes SFXUnit.h of src/tools"
-  "check_layers|src/prefs/XwdGamePrefUnit.cpp|#include \"XwdGameApplication.h\"|XwdGamePrefUnit.cpp: includes XwdGameApplication.h of src/app"
-  "check_layers|src/check/ScoreUnit.cpp|#include \"XwdGameMainUnit.h\"|ScoreUnit.cpp: includes XwdGameMainUnit.h of src/app"
-  "check_layers|src/print/XwdGameMiscUnit.cpp|#include \"XwdGameGridUnit.h\"|XwdGameMiscUnit.cpp: includes XwdGameGridUnit.h of src/solve"
-  "check_layers|src/tools/SFXUnit.cpp|#include \"ScoreUnit.h\"|SFXUnit.cpp: includes ScoreUnit.h of src/check"
-  "check_layers|src/solve/XwdGridDrawing.cpp|#include \"XwdGameClockUnit.h\"|XwdGridDrawing.cpp: includes XwdGameClockUnit.h of src/check"
-  "check_layers|src/prefs/XwdFontDialog.h|#include \"LaunchUnit.h\"|XwdFontDialog.h: includes LaunchUnit.h of src/tools"
-  "check_layers|src/platform/TCanvas.h|#include \"ArtDraw.h\"|TCanvas.h: includes ArtDraw.h of src/widgets"
-  "check_layers|src/widgets/TzLabel.cpp|#include \"XwdGameGridUnit.h\"|TzLabel.cpp: includes a form"
-  "check_include_graph|src/solve/XwdGameGridUnit.cpp|#include \"XwdGameClueUnit.h\"|src/solve/XwdGameClueUnit.h|#include \"XwdGameGridUnit.h\"|a cycle between units: XwdGameClueUnit -> XwdGameGridUnit -> XwdGameClueUnit"
-  "check_include_graph|src/prefs/XwdGamePrefUnit.cpp|#include \"XwdGameApplication.h\"|a cycle between folders: app -> prefs -> app"
-  "check_include_graph|src/platform/ErrorBox.h|#include \"../procs/XwdGameProcsUnit.h\"|a cycle between folders: platform -> procs -> platform")
+  "check_layers|src/procs/PuzzleDocument.cpp|#include \"app/MainWindow.h\"|PuzzleDocument.cpp: includes MainWindow.h of src/app"
+  "check_layers|src/procs/PuzzleDocument.h|#include \"tools/SoundCues.h\"|PuzzleDocument.h: includes SoundCues.h of src/tools"
+  "check_layers|src/prefs/PreferencesDialog.cpp|#include \"app/Application.h\"|PreferencesDialog.cpp: includes Application.h of src/app"
+  "check_layers|src/check/ScoreCard.cpp|#include \"app/MainWindow.h\"|ScoreCard.cpp: includes MainWindow.h of src/app"
+  "check_layers|src/print/PuzzlePrinter.cpp|#include \"solve/GridWindow.h\"|PuzzlePrinter.cpp: includes GridWindow.h of src/solve"
+  "check_layers|src/tools/SoundCues.cpp|#include \"check/ScoreCard.h\"|SoundCues.cpp: includes ScoreCard.h of src/check"
+  "check_layers|src/solve/GridDrawing.cpp|#include \"check/GameClock.h\"|GridDrawing.cpp: includes GameClock.h of src/check"
+  "check_layers|src/prefs/FontDialog.h|#include \"tools/ToolLauncher.h\"|FontDialog.h: includes ToolLauncher.h of src/tools"
+  "check_layers|src/platform/TCanvas.h|#include \"widgets/ArtDraw.h\"|TCanvas.h: includes ArtDraw.h of src/widgets"
+  "check_layers|src/widgets/ShadowLabel.cpp|#include \"solve/GridWindow.h\"|ShadowLabel.cpp: includes a form"
+  "check_layers|src/solve/GridDrawing.cpp|#include \"WordRules.h\"|GridDrawing.cpp: includes WordRules.h without its folder"
+  "check_include_graph|src/solve/GridWindow.cpp|#include \"solve/ClueWindow.h\"|src/solve/ClueWindow.h|#include \"solve/GridWindow.h\"|a cycle between units: ClueWindow -> GridWindow -> ClueWindow"
+  "check_include_graph|src/prefs/PreferencesDialog.cpp|#include \"app/Application.h\"|a cycle between folders: app -> prefs -> app"
+  "check_include_graph|src/platform/ErrorBox.h|#include \"../procs/PuzzleDocument.h\"|a cycle between folders: platform -> procs -> platform")
 foreach(c ${cases})
   string(REPLACE "|" ";" parts "${c}")
   list(POP_FRONT parts check)

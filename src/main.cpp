@@ -1,15 +1,15 @@
 // Program entry.
-#include "FileNames.h"
-#include "InstallLayout.h"
-#include "LaunchUnit.h"
-#include "SFXUnit.h"
-#include "ScoreUnit.h"
-#include "XwdGameAboutUnit.h"
-#include "XwdGameApplication.h"
-#include "XwdGameClockUnit.h"
-#include "XwdGameMainUnit.h"
-#include "XwdGameProcsUnit.h"
 #include "XwdVersion.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "check/GameClock.h"
+#include "check/ScoreCard.h"
+#include "platform/FileNames.h"
+#include "platform/InstallLayout.h"
+#include "procs/PuzzleDocument.h"
+#include "tools/AboutBox.h"
+#include "tools/SoundCues.h"
+#include "tools/ToolLauncher.h"
 
 #include <QAbstractScrollArea>
 #include <QTimer>
@@ -18,6 +18,8 @@
 #include <ctime>
 #include <memory>
 
+using namespace xwd;
+
 namespace {
 
 // Runs once the main window's first painting has been handed to the screen:
@@ -25,9 +27,9 @@ namespace {
 // painting back) and, with XWD_STARTUP_PROBE=1, prints the CLOCK_MONOTONIC
 // time as "first-paint-ns N" and quits (the start-up benchmark; its launcher
 // starts the clock).
-class TAfterFirstPaint : public QObject {
+class AfterFirstPaint : public QObject {
 public:
-    TAfterFirstPaint(QWidget *window, bool probe) : window_(window), probe_(probe) {
+    AfterFirstPaint(QWidget *window, bool probe) : window_(window), probe_(probe) {
         window->installEventFilter(this);
     }
 
@@ -60,7 +62,7 @@ private:
 // With XWD_PAINT_REPORT=1, prints "painted NAME" for each painting of a named
 // widget ("painted NAME viewport" for a scroll area's viewport), so that a test
 // on a real display can count how often a window is drawn.
-class TPaintReport : public QObject {
+class PaintReport : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::Paint)
@@ -85,28 +87,28 @@ int main(int argc, char **argv) {
         std::printf("wordlatch5game " XWD_VERSION "\n");
         return 0;
     }
-    TXwdGameApplication app(argc, argv);
+    Application app(argc, argv);
     SetUpLookAndFonts();
     QGuiApplication::setDesktopFileName(QStringLiteral("wordlatch5game"));
 
     // The main window and the long-lived modules, in the order they are created;
     // they live until exit.
-    auto mainForm = std::make_unique<TXwdGameMainForm>();
-    auto procs = std::make_unique<TXwdProcs>();
+    auto mainForm = std::make_unique<MainWindow>();
+    auto procs = std::make_unique<PuzzleDocument>();
     XwdProcs = procs.get();
-    auto soundFx = std::make_unique<TSoundFX>();
+    auto soundFx = std::make_unique<SoundCues>();
     SoundFX = soundFx.get();
-    auto aboutForm = std::make_unique<TXwdGameAboutForm>();
+    auto aboutForm = std::make_unique<AboutBox>();
     XwdGameAboutForm = aboutForm.get();
     // The windows below belong to the main window: none keeps the program
     // running once it has closed.
-    auto gameClock = std::make_unique<TGameClockForm>(mainForm.get());
+    auto gameClock = std::make_unique<GameClock>(mainForm.get());
     GameClockForm = gameClock.get();
-    auto launchModule = std::make_unique<TLaunchModule>();
+    auto launchModule = std::make_unique<ToolLauncher>();
     LaunchModule = launchModule.get();
     // The printing module needs no object of its own: it is loaded with the
     // first Print.
-    auto scoreForm = std::make_unique<TScoreForm>(mainForm.get());
+    auto scoreForm = std::make_unique<ScoreCard>(mainForm.get());
     ScoreForm = scoreForm.get();
     // The preferences dialog, about a megabyte of controls, is made by the
     // first Preferences command and then kept, hidden, until exit.
@@ -119,10 +121,10 @@ int main(int argc, char **argv) {
         args << DecodeFileName(argv[i]);
     mainForm->CommandLine = PrepareInstalledStart(args);
 
-    auto afterFirstPaint = std::make_unique<TAfterFirstPaint>(
+    auto afterFirstPaint = std::make_unique<AfterFirstPaint>(
         mainForm.get(), qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1);
 
-    TPaintReport paintReport;
+    PaintReport paintReport;
     if (qEnvironmentVariableIntValue("XWD_PAINT_REPORT") == 1)
         app.installEventFilter(&paintReport);
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iostream>
 
+using namespace xwd;
+
 int main(int argc, char **argv) {
     if (argc != 2) {
         std::cerr << "usage: xwd_bench_puzzle FILE.xwd\n";

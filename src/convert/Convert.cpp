@@ -1,9 +1,9 @@
-#include "Convert.h"
+#include "convert/Convert.h"
 
-#include "IpuzReader.h"
-#include "IpuzWriter.h"
-#include "PuzReader.h"
-#include "XwdConvert.h"
+#include "convert/IpuzReader.h"
+#include "convert/IpuzWriter.h"
+#include "convert/PuzReader.h"
+#include "convert/RecordConversion.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file conversions between .puz, .ipuz and puzzle files (.xwd).
-#include "Crossword.h"
-#include "PuzzleRecord.h"
+#include "convert/Crossword.h"
+#include "model/PuzzleRecord.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ConvertFiles.h"
+#include "convert/ConvertFiles.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Crossword.h"
+#include "convert/Crossword.h"
 
 namespace xwd::convert {
 

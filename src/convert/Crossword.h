@@ -2,7 +2,7 @@
 // A crossword as the other file formats describe it, before it becomes a
 // puzzle record: any width and height, texts in UTF-8, letters that may span
 // several characters (rebus squares), numbers as the file gives them.
-#include "XwdRules.h"
+#include "model/WordRules.h"
 
 #include <stdexcept>
 #include <string>

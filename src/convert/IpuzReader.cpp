@@ -1,7 +1,7 @@
-#include "IpuzReader.h"
+#include "convert/IpuzReader.h"
 
-#include "Json.h"
-#include "Text.h"
+#include "convert/Json.h"
+#include "convert/Text.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
-#include "IpuzWriter.h"
+#include "convert/IpuzWriter.h"
 
-#include "Json.h"
-#include "Text.h"
+#include "convert/Json.h"
+#include "convert/Text.h"
 
 namespace xwd::convert {
 

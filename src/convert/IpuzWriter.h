@@ -1,6 +1,6 @@
 #pragma once
 // Writing .ipuz files: version 2, kind crossword.
-#include "Crossword.h"
+#include "convert/Crossword.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "Json.h"
+#include "convert/Json.h"
 
-#include "Text.h"
+#include "convert/Text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "Text.h"
+#include "convert/Text.h"
 
-#include "CodePage1252.h"
+#include "model/CodePage1252.h"
 
 #include <algorithm>
 #include <cctype>

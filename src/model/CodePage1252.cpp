@@ -1,4 +1,4 @@
-#include "CodePage1252.h"
+#include "model/CodePage1252.h"
 
 namespace xwd {
 

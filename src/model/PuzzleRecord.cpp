@@ -1,6 +1,8 @@
-#include "PuzzleRecord.h"
+#include "model/PuzzleRecord.h"
 
 #include <algorithm>
+
+namespace xwd {
 
 std::string ShortString::Text() const {
     const std::size_t n = std::min<std::size_t>(Length, sizeof(Chars));
@@ -18,3 +20,5 @@ std::string PuzzleRecord::ClueText(int i) const {
         return {};
     return Clues[i - 1].Text();
 }
+
+} // namespace xwd

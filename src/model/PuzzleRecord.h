@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace xwd {
+
 inline constexpr int MaxGridSize = 23;
 inline constexpr int MaxClues = 179;
 inline constexpr std::uint8_t BlockChar = 219;
@@ -71,3 +73,5 @@ static_assert(offsetof(PuzzleRecord, Entries) == 531);
 static_assert(offsetof(PuzzleRecord, ClueRefs) == 1060);
 static_assert(offsetof(PuzzleRecord, Clues) == 3176);
 static_assert(offsetof(PuzzleRecord, Byline) == 14095);
+
+} // namespace xwd

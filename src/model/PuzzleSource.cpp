@@ -1,7 +1,7 @@
-#include "PuzzleSource.h"
+#include "model/PuzzleSource.h"
 
-#include "CodePage1252.h"
-#include "XwdRules.h"
+#include "model/CodePage1252.h"
+#include "model/WordRules.h"
 
 #include <algorithm>
 #include <cctype>

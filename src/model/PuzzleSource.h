@@ -22,7 +22,7 @@
 // The keywords may come in any order, each once; "grid:" and "clues:" are
 // required. Word starts are numbered and every square of a word gets its
 // word's clue index, as MakePuzzle does.
-#include "PuzzleRecord.h"
+#include "model/PuzzleRecord.h"
 
 #include <string>
 #include <vector>

@@ -1,18 +1,20 @@
-#include "ClipPlayer.h"
+#include "platform/ClipPlayer.h"
 
-#include "InstallLayout.h"
-#include "SoundModule.h"
+#include "platform/InstallLayout.h"
+#include "platform/sound/SoundModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
+namespace xwd {
+
 namespace {
 
 // The entry points of the sound module once it is loaded; the module stays
 // loaded for the life of the process (its effects outlive any caller).
-struct TSoundModule {
+struct SoundModule {
     bool looked = false;
     QStringList folders; // empty: the default places
     XwdSoundPlayFn play = nullptr;
@@ -20,8 +22,8 @@ struct TSoundModule {
     XwdSoundHasOutputFn hasOutput = nullptr;
 };
 
-TSoundModule &Module() {
-    static TSoundModule module;
+SoundModule &Module() {
+    static SoundModule module;
     return module;
 }
 
@@ -37,8 +39,8 @@ QStringList DefaultFolders() {
 
 // Loads the module from the first folder holding one that loads and has every
 // entry point. Null entry points mean silence from then on.
-TSoundModule *LoadedModule() {
-    TSoundModule &m = Module();
+SoundModule *LoadedModule() {
+    SoundModule &m = Module();
     if (m.looked)
         return m.play ? &m : nullptr;
     if (!qApp)
@@ -73,12 +75,12 @@ TSoundModule *LoadedModule() {
 void PlayClip(const QString &name) {
     if (Observer())
         Observer()(name);
-    if (TSoundModule *m = LoadedModule())
+    if (SoundModule *m = LoadedModule())
         m->play(name.toUtf8().constData());
 }
 
 bool ClipOutputAvailable() {
-    TSoundModule *m = LoadedModule();
+    SoundModule *m = LoadedModule();
     return m && m->hasOutput() != 0;
 }
 
@@ -87,9 +89,11 @@ void SetClipObserver(std::function<void(const QString &)> observer) {
 }
 
 void SetClipModuleFolders(const QStringList &folders) {
-    TSoundModule &m = Module();
+    SoundModule &m = Module();
     if (m.play)
         return;
     m.folders = folders;
     m.looked = false;
 }
+
+} // namespace xwd

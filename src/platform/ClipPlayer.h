@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace xwd {
+
 void PlayClip(const QString &name);
 
 // Whether clips can be heard: the sound module is there and sees an audio
@@ -25,3 +27,5 @@ void SetClipObserver(std::function<void(const QString &)> observer);
 // default places); the next request looks again. No effect once a module is
 // loaded.
 void SetClipModuleFolders(const QStringList &folders);
+
+} // namespace xwd

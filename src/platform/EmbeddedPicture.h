@@ -3,7 +3,9 @@
 // pictures shown at start-up: it is used where it lies, nothing is decoded.
 #include <QImage>
 
-struct TEmbeddedPicture {
+namespace xwd {
+
+struct EmbeddedPicture {
     int Width;
     int Height;
     const unsigned int *Pixels; // rows of 0xAARRGGBB, as QImage::Format_RGB32
@@ -14,3 +16,5 @@ struct TEmbeddedPicture {
                       Alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     }
 };
+
+} // namespace xwd

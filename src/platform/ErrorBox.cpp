@@ -1,4 +1,4 @@
-#include "ErrorBox.h"
+#include "platform/ErrorBox.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
+
+namespace xwd {
 
 void FitTitle(QMessageBox &box) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -44,3 +46,5 @@ void ShowException(const QString &text) {
 void ShowException(const std::exception &failure) {
     ShowException(QString::fromUtf8(failure.what()));
 }
+
+} // namespace xwd

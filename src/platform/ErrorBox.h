@@ -6,6 +6,8 @@
 
 class QMessageBox;
 
+namespace xwd {
+
 // The program's title, the caption of the default error box.
 inline const QString ApplicationTitle = QStringLiteral("Wordlatch 5 Game");
 
@@ -34,3 +36,5 @@ template <class F> void RunCommand(F &&command) {
         ShowException(QStringLiteral("Unknown failure."));
     }
 }
+
+} // namespace xwd

@@ -1,4 +1,4 @@
-#include "FileNames.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace xwd {
 
 namespace {
 
@@ -132,26 +134,26 @@ QString PuzzleTitle(const QString &path) {
     return name;
 }
 
-TFileKind FileKindOf(const QString &path) {
+ImportFileKind FileKindOf(const QString &path) {
     struct stat st {};
     if (::stat(EncodeFileName(path).constData(), &st) != 0)
-        return TFileKind::Missing;
+        return ImportFileKind::Missing;
     if (S_ISREG(st.st_mode))
-        return TFileKind::RegularFile;
-    return S_ISDIR(st.st_mode) ? TFileKind::Folder : TFileKind::Other;
+        return ImportFileKind::RegularFile;
+    return S_ISDIR(st.st_mode) ? ImportFileKind::Folder : ImportFileKind::Other;
 }
 
 namespace {
-void TakeStatus(const struct stat &st, TFileStatus &status) {
-    status.Kind = S_ISREG(st.st_mode)   ? TFileKind::RegularFile
-                  : S_ISDIR(st.st_mode) ? TFileKind::Folder
-                                        : TFileKind::Other;
+void TakeStatus(const struct stat &st, FileStatus &status) {
+    status.Kind = S_ISREG(st.st_mode)   ? ImportFileKind::RegularFile
+                  : S_ISDIR(st.st_mode) ? ImportFileKind::Folder
+                                        : ImportFileKind::Other;
     status.Size = st.st_size;
     status.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 } // namespace
 
-bool StatusOfFile(const QString &path, TFileStatus &status) {
+bool StatusOfFile(const QString &path, FileStatus &status) {
     status = {};
     struct stat st {};
     if (::stat(EncodeFileName(path).constData(), &st) != 0)
@@ -160,7 +162,7 @@ bool StatusOfFile(const QString &path, TFileStatus &status) {
     return true;
 }
 
-bool StatusOfOpenFile(int handle, TFileStatus &status) {
+bool StatusOfOpenFile(int handle, FileStatus &status) {
     status = {};
     struct stat st {};
     if (::fstat(handle, &st) != 0)
@@ -199,22 +201,22 @@ bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode,
 
 namespace {
 
-TReadResult Refuse(QString &why, qint64 size, qint64 maxBytes) {
+ReadResult Refuse(QString &why, qint64 size, qint64 maxBytes) {
     why = size < 0 ? QStringLiteral("is not a regular file")
                    : QStringLiteral("is larger than %1 MB").arg(maxBytes / (1024 * 1024));
-    return TReadResult::Refused;
+    return ReadResult::Refused;
 }
 
-TReadResult NotOpened(int error, QString &why) {
+ReadResult NotOpened(int error, QString &why) {
     if (error == ENOENT)
-        return TReadResult::Missing;
+        return ReadResult::Missing;
     why = SystemReason(error);
-    return TReadResult::Failed;
+    return ReadResult::Failed;
 }
 
 } // namespace
 
-TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &why) {
+ReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &why) {
     const QByteArray name = EncodeFileName(path);
     // Looked at before it is opened: opening a pipe waits for a writer, and
     // opening a device may act on it.
@@ -232,10 +234,10 @@ TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &da
     if (fd < 0)
         return NotOpened(errno, why);
     // Asked again of the open file: the name may name another one by now.
-    TReadResult result = TReadResult::Read;
+    ReadResult result = ReadResult::Read;
     if (::fstat(fd, &st) != 0) {
         why = SystemReason(errno);
-        result = TReadResult::Failed;
+        result = ReadResult::Failed;
     } else if (!S_ISREG(st.st_mode)) {
         result = Refuse(why, -1, maxBytes);
     } else {
@@ -256,15 +258,17 @@ TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &da
                 continue;
             if (n < 0) {
                 why = SystemReason(errno);
-                result = TReadResult::Failed;
+                result = ReadResult::Failed;
                 break;
             }
             if (n == 0)
                 break;
             got += n;
         }
-        data.resize(result == TReadResult::Read ? got : 0);
+        data.resize(result == ReadResult::Read ? got : 0);
     }
     ::close(fd);
     return result;
 }
+
+} // namespace xwd

@@ -11,6 +11,8 @@
 
 class QFile;
 
+namespace xwd {
+
 // Valid UTF-8 decodes as QFile::decodeName does; a byte of an invalid sequence
 // (a stray continuation, a truncated or overlong sequence, an encoded
 // surrogate, a value above U+10FFFF) becomes its escape. Every byte string
@@ -29,22 +31,22 @@ QString DisplayFileName(const QString &name);
 // to "z" upper-cased, as shown (DisplayFileName).
 QString PuzzleTitle(const QString &path);
 
-enum class TFileKind { Missing, RegularFile, Folder, Other };
+enum class ImportFileKind { Missing, RegularFile, Folder, Other };
 
 // What the path names, links followed.
-TFileKind FileKindOf(const QString &path);
+ImportFileKind FileKindOf(const QString &path);
 // The kind, size and modification time of a file, as a stamp compares them.
-struct TFileStatus {
-    TFileKind Kind = TFileKind::Missing;
+struct FileStatus {
+    ImportFileKind Kind = ImportFileKind::Missing;
     qint64 Size = 0;
     qint64 ModifiedNs = 0;
 };
 // The status of what the path names, links followed. A missing file (or a
 // missing folder on the way) is Kind Missing; false when the system could
 // not tell for another reason.
-bool StatusOfFile(const QString &path, TFileStatus &status);
+bool StatusOfFile(const QString &path, FileStatus &status);
 // The status of an open file handle; false when the system refused.
-bool StatusOfOpenFile(int handle, TFileStatus &status);
+bool StatusOfOpenFile(int handle, FileStatus &status);
 // Makes the folder the current directory, by the bytes of its name; false
 // when the system refused.
 bool SetCurrentFolder(const QString &folder);
@@ -52,7 +54,7 @@ bool SetCurrentFolder(const QString &folder);
 // the handle). On failure returns false with the system's reason in `error`.
 bool OpenFileByBytes(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &error);
 
-enum class TReadResult { Read, Missing, Refused, Failed };
+enum class ReadResult { Read, Missing, Refused, Failed };
 
 // The largest settings file, puzzle book or book list the game reads.
 constexpr qint64 kMaxReadFileBytes = 16 * 1024 * 1024;
@@ -63,4 +65,6 @@ constexpr qint64 kMaxReadFileBytes = 16 * 1024 * 1024;
 // a file is not even opened (Refused, `why` saying which: "is not a regular
 // file", "is larger than 16 MB"). Missing: nothing of that name. Failed: the
 // system's reason in `why`.
-TReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &why);
+ReadResult ReadRegularFile(const QString &path, qint64 maxBytes, QByteArray &data, QString &why);
+
+} // namespace xwd

@@ -1,23 +1,25 @@
-#include "HelpViewer.h"
+#include "platform/HelpViewer.h"
 
-#include "HelpModule.h"
-#include "InstallLayout.h"
+#include "platform/InstallLayout.h"
+#include "platform/help/HelpModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
+namespace xwd {
+
 namespace {
 
-struct THelpModule {
+struct HelpModule {
     bool looked = false;
     XwdHelpRequestFn request = nullptr;
     XwdHelpQuitFn quit = nullptr;
 };
 
-THelpModule &Module() {
-    static THelpModule module;
+HelpModule &Module() {
+    static HelpModule module;
     return module;
 }
 
@@ -28,8 +30,8 @@ QStringList &FileFolders() {
 
 // Loads the module from the first folder holding one that loads and has both
 // entry points; it stays loaded for the life of the process.
-THelpModule *LoadedModule(QString *failure) {
-    THelpModule &m = Module();
+HelpModule *LoadedModule(QString *failure) {
+    HelpModule &m = Module();
     if (!m.looked && qApp) {
         m.looked = true;
         const QString exeDir = QCoreApplication::applicationDirPath();
@@ -73,18 +75,18 @@ QString ProgramHelpFile(const QString &fileName) {
     return QDir::toNativeSeparators(QDir(folders.constFirst()).filePath(fileName));
 }
 
-QString HelpRequest(const QString &helpFile, THelpRequest request, const QString &keyword,
+QString RequestHelp(const QString &helpFile, HelpRequest request, const QString &keyword,
                     int context) {
     if (!QFileInfo(helpFile).isFile())
         return QStringLiteral("The help file %1 was not found.").arg(helpFile);
     QString failure;
-    THelpModule *m = LoadedModule(&failure);
+    HelpModule *m = LoadedModule(&failure);
     if (!m)
         return QStringLiteral("The help viewer could not be loaded (%1).")
             .arg(failure.isEmpty() ? QStringLiteral(XWD_HELP_MODULE_NAME " not found") : failure);
-    const int code = request == THelpRequest::Contents     ? XwdHelpContents
-                     : request == THelpRequest::PartialKey ? XwdHelpPartialKey
-                                                           : XwdHelpContext;
+    const int code = request == HelpRequest::Contents     ? XwdHelpContents
+                     : request == HelpRequest::PartialKey ? XwdHelpPartialKey
+                                                          : XwdHelpContext;
     const char *answer = m->request(QFile::encodeName(helpFile).constData(), code,
                                     keyword.toUtf8().constData(), context);
     return answer ? QString::fromUtf8(answer) : QString();
@@ -98,3 +100,5 @@ void QuitHelpViewer() {
 bool HelpModuleLoaded() { return Module().request != nullptr; }
 
 void SetHelpFileFolders(const QStringList &folders) { FileFolders() = folders; }
+
+} // namespace xwd

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-enum class THelpRequest {
+namespace xwd {
+
+enum class HelpRequest {
     Contents,   // the contents, at the first page
     PartialKey, // the keyword index, with a keyword typed in
     Context,    // the topic of a context number
@@ -22,7 +24,7 @@ QString ProgramHelpFile(const QString &fileName);
 // Sends one request to the viewer for the help file (the .qhc). Returns an
 // empty text when the viewer shows it, otherwise what went wrong, naming the
 // file looked for when one is missing.
-QString HelpRequest(const QString &helpFile, THelpRequest request, const QString &keyword = {},
+QString RequestHelp(const QString &helpFile, HelpRequest request, const QString &keyword = {},
                     int context = 0);
 
 // Closes the viewer if it is open. Never loads the help module.
@@ -34,3 +36,5 @@ bool HelpModuleLoaded();
 // Tests replace the folders the help files are looked for in (empty: the
 // default places).
 void SetHelpFileFolders(const QStringList &folders);
+
+} // namespace xwd

@@ -1,8 +1,8 @@
-#include "InstallLayout.h"
+#include "platform/InstallLayout.h"
 
-#include "LazyIcon.h"
+#include "platform/LazyIcon.h"
 
-#include "XwdSettingNames.h"
+#include "platform/SettingNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <exception>
+
+namespace xwd {
 
 namespace {
 
@@ -91,3 +93,5 @@ QIcon ProgramIcon() {
     // icon theme folder at start (a fifth of the start-up's work).
     return bundled;
 }
+
+} // namespace xwd

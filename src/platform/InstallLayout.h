@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace xwd {
+
 // The folder of the modules the program loads at run time, beside an
 // installed program (it need not exist).
 QString InstalledModuleDir();
@@ -37,3 +39,5 @@ QStringList PrepareInstalledStart(const QStringList &args);
 // The program's icon, from the copy in the program's resources (the same
 // pictures the desktop's icon theme holds as "wordlatch5game").
 QIcon ProgramIcon();
+
+} // namespace xwd

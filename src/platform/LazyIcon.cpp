@@ -1,4 +1,4 @@
-#include "LazyIcon.h"
+#include "platform/LazyIcon.h"
 
 #include <QHash>
 #include <QIconEngine>
@@ -8,13 +8,15 @@
 #include <memory>
 #include <optional>
 
+namespace xwd {
+
 namespace {
 
 // An icon engine that answers every question with an icon it makes when
 // first asked: For() gives the icon to draw at a size. Its state is shared by
 // the copies QIcon makes of the engine and locked, as a file dialog asks for
 // its icons from its own thread too.
-class TForwardingIconEngine : public QIconEngine {
+class ForwardingIconEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -60,26 +62,26 @@ private:
 };
 
 // Picture files, decoded when first drawn.
-class TLazyIconEngine : public TForwardingIconEngine {
+class LazyIconEngine : public ForwardingIconEngine {
 public:
     struct TFile {
         QString Path;
         QSize Size;
     };
-    explicit TLazyIconEngine(QList<TFile> files) : files_(std::move(files)) {}
+    explicit LazyIconEngine(QList<TFile> files) : files_(std::move(files)) {}
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
         for (const TFile &f : files_) {
             if (!f.Size.isValid())
-                return TForwardingIconEngine::availableSizes(mode, state);
+                return ForwardingIconEngine::availableSizes(mode, state);
             sizes.append(f.Size);
         }
         return sizes;
     }
     bool isNull() override { return files_.isEmpty(); }
-    QString key() const override { return QStringLiteral("TLazyIconEngine"); }
-    QIconEngine *clone() const override { return new TLazyIconEngine(*this); }
+    QString key() const override { return QStringLiteral("LazyIconEngine"); }
+    QIconEngine *clone() const override { return new LazyIconEngine(*this); }
 
 protected:
     // Every file, decoded (an icon decodes each file it is given).
@@ -128,9 +130,9 @@ private:
 };
 
 // The icon a function makes, made when it is first used.
-class TDeferredIconEngine : public TForwardingIconEngine {
+class DeferredIconEngine : public ForwardingIconEngine {
 public:
-    explicit TDeferredIconEngine(std::function<QIcon()> make) : state_(std::make_shared<TState>()) {
+    explicit DeferredIconEngine(std::function<QIcon()> make) : state_(std::make_shared<TState>()) {
         state_->Make = std::move(make);
     }
 
@@ -145,8 +147,8 @@ public:
         All(); // made first
         state_->Icon->addFile(fileName, size, mode, state);
     }
-    QString key() const override { return QStringLiteral("TDeferredIconEngine"); }
-    QIconEngine *clone() const override { return new TDeferredIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
 
 protected:
     const QIcon &All() override {
@@ -168,16 +170,18 @@ private:
 } // namespace
 
 QIcon DeferredIcon(std::function<QIcon()> make) {
-    return QIcon(new TDeferredIconEngine(std::move(make)));
+    return QIcon(new DeferredIconEngine(std::move(make)));
 }
 
 QIcon LazyIcon(const QString &path, const QSize &size) {
-    return QIcon(new TLazyIconEngine({{path, size}}));
+    return QIcon(new LazyIconEngine({{path, size}}));
 }
 
 QIcon LazyIcon(const QList<QString> &paths, const QList<int> &sizes) {
-    QList<TLazyIconEngine::TFile> files;
+    QList<LazyIconEngine::TFile> files;
     for (qsizetype i = 0; i < paths.size() && i < sizes.size(); ++i)
         files.append({paths[i], QSize(sizes[i], sizes[i])});
-    return QIcon(new TLazyIconEngine(std::move(files)));
+    return QIcon(new LazyIconEngine(std::move(files)));
 }
+
+} // namespace xwd

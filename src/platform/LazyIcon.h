@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+namespace xwd {
+
 // The picture file (a resource path) as an icon; size, when valid, is its
 // size, known without decoding it.
 QIcon LazyIcon(const QString &path, const QSize &size = QSize());
@@ -15,3 +17,5 @@ QIcon LazyIcon(const QString &path, const QSize &size = QSize());
 QIcon LazyIcon(const QList<QString> &paths, const QList<int> &sizes);
 // The icon make() gives, made when it is first drawn or asked about.
 QIcon DeferredIcon(std::function<QIcon()> make);
+
+} // namespace xwd

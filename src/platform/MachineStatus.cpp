@@ -1,8 +1,10 @@
-#include "MachineStatus.h"
+#include "platform/MachineStatus.h"
 
 #include <QFile>
 #include <QSysInfo>
 #include <algorithm>
+
+namespace xwd {
 
 QString SystemName() {
 #ifdef Q_OS_LINUX
@@ -39,3 +41,5 @@ int MemoryAvailablePercent(const QString &meminfoPath) {
         return -1;
     return int(std::clamp<qint64>((available * 100 + total / 2) / total, 0, 100));
 }
+
+} // namespace xwd

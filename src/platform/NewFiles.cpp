@@ -1,6 +1,6 @@
-#include "NewFiles.h"
+#include "platform/NewFiles.h"
 
-#include "FileNames.h"
+#include "platform/FileNames.h"
 
 #include <QFile>
 
@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace xwd {
 
 namespace {
 
@@ -87,28 +89,28 @@ qint64 MaxNameBytes(const QString &folder) {
 
 qint64 MaxPathBytes() { return PATH_MAX; }
 
-TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &error) {
+NewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &error) {
     const QByteArray target = EncodeFileName(path);
     struct stat st {};
     if (::lstat(target.constData(), &st) == 0)
-        return TNewFileResult::Exists;
+        return NewFileResult::Exists;
 
     QByteArray temp;
     const int fd = CreateTemporary(FolderOf(target), temp);
     if (fd < 0) {
         error = SystemReason(errno);
-        return TNewFileResult::Failed;
+        return NewFileResult::Failed;
     }
     int failure = WriteAndClose(fd, data);
     if (failure == 0)
         failure = LinkNoReplace(temp, target);
     if (failure == 0)
-        return TNewFileResult::Written;
+        return NewFileResult::Written;
     ::unlink(temp.constData());
     if (failure == EEXIST)
-        return TNewFileResult::Exists;
+        return NewFileResult::Exists;
     error = SystemReason(failure);
-    return TNewFileResult::Failed;
+    return NewFileResult::Failed;
 }
 
 bool ReplaceFile(const QString &path, QByteArrayView data, QString &error) {
@@ -156,3 +158,5 @@ bool ReplaceFile(const QString &path, QByteArrayView data, QString &error) {
     error = SystemReason(failure);
     return false;
 }
+
+} // namespace xwd

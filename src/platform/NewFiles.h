@@ -4,12 +4,14 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace xwd {
+
 // The longest name, in bytes, the folder takes for one of its entries.
 qint64 MaxNameBytes(const QString &folder);
 // The longest path, in bytes, the system takes.
 qint64 MaxPathBytes();
 
-enum class TNewFileResult { Written, Exists, Failed };
+enum class NewFileResult { Written, Exists, Failed };
 
 // The temporary files below are named ".wordlatch-new-PID-N" (the writing
 // process and a count), beside the file they become.
@@ -20,7 +22,7 @@ inline constexpr char kNewFilePrefix[] = ".wordlatch-new-";
 // temporary file of the same folder that takes the name only once it is
 // complete and on disk, so a failure leaves no part of a file behind. On
 // Failed, `error` holds the system's reason.
-TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &error);
+NewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &error);
 
 // Writes `data` as the whole content of `path`, any name EncodeFileName can
 // give (a link is followed to its file). The data goes to a temporary file of
@@ -29,3 +31,5 @@ TNewFileResult WriteNewFile(const QString &path, QByteArrayView data, QString &e
 // in place instead (not atomic). On failure returns false with the system's
 // reason in `error`; a failure before the replacement leaves the old file whole.
 bool ReplaceFile(const QString &path, QByteArrayView data, QString &error);
+
+} // namespace xwd

@@ -1,4 +1,4 @@
-#include "ProgramStarter.h"
+#include "platform/ProgramStarter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +11,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace xwd {
 
 // Qt's own detached start passes every descriptor without close-on-exec on to
 // the new program, so the program is started here: a first child leaves the
@@ -63,7 +65,7 @@ bool ReadAll(int fd, void *data, size_t size) {
     return true;
 }
 
-struct TPipe {
+struct Pipe {
     int fd[2] = {-1, -1};
     bool Open() { return ::pipe2(fd, O_CLOEXEC) == 0; }
     void Close(int end) {
@@ -71,7 +73,7 @@ struct TPipe {
             ::close(fd[end]);
         fd[end] = -1;
     }
-    ~TPipe() {
+    ~Pipe() {
         Close(0);
         Close(1);
     }
@@ -100,7 +102,7 @@ qint64 StartProgramDetached(const QString &path, QString *error) {
     };
     // A full path, so that a bare name is never looked up along PATH.
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    TPipe status, pidPipe;
+    Pipe status, pidPipe;
     if (!status.Open() || !pidPipe.Open())
         return fail(errno);
 
@@ -133,3 +135,5 @@ qint64 StartProgramDetached(const QString &path, QString *error) {
         return fail(ECHILD);
     return program;
 }
+
+} // namespace xwd

@@ -6,7 +6,11 @@
 // keeps running when this one ends.
 #include <QString>
 
+namespace xwd {
+
 // Starts the program file at path. Returns its process id, or 0 when the file
 // could not be started (no such file, not executable, not a program); then
 // *error, when given, says why.
 qint64 StartProgramDetached(const QString &path, QString *error = nullptr);
+
+} // namespace xwd

@@ -1,7 +1,7 @@
-#include "RecycleBin.h"
+#include "platform/RecycleBin.h"
 
-#include "FileNames.h"
-#include "NewFiles.h"
+#include "platform/FileNames.h"
+#include "platform/NewFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +13,8 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace xwd {
 
 namespace {
 
@@ -82,10 +84,10 @@ bool TrashByBytes(const QString &path, const QString &trash, QString *why) {
         const QByteArray name = n == 1 ? base : base + '.' + QByteArray::number(n);
         const QString infoFile = DecodeFileName(info + name + ".trashinfo");
         QString error;
-        const TNewFileResult made = WriteNewFile(infoFile, content, error);
-        if (made == TNewFileResult::Failed)
+        const NewFileResult made = WriteNewFile(infoFile, content, error);
+        if (made == NewFileResult::Failed)
             return Fail(why, error);
-        if (made == TNewFileResult::Exists)
+        if (made == NewFileResult::Exists)
             continue;
         const QByteArray target = files + name;
         if (::lstat(target.constData(), &st) == 0) {
@@ -134,3 +136,5 @@ bool RecycleFile(const QString &path, QString *why) {
     EscapeInfoPath(trashed, source);
     return true;
 }
+
+} // namespace xwd

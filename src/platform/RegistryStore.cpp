@@ -1,13 +1,15 @@
-#include "RegistryStore.h"
+#include "platform/RegistryStore.h"
 
-#include "FileNames.h"
-#include "XwdErrors.h"
-#include "XwdNumbers.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/Numbers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+namespace xwd {
 
 namespace {
 
@@ -114,14 +116,14 @@ bool ParseValueLine(QByteArrayView line, QByteArrayView &name, QByteArray &buffe
     return true;
 }
 
-std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
+std::optional<RegistryStore::Value> ParseValue(QByteArrayView v) {
     if (v.startsWith('"')) {
         QByteArrayView text;
         QByteArray buffer;
         const qsizetype used = ParseQuoted(v, text, buffer);
         if (used == 0 || used != v.size())
             return std::nullopt;
-        return TRegistryStore::Value(FromUtf8(text));
+        return RegistryStore::Value(FromUtf8(text));
     }
     static constexpr QByteArrayView kDword("dword:");
     if (v.size() > kDword.size() &&
@@ -129,7 +131,7 @@ std::optional<TRegistryStore::Value> ParseValue(QByteArrayView v) {
         const std::optional<quint32> n = ParseHex32(QString::fromLatin1(v.sliced(kDword.size())));
         if (!n)
             return std::nullopt;
-        return TRegistryStore::Value(qint32(*n));
+        return RegistryStore::Value(qint32(*n));
     }
     return std::nullopt;
 }
@@ -153,7 +155,7 @@ QByteArray Quote(const QString &s) {
     return out;
 }
 
-QByteArray FormatLine(const QString &name, const TRegistryStore::Value &value) {
+QByteArray FormatLine(const QString &name, const RegistryStore::Value &value) {
     QByteArray line = Quote(name);
     line += '=';
     if (const QString *text = std::get_if<QString>(&value)) {
@@ -191,27 +193,27 @@ template <typename F> void ForEachLine(QByteArrayView content, F &&f) {
 
 } // namespace
 
-QString TRegistryStore::DefaultPath() {
+QString RegistryStore::DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Wordlatch32/Wordlatch5Game.reg");
 }
 
-TRegistryStore::TRegistryStore(QString path) : path_(std::move(path)) {}
+RegistryStore::RegistryStore(QString path) : path_(std::move(path)) {}
 
-std::optional<QString> TRegistryStore::Refusal() const {
+std::optional<QString> RegistryStore::Refusal() const {
     QByteArray content;
     QString why;
-    if (ReadRegularFile(path_, kMaxReadFileBytes, content, why) != TReadResult::Refused)
+    if (ReadRegularFile(path_, kMaxReadFileBytes, content, why) != ReadResult::Refused)
         return std::nullopt;
     return QStringLiteral("The settings file %1 %2: the game goes on with its default settings "
                           "and leaves that file as it is.")
         .arg(QDir::toNativeSeparators(path_), why);
 }
 
-std::optional<TRegistryStore::Value> TRegistryStore::Read(const QString &name) const {
+std::optional<RegistryStore::Value> RegistryStore::Read(const QString &name) const {
     QByteArray content;
     QString why;
-    if (ReadRegularFile(path_, kMaxReadFileBytes, content, why) != TReadResult::Read)
+    if (ReadRegularFile(path_, kMaxReadFileBytes, content, why) != ReadResult::Read)
         return std::nullopt;
 
     // The last line of a name counts, as when the export is imported.
@@ -231,17 +233,17 @@ std::optional<TRegistryStore::Value> TRegistryStore::Read(const QString &name) c
     return result;
 }
 
-void TRegistryStore::Write(const QString &name, const Value &value) const {
+void RegistryStore::Write(const QString &name, const Value &value) const {
     QByteArray old;
     QString unread;
     switch (ReadRegularFile(path_, kMaxReadFileBytes, old, unread)) {
-    case TReadResult::Read:
-    case TReadResult::Missing: break;
+    case ReadResult::Read:
+    case ReadResult::Missing: break;
     // Something that is no settings file is never written over (Refusal says so).
-    case TReadResult::Refused: return;
+    case ReadResult::Refused: return;
     // An existing file that cannot be read is never replaced: its values would be lost.
-    case TReadResult::Failed:
-        throw EXwdError(QStringLiteral("Cannot read the settings file %1: %2")
+    case ReadResult::Failed:
+        throw GameError(QStringLiteral("Cannot read the settings file %1: %2")
                             .arg(QDir::toNativeSeparators(path_), unread)
                             .toStdString());
     }
@@ -297,7 +299,7 @@ void TRegistryStore::Write(const QString &name, const Value &value) const {
 
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
-        throw EXwdError(QStringLiteral("Cannot create the settings folder %1.")
+        throw GameError(QStringLiteral("Cannot create the settings folder %1.")
                             .arg(QDir::toNativeSeparators(folder))
                             .toStdString());
     // Unbuffered: a buffered QSaveFile (Qt 6.4) commits a short write, as on
@@ -307,8 +309,10 @@ void TRegistryStore::Write(const QString &name, const Value &value) const {
         !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        throw EXwdError(QStringLiteral("Cannot write the settings file %1: %2")
+        throw GameError(QStringLiteral("Cannot write the settings file %1: %2")
                             .arg(QDir::toNativeSeparators(path_), why)
                             .toStdString());
     }
 }
+
+} // namespace xwd

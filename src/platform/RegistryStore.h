@@ -14,12 +14,14 @@
 #include <optional>
 #include <variant>
 
-class TRegistryStore {
+namespace xwd {
+
+class RegistryStore {
 public:
     // The settings file of the current user (reads XDG_CONFIG_HOME / HOME now).
     static QString DefaultPath();
 
-    explicit TRegistryStore(QString path = DefaultPath());
+    explicit RegistryStore(QString path = DefaultPath());
 
     // A stored value: text or a 32-bit number (dword).
     using Value = std::variant<QString, qint32>;
@@ -31,7 +33,7 @@ public:
     // Writes (replaces) one value; creates the file and its folders on the first
     // write; does nothing where Refusal() gives a message. Names match
     // case-insensitively and keep the case written. Throws
-    // EXwdError (with the system's message) when the file cannot be read or
+    // GameError (with the system's message) when the file cannot be read or
     // written; the old file is then unchanged.
     void Write(const QString &name, const Value &value) const;
 
@@ -45,3 +47,5 @@ public:
 private:
     QString path_;
 };
+
+} // namespace xwd

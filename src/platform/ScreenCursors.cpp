@@ -1,7 +1,9 @@
-#include "ScreenCursors.h"
+#include "platform/ScreenCursors.h"
 
 #include <map>
 #include <variant>
+
+namespace xwd {
 
 namespace {
 using TEntry = std::variant<QCursor, std::function<QCursor()>>;
@@ -26,3 +28,5 @@ QCursor ScreenCursor(int id) {
     }
     return std::get<QCursor>(it->second);
 }
+
+} // namespace xwd

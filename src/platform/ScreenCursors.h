@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace xwd {
+
 // The numbers of the program's own cursors.
 inline constexpr int kPencilCursor = 2; // over the grid
 inline constexpr int kHandCursor = 3;   // over the clue list
@@ -15,3 +17,5 @@ void SetScreenCursor(int id, const QCursor &cursor);
 void SetScreenCursor(int id, std::function<QCursor()> make);
 // The cursor installed under id, or the standard arrow.
 QCursor ScreenCursor(int id);
+
+} // namespace xwd

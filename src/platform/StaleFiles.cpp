@@ -1,8 +1,8 @@
-#include "StaleFiles.h"
+#include "platform/StaleFiles.h"
 
-#include "FileNames.h"
-#include "NewFiles.h"
-#include "RecycleBin.h"
+#include "platform/FileNames.h"
+#include "platform/NewFiles.h"
+#include "platform/RecycleBin.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,6 +13,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace xwd {
 
 namespace {
 
@@ -81,3 +83,5 @@ int RemoveStaleTemporaries(const QString &folder, const QString &suffix) {
     }
     return removed;
 }
+
+} // namespace xwd

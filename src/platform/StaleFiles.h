@@ -2,6 +2,8 @@
 // What a killed program leaves behind while it writes a file.
 #include <QString>
 
+namespace xwd {
+
 // Removes from `folder` what a killed program left while it wrote a file, and
 // nothing of a program still running:
 // - the temporary files of NewFiles.h, ".wordlatch-new-PID-N", whose process
@@ -13,3 +15,5 @@
 //   takes it not.
 // Only regular files are touched. Returns how many were removed.
 int RemoveStaleTemporaries(const QString &folder, const QString &suffix);
+
+} // namespace xwd

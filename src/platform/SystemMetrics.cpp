@@ -1,8 +1,8 @@
-#include "SystemMetrics.h"
+#include "platform/SystemMetrics.h"
 
-#include "InstallLayout.h"
-#include "LazyIcon.h"
-#include "XwdColor.h"
+#include "platform/Color.h"
+#include "platform/InstallLayout.h"
+#include "platform/LazyIcon.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,6 +13,8 @@
 #include <QStyleFactory>
 
 #include <sys/sysinfo.h>
+
+namespace xwd {
 
 namespace {
 
@@ -43,10 +45,10 @@ int FullScreenClientHeight() {
 
 int ComputeScreenUnit() { return std::max(1, (FullScreenClientHeight() - MenuBarHeight()) / 23); }
 
-TDeferredIconStyle::TDeferredIconStyle(const QString &key) : QProxyStyle(key) {}
+DeferredIconStyle::DeferredIconStyle(const QString &key) : QProxyStyle(key) {}
 
-QIcon TDeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-                                       const QWidget *widget) const {
+QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                      const QWidget *widget) const {
     // An option lives only as long as the call, and may make the icon differ.
     if (option)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
@@ -79,20 +81,20 @@ QString AppStyleName() {
 
 } // namespace
 
-TSmallCaptionStyle::TSmallCaptionStyle() : TDeferredIconStyle(AppStyleName()) {}
+SmallCaptionStyle::SmallCaptionStyle() : DeferredIconStyle(AppStyleName()) {}
 
-int TSmallCaptionStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
-                                    const QWidget *widget) const {
+int SmallCaptionStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                                   const QWidget *widget) const {
     if (metric == PM_TitleBarHeight)
         return kSmallCaption;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-TSmallCaptionStyle *SmallCaptionStyle() {
+SmallCaptionStyle *SharedCaptionStyle() {
     // Owned by the application object, so it goes with it.
-    static QPointer<TSmallCaptionStyle> shared;
+    static QPointer<SmallCaptionStyle> shared;
     if (!shared) {
-        auto style = std::make_unique<TSmallCaptionStyle>();
+        auto style = std::make_unique<SmallCaptionStyle>();
         style->setParent(qApp);
         shared = style.release();
     }
@@ -120,3 +122,5 @@ quint64 PhysicalMemoryBytes() {
         return 0;
     return quint64(info.totalram) * quint64(info.mem_unit ? info.mem_unit : 1);
 }
+
+} // namespace xwd

@@ -1,11 +1,13 @@
 #pragma once
 // System metrics as the program asks for them, taken from the style and the
-// screen. MDI children draw their title bar through TSmallCaptionStyle, whose
+// screen. MDI children draw their title bar through SmallCaptionStyle, whose
 // title bar is 16 pixels high (a 4-pixel frame), so the small caption is 16.
 #include <QHash>
 #include <QIcon>
 #include <QMutex>
 #include <QProxyStyle>
+
+namespace xwd {
 
 int SmallCaptionHeight();     // the MDI children's caption height: 16
 int MenuBarHeight();          // a menu bar's height in the application style
@@ -19,9 +21,9 @@ int ComputeScreenUnit();
 // The application's style: the named one, whose standard icons (the menu
 // bar's, the MDI children's system menus) are made once each, when first
 // drawn rather than when the widgets asking for them are made.
-class TDeferredIconStyle : public QProxyStyle {
+class DeferredIconStyle : public QProxyStyle {
 public:
-    explicit TDeferredIconStyle(const QString &key);
+    explicit DeferredIconStyle(const QString &key);
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
 
@@ -32,14 +34,14 @@ private:
 
 // The style of the MDI children: a 16-pixel title bar, everything else from
 // the application style.
-class TSmallCaptionStyle : public TDeferredIconStyle {
+class SmallCaptionStyle : public DeferredIconStyle {
 public:
-    TSmallCaptionStyle();
+    SmallCaptionStyle();
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 };
 // The one shared instance (owned by the application).
-TSmallCaptionStyle *SmallCaptionStyle();
+SmallCaptionStyle *SharedCaptionStyle();
 
 // The face of the program's dialogs and small windows: a silver background,
 // painted by the widget itself.
@@ -49,3 +51,5 @@ void SetSilverFace(QWidget *widget);
 quint64 PhysicalMemoryBytes();
 // Tests make PhysicalMemoryBytes give this figure (0: the machine's own again).
 void SetPhysicalMemoryBytesForTest(quint64 bytes);
+
+} // namespace xwd

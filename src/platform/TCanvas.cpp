@@ -1,4 +1,4 @@
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+namespace xwd {
 
 namespace {
 
@@ -610,3 +612,5 @@ void TCanvas::FillRegion(const QRegion &region) {
     for (const QRect &r : region)
         painter_->fillRect(r, c);
 }
+
+} // namespace xwd

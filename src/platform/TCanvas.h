@@ -20,7 +20,7 @@
 // The canvas owns no device: it paints on the painter it is given, or on one
 // it opens over a paint device for its own lifetime. The QFont built from
 // Font is cached until Font changes, so drawing calls do not allocate.
-#include "XwdColor.h"
+#include "platform/Color.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -38,6 +38,8 @@
 
 class QPainter;
 class QPaintDevice;
+
+namespace xwd {
 
 // A rectangle in the Windows sense: right and bottom are exclusive.
 struct TRect {
@@ -249,3 +251,5 @@ private:
     mutable const TFontEntry *appliedEntry_ = nullptr;
     mutable const QFontMetrics *metrics_ = nullptr;
 };
+
+} // namespace xwd

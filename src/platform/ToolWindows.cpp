@@ -1,4 +1,4 @@
-#include "ToolWindows.h"
+#include "platform/ToolWindows.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+namespace xwd {
+
 namespace {
 
-struct TFree {
+struct FreeWindowList {
     void operator()(void *p) const { std::free(p); }
 };
-template <class T> using TReply = std::unique_ptr<T, TFree>;
+template <class T> using TReply = std::unique_ptr<T, FreeWindowList>;
 
 // Qt's own connection to the X server; null on any other platform and under
 // the offscreen platform (whose interface exists without a connection).
@@ -172,7 +174,7 @@ void RaiseAndMap(xcb_connection_t *c, xcb_window_t w) {
 
 bool ToolWindowsAvailable() { return Connection() != nullptr; }
 
-void EnumToolWindows(const std::function<bool(const TToolWindow &)> &visit) {
+void EnumToolWindows(const std::function<bool(const ToolWindow &)> &visit) {
     xcb_connection_t *c = Connection();
     if (!c)
         return;
@@ -181,13 +183,13 @@ void EnumToolWindows(const std::function<bool(const TToolWindow &)> &visit) {
             return;
 }
 
-bool ToolWindowExists(const TToolWindow &window) {
+bool ToolWindowExists(const ToolWindow &window) {
     xcb_connection_t *c = Connection();
     return c && !window.IsNull() && WindowAlive(c, window.Window) &&
            ProcessOf(c, window.Window) == window.ProcessId;
 }
 
-bool BringToolWindowToTop(const TToolWindow &window) {
+bool BringToolWindowToTop(const ToolWindow &window) {
     xcb_connection_t *c = Connection();
     if (!ToolWindowExists(window))
         return false;
@@ -202,7 +204,7 @@ bool BringToolWindowToTop(const TToolWindow &window) {
     return true;
 }
 
-bool ToolWindowIsMinimised(const TToolWindow &window) {
+bool ToolWindowIsMinimised(const ToolWindow &window) {
     xcb_connection_t *c = Connection();
     if (!ToolWindowExists(window))
         return false;
@@ -217,7 +219,7 @@ bool ToolWindowIsMinimised(const TToolWindow &window) {
     return false;
 }
 
-void ShowToolWindowNormal(const TToolWindow &window) {
+void ShowToolWindowNormal(const ToolWindow &window) {
     xcb_connection_t *c = Connection();
     if (!ToolWindowExists(window))
         return;
@@ -231,18 +233,18 @@ void ShowToolWindowNormal(const TToolWindow &window) {
 #else // no X11 support built in: nothing is ever found
 
 bool ToolWindowsAvailable() { return false; }
-void EnumToolWindows(const std::function<bool(const TToolWindow &)> &) {}
-bool ToolWindowExists(const TToolWindow &) { return false; }
-bool BringToolWindowToTop(const TToolWindow &) { return false; }
-bool ToolWindowIsMinimised(const TToolWindow &) { return false; }
-void ShowToolWindowNormal(const TToolWindow &) {}
+void EnumToolWindows(const std::function<bool(const ToolWindow &)> &) {}
+bool ToolWindowExists(const ToolWindow &) { return false; }
+bool BringToolWindowToTop(const ToolWindow &) { return false; }
+bool ToolWindowIsMinimised(const ToolWindow &) { return false; }
+void ShowToolWindowNormal(const ToolWindow &) {}
 
 #endif
 
 bool WaitForProcessWindow(qint64 pid, int timeoutMs) {
     const auto hasWindow = [pid] {
         bool found = false;
-        EnumToolWindows([&](const TToolWindow &w) {
+        EnumToolWindows([&](const ToolWindow &w) {
             found = w.ProcessId == pid;
             return !found;
         });
@@ -266,3 +268,5 @@ bool WaitForProcessWindow(qint64 pid, int timeoutMs) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return found;
 }
+
+} // namespace xwd

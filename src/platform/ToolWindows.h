@@ -11,14 +11,16 @@
 #include <QtGlobal>
 #include <functional>
 
+namespace xwd {
+
 // A top-level window with the process that owned it when it was found. Window
 // ids are reused, so the window counts as the same one only while its id
 // still belongs to that process.
-struct TToolWindow {
+struct ToolWindow {
     quint32 Window = 0;
     qint64 ProcessId = 0;
     bool IsNull() const { return Window == 0; }
-    bool operator==(const TToolWindow &) const = default;
+    bool operator==(const ToolWindow &) const = default;
 };
 
 // Whether the program talks to an X server.
@@ -26,7 +28,7 @@ bool ToolWindowsAvailable();
 
 // Calls visit for every top-level window from the top of the stacking order
 // down, until visit returns false.
-void EnumToolWindows(const std::function<bool(const TToolWindow &)> &visit);
+void EnumToolWindows(const std::function<bool(const ToolWindow &)> &visit);
 
 // Waits until process pid has a top-level window, polling every 20 ms in a
 // local event loop that leaves out user input, for at most timeoutMs. True
@@ -37,14 +39,16 @@ void EnumToolWindows(const std::function<bool(const TToolWindow &)> &visit);
 bool WaitForProcessWindow(qint64 pid, int timeoutMs);
 
 // Whether the window still exists and still belongs to its process.
-bool ToolWindowExists(const TToolWindow &window);
+bool ToolWindowExists(const ToolWindow &window);
 
 // Brings the window to the top of the stack and gives it the focus. False,
 // doing nothing, when the window is null or has gone.
-bool BringToolWindowToTop(const TToolWindow &window);
+bool BringToolWindowToTop(const ToolWindow &window);
 
 // Minimised: WM_STATE Iconic or _NET_WM_STATE_HIDDEN.
-bool ToolWindowIsMinimised(const TToolWindow &window);
+bool ToolWindowIsMinimised(const ToolWindow &window);
 
 // Shows a minimised window in its normal state again.
-void ShowToolWindowNormal(const TToolWindow &window);
+void ShowToolWindowNormal(const ToolWindow &window);
+
+} // namespace xwd

@@ -1,6 +1,8 @@
-#include "PrintText.h"
+#include "print/PrintText.h"
 
-#include "CodePage1252.h"
+#include "model/CodePage1252.h"
+
+namespace xwd {
 
 QString PrintedClueText(const std::string &bytes) {
     std::string printed = bytes;
@@ -15,3 +17,5 @@ QString PrintedClueText(const std::string &bytes) {
     }
     return QString::fromStdString(xwd::BytesToUtf8(printed));
 }
+
+} // namespace xwd

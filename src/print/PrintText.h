@@ -4,7 +4,11 @@
 #include <QString>
 #include <string>
 
+namespace xwd {
+
 // The clue text as printed: straight double quotes become left and right
 // quotation marks in turn (left first), apostrophes right single quotation
 // marks; bytes of the puzzle's code page in, Unicode out.
 QString PrintedClueText(const std::string &bytes);
+
+} // namespace xwd

@@ -1,10 +1,12 @@
-#include "BookList.h"
+#include "procs/BookList.h"
 
-#include "NewFiles.h"
+#include "platform/NewFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace xwd {
 
 namespace {
 
@@ -29,7 +31,7 @@ QStringList ParseBookList(const QByteArray &list) {
 }
 
 std::optional<QString> CheckBookName(const QString &name, const QString &root,
-                                     const QStringList &ownFiles, TBookTarget &target) {
+                                     const QStringList &ownFiles, BookTarget &target) {
     if (name.isEmpty())
         return QStringLiteral("is empty");
     if (name.contains(QChar(0)))
@@ -77,3 +79,5 @@ std::optional<QString> CheckBookName(const QString &name, const QString &root,
     target = {path, file.exists()};
     return std::nullopt;
 }
+
+} // namespace xwd

@@ -7,13 +7,15 @@
 
 #include <optional>
 
+namespace xwd {
+
 // The names of the list's lines: a line ends at "\n" (a "\r" before it is
 // no part of the name), the break that ends the last line starts none, and
 // the bytes are decoded as the file system's.
 QStringList ParseBookList(const QByteArray &list);
 
 // The file a list line names, once every check is passed.
-struct TBookTarget {
+struct BookTarget {
     QString path;        // where the record goes (a link inside the folder resolved)
     bool exists = false; // a file is there already: it is the player's, and kept
 };
@@ -24,4 +26,6 @@ struct TBookTarget {
 // of ownFiles (the book and the list, canonical). Returns the reason it is
 // refused, or nothing with `target` set.
 std::optional<QString> CheckBookName(const QString &name, const QString &root,
-                                     const QStringList &ownFiles, TBookTarget &target);
+                                     const QStringList &ownFiles, BookTarget &target);
+
+} // namespace xwd

@@ -1,12 +1,14 @@
-#include "ArtDraw.h"
+#include "widgets/ArtDraw.h"
 
-#include "XwdNumbers.h"
+#include "platform/Numbers.h"
 
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+namespace xwd {
 
 namespace {
 
@@ -34,7 +36,7 @@ int TextLength(const QString &text, int length) {
 
 } // namespace
 
-TFixedColor ColorToFixed(TColor c) {
+FixedColor ColorToFixed(TColor c) {
     // A system colour's value (high byte set) reads as its fixed colour.
     if (c >> 24)
         c = StringToColor(QStringLiteral("$%1").arg(c, 8, 16, QLatin1Char('0'))).value_or(c);
@@ -42,7 +44,7 @@ TFixedColor ColorToFixed(TColor c) {
     return {q.red() << 10, q.green() << 10, q.blue() << 10};
 }
 
-TColor FixedToColor(const TFixedColor &c) { return RGBColor(c.R >> 10, c.G >> 10, c.B >> 10); }
+TColor FixedToColor(const FixedColor &c) { return RGBColor(c.R >> 10, c.G >> 10, c.B >> 10); }
 
 void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, const TRect &rect) {
     const int step = canvas.IsPaletteDevice() ? 4 : 1;
@@ -85,7 +87,7 @@ void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, cons
         dy = step;
         band = Band({{L, p}, {L, p + step}, {R, p + step - d}, {R, p - d}});
     }
-    TFixedColor c = ColorToFixed(from);
+    FixedColor c = ColorToFixed(from);
     const int bands = (limit - p) / step;
     canvas.Brush.Style = TBrush::bsSolid;
     if (bands <= 0) {
@@ -93,8 +95,8 @@ void GradientFill(TCanvas &canvas, TColor from, TColor to, int angleTenths, cons
         canvas.FillRect(rect);
         return;
     }
-    const TFixedColor end = ColorToFixed(to);
-    const TFixedColor inc{(end.R - c.R) / bands, (end.G - c.G) / bands, (end.B - c.B) / bands};
+    const FixedColor end = ColorToFixed(to);
+    const FixedColor inc{(end.R - c.R) / bands, (end.G - c.G) / bands, (end.B - c.B) / bands};
     canvas.SaveClip();
     canvas.IntersectClipRect(rect);
     while (p < limit) {
@@ -251,3 +253,5 @@ int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rec
         DrawTextLine(canvas, refs[i], clip, s, lines[i], lines[i + 1] - lines[i]);
     return height;
 }
+
+} // namespace xwd

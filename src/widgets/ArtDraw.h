@@ -2,20 +2,22 @@
 // Art drawing on a canvas: the gradient painter and rotated blocks of text.
 // Angles of the text routines are in tenths of a degree, clockwise on the
 // screen; nothing is kept between calls.
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
 
 #include <QPoint>
 #include <QString>
 #include <span>
 #include <vector>
 
+namespace xwd {
+
 // A colour as three channels with 10 fraction bits (value << 10).
-struct TFixedColor {
+struct FixedColor {
     int R = 0, G = 0, B = 0;
-    bool operator==(const TFixedColor &) const = default;
+    bool operator==(const FixedColor &) const = default;
 };
-TFixedColor ColorToFixed(TColor c); // system colours resolved to plain RGB first
-TColor FixedToColor(const TFixedColor &c);
+FixedColor ColorToFixed(TColor c); // system colours resolved to plain RGB first
+TColor FixedToColor(const FixedColor &c);
 
 // Paints rect with a gradient from from to to; angleTenths counter-clockwise
 // (0: from at the left). Bands are 1 pixel wide, 4 on palette devices; the
@@ -59,3 +61,5 @@ void DrawTextLine(TCanvas &canvas, QPoint reference, const TRect *clip, const QS
 // at the top-left of the measured rectangle. Gives the block's height; with
 // DT_CALCRECT rect becomes the turned box and nothing is drawn.
 int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rect, unsigned flags);
+
+} // namespace xwd

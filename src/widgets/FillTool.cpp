@@ -1,16 +1,18 @@
-#include "FillTool.h"
+#include "widgets/FillTool.h"
 
-#include "ArtDraw.h"
-#include "XwdErrors.h"
+#include "platform/Errors.h"
+#include "widgets/ArtDraw.h"
 
 #include <QVariant>
 #include <QWidget>
+
+namespace xwd {
 
 namespace {
 
 QObject *CheckedControl(QObject *owner) {
     if (!qobject_cast<QWidget *>(owner))
-        throw EXwdError("The owner of Filler should be desendant of TControl");
+        throw GameError("The owner of Filler should be desendant of TControl");
     return owner;
 }
 
@@ -33,7 +35,7 @@ TColor OwnerColor(const QObject *owner) {
 }
 
 TSolidFill::TSolidFill(QObject *owner, TStyleHolder *holder)
-    : TPersistentStyle(CheckedControl(owner), holder) {
+    : PersistentStyle(CheckedControl(owner), holder) {
     (void)registered;
 }
 
@@ -105,3 +107,5 @@ void TGradientFill::FillArea(TCanvas &canvas, const TRect &r) {
     // Only the angle modulo a full turn matters; this keeps the product in range.
     GradientFill(canvas, from_, to_, int(qint64(angle_) % 360 * 10), r);
 }
+
+} // namespace xwd

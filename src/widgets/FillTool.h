@@ -2,16 +2,18 @@
 // Fill styles: how an area of a control is painted. The owner must be a
 // control (a QWidget); its colour is its "Color" property when it has one,
 // else its background colour.
-#include "PerStyle.h"
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
+#include "widgets/PerStyle.h"
 
 #include <QImage>
 
+namespace xwd {
+
 // Paints in the owner's colour.
-class TSolidFill : public TPersistentStyle {
+class TSolidFill : public PersistentStyle {
     Q_OBJECT
 public:
-    // Throws EXwdError when owner is not a control.
+    // Throws GameError when owner is not a control.
     TSolidFill(QObject *owner, TStyleHolder *holder);
     // Asks the owner to repaint.
     void Changed() override;
@@ -60,3 +62,5 @@ private:
 
 // The colour of a fill's owner.
 TColor OwnerColor(const QObject *owner);
+
+} // namespace xwd

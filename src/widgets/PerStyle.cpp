@@ -1,4 +1,6 @@
-#include "PerStyle.h"
+#include "widgets/PerStyle.h"
+
+namespace xwd {
 
 namespace {
 
@@ -9,22 +11,28 @@ std::vector<TStyleClass> &Registry() {
 
 } // namespace
 
-TPersistentStyle::TPersistentStyle(QObject *owner, TStyleHolder *holder)
+PersistentStyle::PersistentStyle(QObject *owner, TStyleHolder *holder)
     : owner_(owner), holder_(holder) {}
 
-TPersistentStyle::~TPersistentStyle() = default;
+PersistentStyle::~PersistentStyle() = default;
 
-void TPersistentStyle::Changed() {}
+void PersistentStyle::Changed() {}
 
-QString TPersistentStyle::Style() const { return QString::fromLatin1(metaObject()->className()); }
+QLatin1StringView StyleName(const QMetaObject *meta) {
+    const QLatin1StringView full(meta->className());
+    const qsizetype colon = full.lastIndexOf(QLatin1StringView("::"));
+    return colon < 0 ? full : full.sliced(colon + 2);
+}
 
-void TPersistentStyle::SetStyle(const QString &name) { ChangeStyleClass(FindStyleClass(name)); }
+QString PersistentStyle::Style() const { return StyleName(metaObject()); }
 
-void TPersistentStyle::ChangeStyleClass(TStyleClass cls) {
+void PersistentStyle::SetStyle(const QString &name) { ChangeStyleClass(FindStyleClass(name)); }
+
+void PersistentStyle::ChangeStyleClass(TStyleClass cls) {
     if (!cls || cls->Meta == metaObject() || !holder_)
         return;
-    std::unique_ptr<TPersistentStyle> created = cls->Create(owner_, holder_);
-    TPersistentStyle *fresh = created.get();
+    std::unique_ptr<PersistentStyle> created = cls->Create(owner_, holder_);
+    PersistentStyle *fresh = created.get();
     TStyleHolder *holder = holder_;
     // Storing the new object destroys this one, which may be the holder's
     // current value: nothing of this object is used after the next line.
@@ -41,7 +49,9 @@ void RegisterStyles(std::initializer_list<TStyleClass> classes) {
 
 TStyleClass FindStyleClass(const QString &name) {
     for (TStyleClass c : Registry())
-        if (name.compare(QLatin1StringView(c->Meta->className()), Qt::CaseInsensitive) == 0)
+        if (name.compare(StyleName(c->Meta), Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
 }
+
+} // namespace xwd

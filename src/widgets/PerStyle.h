@@ -11,25 +11,27 @@
 #include <memory>
 #include <vector>
 
-class TPersistentStyle;
+namespace xwd {
+
+class PersistentStyle;
 
 // The owner's field that holds a style.
-using TStyleHolder = std::unique_ptr<TPersistentStyle>;
+using TStyleHolder = std::unique_ptr<PersistentStyle>;
 
 // A class reference: the class's meta-object and its virtual constructor.
-struct TStyleClassInfo {
+struct StyleClassInfo {
     const QMetaObject *Meta;
-    std::unique_ptr<TPersistentStyle> (*Create)(QObject *owner, TStyleHolder *holder);
+    std::unique_ptr<PersistentStyle> (*Create)(QObject *owner, TStyleHolder *holder);
 };
-using TStyleClass = const TStyleClassInfo *;
+using TStyleClass = const StyleClassInfo *;
 
-class TPersistentStyle : public QObject {
+class PersistentStyle : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Style READ Style WRITE SetStyle)
 public:
     // The virtual constructor: stores owner (not owned) and holder.
-    TPersistentStyle(QObject *owner, TStyleHolder *holder);
-    ~TPersistentStyle() override;
+    PersistentStyle(QObject *owner, TStyleHolder *holder);
+    ~PersistentStyle() override;
 
     QObject *Owner() const { return owner_; }
     TStyleHolder *Holder() const { return holder_; }
@@ -51,11 +53,15 @@ private:
     TStyleHolder *holder_;
 };
 
+// A style class is known by its class name without the namespace
+// ("TSolidFill"): the name the Style property reads and writes.
+QLatin1StringView StyleName(const QMetaObject *meta);
+
 // The class reference of T (T needs a constructor taking owner and holder).
 template <class T> TStyleClass StyleClassOf() {
-    static const TStyleClassInfo info{
+    static const StyleClassInfo info{
         &T::staticMetaObject,
-        [](QObject *owner, TStyleHolder *holder) -> std::unique_ptr<TPersistentStyle> {
+        [](QObject *owner, TStyleHolder *holder) -> std::unique_ptr<PersistentStyle> {
             return std::make_unique<T>(owner, holder);
         }};
     return &info;
@@ -68,3 +74,5 @@ void RegisterStyles(std::initializer_list<TStyleClass> classes);
 // The first registered class whose name equals name, ignoring letter case;
 // nullptr when none does.
 TStyleClass FindStyleClass(const QString &name);
+
+} // namespace xwd

@@ -6,13 +6,15 @@
 
 #include "ConvertCommand.h"
 
-#include "ConvertFiles.h"
+#include "convert/ConvertFiles.h"
 
 #include <cstdlib>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace xwd;
+
 namespace {
 
 using namespace converttest;

@@ -1,8 +1,10 @@
 // The JSON reader: what strict JSON allows, decoded as written, and the line
 // of each fault.
-#include "Json.h"
+#include "convert/Json.h"
 
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include "ConvertSupport.h"
 #include "TestPuzzles.h"
 
-#include "Convert.h"
-#include "PuzLock.h"
+#include "convert/Convert.h"
+#include "convert/PuzLock.h"
+
+using namespace xwd;
 
 namespace {
 
@@ -68,12 +70,12 @@ TEST(ConvertLock, WhenSeveralKeysFitTheLettersMostLikeWordsWin) {
     PuzContent content = PuzOf(mini);
     content.lockKey = key;
     Report report;
-    const PuzzleRecord rec =
+    const xwd::PuzzleRecord rec =
         RecordFromBytes(ConvertBytes(MakePuz(content), FileKind::Puz, FileKind::Xwd, "", report));
     std::string letters;
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)
-            if (rec.Sol(x, y) != BlockChar)
+            if (rec.Sol(x, y) != xwd::BlockChar)
                 letters += static_cast<char>(rec.Sol(x, y));
     EXPECT_EQ(letters, real);
     char name[8];

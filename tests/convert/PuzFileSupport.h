@@ -1,7 +1,7 @@
 #pragma once
 // .puz files built from a grid drawing, with every checksum right, so that a
 // test can then break one thing; also the benchmark's input.
-#include "PuzReader.h"
+#include "convert/PuzReader.h"
 
 #include <string>
 #include <utility>

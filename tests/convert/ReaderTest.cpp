@@ -3,9 +3,11 @@
 // clue forms.
 #include "ConvertSupport.h"
 
-#include "IpuzReader.h"
+#include "convert/IpuzReader.h"
 
 #include <functional>
+
+using namespace xwd;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // Building a puzzle record from a crossword of another format: the square
 // grid, the letter set, the Byline and the entries, each change reported.
-#include "CodePage1252.h"
-#include "Text.h"
-#include "XwdConvert.h"
-#include "XwdRules.h"
+#include "convert/RecordConversion.h"
+#include "convert/Text.h"
+#include "model/CodePage1252.h"
+#include "model/WordRules.h"
 
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -62,14 +64,15 @@ TEST(ConvertRecordBuild, TheSmallestLetterSetHoldingEverySolutionLetterIsChosen)
     };
     for (const auto &[row, code] : cases) {
         Report report;
-        const PuzzleRecord rec = RecordFromCrossword(Drawn({row, "ABCD", "EFGH", "IJKL"}), report);
+        const xwd::PuzzleRecord rec =
+            RecordFromCrossword(Drawn({row, "ABCD", "EFGH", "IJKL"}), report);
         EXPECT_EQ(xwd::BylineLanguage(rec), code) << row;
         EXPECT_EQ(rec.Byline.Text(), "Ann Onym|" + std::to_string(code)) << row;
         // Every solution letter can be typed in the chosen set.
         xwd::LetterSet set;
         xwd::SelectLetterSet(code, set);
         for (int x = 1; x <= 4; ++x)
-            EXPECT_TRUE(rec.Sol(x, 1) == BlockChar || set.test(rec.Sol(x, 1))) << row;
+            EXPECT_TRUE(rec.Sol(x, 1) == xwd::BlockChar || set.test(rec.Sol(x, 1))) << row;
     }
     Report report;
     RecordFromCrossword(Drawn({"café", "ABCD", "EFGH", "IJKL"}), report);
@@ -78,10 +81,10 @@ TEST(ConvertRecordBuild, TheSmallestLetterSetHoldingEverySolutionLetterIsChosen)
 
 TEST(ConvertRecordBuild, ATallGridGetsBlockColumnsAndKeepsItsNumbers) {
     Report report;
-    const PuzzleRecord rec = RecordFromCrossword(Drawn({"AB", "CD", "EF"}), report);
+    const xwd::PuzzleRecord rec = RecordFromCrossword(Drawn({"AB", "CD", "EF"}), report);
     ASSERT_EQ(rec.GridSize, 3);
     for (int y = 1; y <= 3; ++y)
-        EXPECT_EQ(rec.Sol(3, y), BlockChar);
+        EXPECT_EQ(rec.Sol(3, y), xwd::BlockChar);
     EXPECT_TRUE(Reported(report, "the grid is 2 wide and 3 high: column 3 added as blocks"));
     EXPECT_EQ(xwd::ClueListTexts(rec),
               (std::vector<std::string>{"1 Across", "1 Down", "2 Down", "3 Across", "4 Across"}));
@@ -102,7 +105,7 @@ TEST(ConvertRecordBuild, TheAuthorFitsTheByline) {
     };
     for (const auto &c : cases) {
         Report report;
-        const PuzzleRecord rec = RecordFromCrossword(Drawn({"AB", "CD"}, c.author), report);
+        const xwd::PuzzleRecord rec = RecordFromCrossword(Drawn({"AB", "CD"}, c.author), report);
         EXPECT_EQ(xwd::BytesToUtf8(rec.Byline.Text()), c.byline);
         if (c.reported) {
             EXPECT_TRUE(Reported(report, c.reported)) << c.author;
@@ -121,7 +124,7 @@ TEST(ConvertRecordBuild, OnlyEntriesThePlayerCouldTypeAreKept) {
     for (std::size_t i = 0; i < 9; ++i)
         cw.cells[i].entry = entries[i].first;
     Report report;
-    const PuzzleRecord rec = RecordFromCrossword(cw, report);
+    const xwd::PuzzleRecord rec = RecordFromCrossword(cw, report);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(rec.Entry(i % 3 + 1, i / 3 + 1), entries[i].second) << entries[i].first;
     EXPECT_TRUE(Reported(report, "the player's entry \"0\" at row 2 column 2 is not a letter"));

@@ -3,20 +3,22 @@
 // .ipuz keeps the grid, the numbers, the entries and the clues.
 #include "ConvertSupport.h"
 
-#include "CodePage1252.h"
-#include "Convert.h"
-#include "IpuzReader.h"
-#include "PuzzleSource.h"
-#include "Text.h"
-#include "XwdRules.h"
+#include "convert/Convert.h"
+#include "convert/IpuzReader.h"
+#include "convert/Text.h"
+#include "model/CodePage1252.h"
+#include "model/PuzzleSource.h"
+#include "model/WordRules.h"
+
+using namespace xwd;
 
 namespace {
 
 using namespace converttest;
 using namespace xwd::convert;
 
-PuzzleRecord ThroughIpuz(const PuzzleRecord &rec, const std::string &title,
-                         std::string *ipuz = nullptr) {
+xwd::PuzzleRecord ThroughIpuz(const xwd::PuzzleRecord &rec, const std::string &title,
+                              std::string *ipuz = nullptr) {
     Report report;
     const std::string text =
         ConvertBytes(BytesOfRecord(rec), FileKind::Xwd, FileKind::Ipuz, title, report);
@@ -25,7 +27,7 @@ PuzzleRecord ThroughIpuz(const PuzzleRecord &rec, const std::string &title,
     return RecordFromBytes(ConvertBytes(text, FileKind::Ipuz, FileKind::Xwd, "", report));
 }
 
-void ExpectSameShared(const PuzzleRecord &a, const PuzzleRecord &b) {
+void ExpectSameShared(const xwd::PuzzleRecord &a, const xwd::PuzzleRecord &b) {
     ASSERT_EQ(a.GridSize, b.GridSize);
     for (int x = 1; x <= a.Size(); ++x)
         for (int y = 1; y <= a.Size(); ++y) {
@@ -46,12 +48,12 @@ TEST(ConvertRoundTrip, EverySamplePuzzleThroughIpuzAndBack) {
     ASSERT_GE(samples.size(), 4u) << "the sample puzzles are built into " << XWD_TEST_DATA_DIR;
     for (const fs::path &path : samples) {
         SCOPED_TRACE(path.filename().string());
-        PuzzleRecord rec = RecordFromBytes(ReadFile(path));
+        xwd::PuzzleRecord rec = RecordFromBytes(ReadFile(path));
         // Some progress to carry: right letters, one wrong one.
         int k = 0;
         for (int y = 1; y <= rec.Size(); ++y)
             for (int x = 1; x <= rec.Size(); ++x)
-                if (rec.Sol(x, y) != BlockChar && ++k % 3 == 0)
+                if (rec.Sol(x, y) != xwd::BlockChar && ++k % 3 == 0)
                     rec.Entry(x, y) = k == 3 ? 'Q' : rec.Sol(x, y);
         std::string ipuz;
         ExpectSameShared(rec, ThroughIpuz(rec, path.stem().string(), &ipuz));
@@ -60,7 +62,7 @@ TEST(ConvertRoundTrip, EverySamplePuzzleThroughIpuzAndBack) {
 }
 
 TEST(ConvertRoundTrip, MarkupCharactersAndTheCodePageSurvive) {
-    const PuzzleRecord rec =
+    const xwd::PuzzleRecord rec =
         xwd::MakePuzzle({"ÄB", "CÉ"},
                         {"Cunning & <i>crafty</i>", "Say \"hi\" \\ there &amp; back",
                          "Café — “quoted” €5 …", "Œuvre, Šárka, ÿ"},

@@ -8,10 +8,10 @@
 #include "ConvertSupport.h"
 #include "TestPuzzles.h"
 
-#include "CodePage1252.h"
-#include "Convert.h"
-#include "PuzzleSource.h"
-#include "XwdRules.h"
+#include "convert/Convert.h"
+#include "model/CodePage1252.h"
+#include "model/PuzzleSource.h"
+#include "model/WordRules.h"
 
 #include <functional>
 
@@ -36,12 +36,12 @@ std::vector<std::string> RecordRows(const std::vector<std::string> &listed, int 
     return rows;
 }
 
-std::vector<std::string> Rows(const PuzzleRecord &rec) {
+std::vector<std::string> Rows(const xwd::PuzzleRecord &rec) {
     std::vector<std::string> rows;
     for (int y = 1; y <= rec.Size(); ++y) {
         std::string row;
         for (int x = 1; x <= rec.Size(); ++x)
-            row += rec.Sol(x, y) == BlockChar ? '#' : static_cast<char>(rec.Sol(x, y));
+            row += rec.Sol(x, y) == xwd::BlockChar ? '#' : static_cast<char>(rec.Sol(x, y));
         rows.push_back(row);
     }
     return rows;
@@ -65,7 +65,7 @@ Listed ListOf(const TestContent &c) {
     return l;
 }
 
-PuzzleRecord GrandRecord() {
+xwd::PuzzleRecord GrandRecord() {
     return RecordFromBytes(ReadFile(fs::path(XWD_TEST_DATA_DIR) / "Grand.xwd"));
 }
 
@@ -184,7 +184,7 @@ void ExpectConverts(const fs::path &file, const FixtureCase &fc) {
     const Listed listed = fc.listed();
     ASSERT_FALSE(listed.rows.empty());
     Report report;
-    const PuzzleRecord rec = RecordFromBytes(
+    const xwd::PuzzleRecord rec = RecordFromBytes(
         ConvertBytes(ReadFile(file), KindOfName(fc.file), FileKind::Xwd, "", report));
 
     ASSERT_EQ(rec.GridSize, fc.size);

@@ -5,9 +5,9 @@
 // test checks that the committed files are still what the writer makes.
 #include "PuzFileSupport.h"
 
-#include "CodePage1252.h"
-#include "PuzzleRecord.h"
-#include "XwdRules.h"
+#include "model/CodePage1252.h"
+#include "model/PuzzleRecord.h"
+#include "model/WordRules.h"
 
 #include <map>
 #include <string>
@@ -301,12 +301,12 @@ inline std::string Preamble() {
 }
 
 // The bundled 21 by 21 sample puzzle (its record).
-inline TestContent Grand(const PuzzleRecord &rec) {
+inline TestContent Grand(const xwd::PuzzleRecord &rec) {
     TestContent c;
     for (int y = 1; y <= rec.Size(); ++y) {
         std::string row;
         for (int x = 1; x <= rec.Size(); ++x)
-            row += rec.Sol(x, y) == BlockChar ? '#' : static_cast<char>(rec.Sol(x, y));
+            row += rec.Sol(x, y) == xwd::BlockChar ? '#' : static_cast<char>(rec.Sol(x, y));
         c.rows.push_back(row);
     }
     for (const std::string &clue : xwd::ClueListTexts(rec))
@@ -318,7 +318,8 @@ inline TestContent Grand(const PuzzleRecord &rec) {
 }
 
 // Each file of tests/data/ and its bytes; `grand` the bundled Grand.xwd.
-inline std::vector<std::pair<std::string, std::string>> TestDataFiles(const PuzzleRecord &grand) {
+inline std::vector<std::pair<std::string, std::string>>
+TestDataFiles(const xwd::PuzzleRecord &grand) {
     std::vector<std::pair<std::string, std::string>> files;
     const std::string mini = MakePuz(PuzOf(Mini()));
     files.emplace_back("mini.puz", mini);

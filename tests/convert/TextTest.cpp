@@ -1,9 +1,11 @@
 // Clue text on its way into a puzzle record: markup removed, characters the
 // code page lacks transliterated or replaced, long clues shortened at a word.
-#include "Text.h"
-#include "CodePage1252.h"
+#include "convert/Text.h"
+#include "model/CodePage1252.h"
 
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -4,11 +4,13 @@
 // the committed files are what it makes.
 #include "TestPuzzles.h"
 
-#include "Convert.h"
+#include "convert/Convert.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+using namespace xwd;
 
 int main(int argc, char **argv) {
     if (argc != 2) {
@@ -19,7 +21,7 @@ int main(int argc, char **argv) {
     std::ostringstream grand;
     grand << in.rdbuf();
     try {
-        const PuzzleRecord rec = xwd::convert::RecordFromBytes(grand.str());
+        const xwd::PuzzleRecord rec = xwd::convert::RecordFromBytes(grand.str());
         for (const auto &[name, bytes] : converttest::TestDataFiles(rec)) {
             std::ofstream out(std::string(argv[1]) + "/" + name,
                               std::ios::binary | std::ios::trunc);

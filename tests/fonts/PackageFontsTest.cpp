@@ -2,9 +2,9 @@
 // pointed at those packages' font folders alone (and the system's aliases),
 // the program sets up its look as at start, and the score card's captions,
 // in the fonts the program resolves, fit their buttons.
-#include "ScoreUnit.h"
 #include "TestSupport.h"
-#include "XwdGameApplication.h"
+#include "app/Application.h"
+#include "check/ScoreCard.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -41,7 +43,7 @@ TEST(PackageFonts, TheScoreCardsCaptionsFitTheirButtons) {
     ASSERT_FALSE(PackageFontDirs().isEmpty())
         << "the package's font packages (" XWD_PACKAGE_FONT_PACKAGES
            ") are not all installed: run scripts/setup.sh";
-    TScoreForm card;
+    ScoreCard card;
     for (QPushButton *button :
          {card.ShowErrsBtn, card.StartOverBtn, card.DeleteBtn, card.CancelBtn}) {
         const QString caption = QString(button->text()).remove(u'&');
@@ -80,7 +82,7 @@ int main(int argc, char **argv) {
         file.close();
         qputenv("FONTCONFIG_FILE", QFile::encodeName(file.fileName()));
     }
-    TXwdGameApplication app(argc, argv);
+    Application app(argc, argv);
     SetUpLookAndFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,14 +1,16 @@
 // The About box: its look, and the two machine figures filled afresh at each
 // showing, the memory from a stand-in figure and the free resources from the
 // kernel's memory figures or the built-in 80.
-#include "SystemMetrics.h"
 #include "ToolsSupport.h"
-#include "UResources.h"
 #include "XwdVersion.h"
+#include "platform/SystemMetrics.h"
+#include "tools/FreeResources.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+
+using namespace xwd;
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
     QStringList ShowAbout() {
         QStringList shown;
         xwdtest::AnswerNextModal([&](QWidget *w) {
-            auto *about = qobject_cast<TXwdGameAboutForm *>(w);
+            auto *about = qobject_cast<xwd::AboutBox *>(w);
             ASSERT_NE(about, nullptr);
             shown << about->PhysMem->text() << about->FreeRes->text();
             // A screen reader names each picture, not just "image".
@@ -47,7 +49,7 @@ protected:
         xwdtest::Child<QAction>(*form_, "About1")->trigger();
         return shown;
     }
-    TFreeResourcesFn saved_ = nullptr;
+    FreeResourcesFn saved_ = nullptr;
 };
 
 TEST_F(AboutBox, EachShowingFillsBothFiguresAfresh) {
@@ -78,7 +80,7 @@ TEST_F(AboutBox, MemoryFigureGroupsThousandsAndRounds) {
     };
     for (const auto &c : cases) {
         QLocale::setDefault(c.locale);
-        EXPECT_EQ(TXwdGameAboutForm::MemoryFigure(c.bytes), QLatin1String(c.shown))
+        EXPECT_EQ(xwd::AboutBox::MemoryFigure(c.bytes), QLatin1String(c.shown))
             << c.bytes << " " << c.locale.name().toStdString();
     }
 }
@@ -113,7 +115,7 @@ TEST_F(AboutBox, FreeResourcesFromTheMemoryShareOrTheBuiltIn80) {
 
 TEST_F(AboutBox, LooksAsDesigned) {
     StartWithTools();
-    TXwdGameAboutForm &about = *about_;
+    xwd::AboutBox &about = *about_;
     EXPECT_EQ(about.BitBtn1, nullptr); // nothing made before it is needed
     about.CreateControls();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Wordlatch Game Edition"));

@@ -3,9 +3,9 @@
 // for every control of the dialogs; the keys that reach the grid, and a key
 // for each command the mouse reaches on the toolbar and the clock.
 #include "CheckSupport.h"
-#include "XwdFontDialog.h"
-#include "XwdGamePrefUnit.h"
-#include "XwdToolFileDialog.h"
+#include "prefs/FontDialog.h"
+#include "prefs/PreferencesDialog.h"
+#include "prefs/ToolFileDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -17,6 +17,8 @@
 #include <map>
 
 #include <set>
+
+using namespace xwd;
 
 namespace {
 
@@ -57,7 +59,7 @@ protected:
         form_->activateWindow();
         ASSERT_TRUE(xwdtest::WaitFor([&] { return form_->isActiveWindow(); }));
     }
-    TXwdGameGridForm *Grid() const { return form_->GridForm(); }
+    GridWindow *Grid() const { return form_->GridForm(); }
 };
 
 TEST_F(AccessibleNames, ToolbarButtonsAreNamedByTheirCommands) {
@@ -88,7 +90,7 @@ TEST_F(AccessibleNames, ClockShowsItsTimeAsItsValue) {
     OpenPuzzle();
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
     for (int i = 0; i < 61; ++i)
-        GameClockForm->Timer1Timer();
+        GameClockForm->Tick();
     QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(GameClockForm);
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->role(), QAccessible::Clock);
@@ -124,17 +126,17 @@ TEST_F(AccessibleNames, ScoreCardReadsVerdictNoteAndButtonsInOrder) {
 
 TEST_F(AccessibleNames, DialogsNameEveryControl) {
     OpenPuzzle();
-    TXwdGamePrefForm prefs(form_.get());
+    PreferencesDialog prefs(form_.get());
     EXPECT_EQ(Unnamed(Controls(&prefs)), "");
     // A caption that describes a field is its buddy.
     EXPECT_EQ(prefs.Label4->buddy(), prefs.DictEdit);
     EXPECT_EQ(prefs.Label8->buddy(), prefs.ThesEdit);
     EXPECT_EQ(Name(prefs.DictBtn), "Browse for the dictionary program");
 
-    TXwdFontDialog font(form_.get());
+    FontDialog font(form_.get());
     EXPECT_EQ(Unnamed(Controls(&font)), "");
 
-    TXwdToolFileDialog chooser(form_.get(), TXwdToolFileDialog::Dictionary, env_.root());
+    ToolFileDialog chooser(form_.get(), ToolFileDialog::Dictionary, env_.root());
     chooser.show();
     EXPECT_EQ(Unnamed(Controls(&chooser)), "");
 
@@ -177,7 +179,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     EXPECT_EQ(Grid()->CurrentWord(), xwd::Down);
     EXPECT_EQ(Grid()->Selection().Square, (xwd::Square{1, 1}));
     EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
+    EXPECT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
 
     // With a word selected Ctrl+G keeps it.
     Grid()->SelectSquare(2 * SquareSize, 2 * SquareSize, Qt::LeftButton);
@@ -199,7 +201,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
 }
 
 // The picture the grid window shows now, once Qt has handled what is queued.
-QImage Shown(TXwdGameGridForm *grid) {
+QImage Shown(GridWindow *grid) {
     QCoreApplication::processEvents();
     return grid->CanvasImage().copy();
 }
@@ -292,7 +294,7 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
 
 TEST_F(AccessibleNames, CtrlTPausesAndStartsTheShownClock) {
     OpenPuzzle();
-    TGameClockForm &clock = *GameClockForm;
+    GameClock &clock = *GameClockForm;
     Grid()->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
     ASSERT_TRUE(clock.isHidden());

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using namespace xwd;
+
 namespace {
 
 // What the other program writes: the same puzzle with other letters.
@@ -193,7 +195,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
 
     QTest::mouseClick(form_->GridForm(), Qt::LeftButton, {},
                       QPoint(SquareSize * 3 / 2, SquareSize / 2)); // 1 Across
-    ASSERT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
+    ASSERT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
     BoxAnswers answers({"ReloadBtn", "Yes"});
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
@@ -202,7 +204,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     ASSERT_NE(form_->GridForm(), nullptr);
     EXPECT_FALSE(form_->GridForm()->HasSelection());
-    EXPECT_EQ(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text(), QString())
+    EXPECT_EQ(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text(), QString())
         << "the clue of a word no longer selected";
     ExpectTheNextSaveWritesWithoutAsking('C');
 }

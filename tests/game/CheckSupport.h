@@ -2,17 +2,19 @@
 // The real main window with the score card and the game clock, on the manual
 // clock, with a 5 by 5 puzzle to open and the clips asked for recorded.
 #include "MainSupport.h"
-#include "ScoreUnit.h"
-#include "TzLabel.h"
-#include "XwdGameClockUnit.h"
-#include "XwdGameClueUnit.h"
-#include "XwdGameGridUnit.h"
-#include "XwdSettingNames.h"
-#include "XwdTime.h"
+#include "check/GameClock.h"
+#include "check/ScoreCard.h"
+#include "platform/ProgramClock.h"
+#include "platform/SettingNames.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace xwd;
 
 // How long a test waits for what the window system does in its own time.
 inline constexpr int kPatienceMs = 10000;
@@ -29,9 +31,9 @@ protected:
     // window shown, opening the puzzles of args.
     void StartGame(const QStringList &args = {}) {
         Create(args);
-        clock_ = std::make_unique<TGameClockForm>(form_.get());
+        clock_ = std::make_unique<GameClock>(form_.get());
         GameClockForm = clock_.get();
-        score_ = std::make_unique<TScoreForm>(form_.get());
+        score_ = std::make_unique<ScoreCard>(form_.get());
         ScoreForm = score_.get();
         SetClipObserver([this](const QString &clip) { clips_ << clip; });
         form_->show();
@@ -65,7 +67,7 @@ protected:
         const std::string name = button;
         xwdtest::AnswerNextModal(
             [this, &card, name](QWidget *w) {
-                auto *sc = qobject_cast<TScoreForm *>(w);
+                auto *sc = qobject_cast<ScoreCard *>(w);
                 ASSERT_NE(sc, nullptr);
                 card.seen = true;
                 card.banner = sc->BannerLbl->text();
@@ -111,7 +113,7 @@ protected:
     }
 
     xwdtest::ManualClock manual_;
-    std::unique_ptr<TGameClockForm> clock_;
-    std::unique_ptr<TScoreForm> score_;
+    std::unique_ptr<GameClock> clock_;
+    std::unique_ptr<ScoreCard> score_;
     QStringList clips_;
 };

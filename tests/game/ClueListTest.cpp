@@ -2,9 +2,11 @@
 // choosing a clue to select its word in the grid.
 #include "GridSupport.h"
 
-#include "SystemMetrics.h"
+#include "platform/SystemMetrics.h"
 
 #include <QScrollBar>
+
+using namespace xwd;
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST(ClueWrap, WrapsAtSpacesOntoThreeLinesAtMost) {
         {"WWWWWWWWWW ab cd ef", w("ab cd") + 1, "WWWWWWWWWW", "ab", "cd ef", 3},
     };
     for (const Case &c : cases) {
-        const TClueLines r = WrapClueText(canvas, QString::fromLatin1(c.text), c.W);
+        const ClueLines r = WrapClueText(canvas, QString::fromLatin1(c.text), c.W);
         EXPECT_EQ(r.Line1, QString::fromLatin1(c.l1)) << c.text;
         EXPECT_EQ(r.Line2, QString::fromLatin1(c.l2)) << c.text;
         EXPECT_EQ(r.Line3, QString::fromLatin1(c.l3)) << c.text;
@@ -115,7 +117,7 @@ TEST_F(ClueList, EntryHeightsFollowTheirLines) {
 
     // The lines exactly: line 1 at (2, 0), the others indented by w("M") at
     // h("H") - 1 and 2 h("H") - 1, on the entry's fill.
-    const TClueLines &lines = Clues()->EntryLines(1);
+    const ClueLines &lines = Clues()->EntryLines(1);
     ASSERT_EQ(lines.Lines, 3);
     QImage want(r.size(), QImage::Format_RGB32);
     {
@@ -358,7 +360,7 @@ TEST_F(SolvingTest, OpeningPaintsTheClueListOnce) {
         Open(rows, clues);
         settle(list, 1);
         EXPECT_EQ(list.count, 1) << c.n << " by " << c.n;
-        TXwdChildWindow *w = Clues()->Window();
+        ChildWindow *w = Clues()->Window();
         w->resize(w->width() - 40, w->height());
         settle(list, 2);
         EXPECT_EQ(list.count, 2) << c.n << " by " << c.n;

@@ -3,9 +3,11 @@
 // and with the setting off every picture and text is as before.
 #include "GridSupport.h"
 
-#include "XwdSettingNames.h"
+#include "platform/SettingNames.h"
 
 #include <QAction>
+
+using namespace xwd;
 
 namespace {
 
@@ -119,7 +121,7 @@ TEST_F(ClueNumbers, AHeadedClueWrapsWithinThreeLines) {
                           .horizontalAdvance(QStringLiteral("1 Across: Puss with"));
     Clues()->SetBounds(0, 0, width + 60, 200);
     Flush();
-    const TClueLines &lines = Clues()->EntryLines(0);
+    const ClueLines &lines = Clues()->EntryLines(0);
     EXPECT_TRUE(lines.Line1.startsWith(QStringLiteral("1 Across: "))) << lines.Line1.toStdString();
     EXPECT_GE(lines.Lines, 2);
     EXPECT_LE(lines.Lines, 3);

@@ -1,13 +1,15 @@
 // A crossword converted from the other formats opens in the game, and its
 // clue list shows the clues in the order of the grid.
-#include "Convert.h"
 #include "ProcsSupport.h"
-#include "XwdGameProcsUnit.h"
+#include "convert/Convert.h"
+#include "procs/PuzzleDocument.h"
 
 #include "TestSupport.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST(ConvertedPuzzle, OpensInTheGameWithItsCluesInOrder) {
           "Stop pedal", "Cunning"}},
     };
     xwdtest::TempEnv env;
-    TXwdProcs procs;
+    PuzzleDocument procs;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         const QByteArray input = Fixture(c.file);

@@ -4,8 +4,8 @@
 // reported once, and Solve word ends.
 #include "MainSupport.h"
 
-#include "XwdGameGridUnit.h"
-#include "XwdSettings.h"
+#include "platform/Settings.h"
+#include "solve/GridWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +14,8 @@
 #include <climits>
 #include <sys/stat.h>
 #include <variant>
+
+using namespace xwd;
 
 namespace {
 
@@ -107,7 +109,7 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
         auto *grid = form_->GridForm();
         grid->SelectWord({1, 1}, xwd::Across);
         ASSERT_EQ(grid->CurrentWord(), xwd::Across);
-        form_->WordBtnClick();
+        form_->RevealWord();
         EXPECT_FALSE(grid->HasSelection());
         for (int x = 1; x <= 4; ++x)
             EXPECT_EQ(XwdProcs->Puzzle.Entry(x, 1), rec.Sol(x, 1)) << x;

@@ -6,13 +6,15 @@
 // stay there.
 #include "DisplaySupport.h"
 #include "TestSupport.h"
-#include "XwdSettingNames.h"
+#include "platform/SettingNames.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

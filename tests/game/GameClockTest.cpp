@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWindow>
 
+using namespace xwd;
+
 namespace {
 
 class GameClockTest : public CheckingTest {

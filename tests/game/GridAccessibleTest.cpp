@@ -3,8 +3,8 @@
 // names of the toolbar buttons. Qt's accessibility is switched on in the
 // process as an assistive technology would switch it on, and its events are
 // caught by an update handler.
+#include "solve/GridAccessible.h"
 #include "CheckSupport.h"
-#include "XwdGridAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
@@ -13,6 +13,8 @@
 #include <qpa/qplatformintegration.h>
 
 #include <vector>
+
+using namespace xwd;
 
 namespace {
 
@@ -73,7 +75,7 @@ protected:
         QCoreApplication::processEvents(); // what the focus change queued
         return path;
     }
-    TXwdGameGridForm *Grid() const { return form_->GridForm(); }
+    GridWindow *Grid() const { return form_->GridForm(); }
     QAccessibleInterface *Table() const { return QAccessible::queryAccessibleInterface(Grid()); }
     QString CellName(int x, int y) const {
         QAccessibleInterface *cell = Table()->tableInterface()->cellAt(y - 1, x - 1);

@@ -1,10 +1,12 @@
 // The grid's pictures drawn onto a plain image, without a window.
-#include "XwdGridDrawing.h"
+#include "solve/GridDrawing.h"
 
-#include "PuzzleSource.h"
+#include "model/PuzzleSource.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -27,7 +29,7 @@ struct Picture {
 TEST(GridDrawing, SquaresWordAndLookFollowTheRecord) {
     PuzzleRecord rec = xwd::MakePuzzle({"CAT", ".#.", "OWE"}, {}, "");
     xwd::SetEntries(rec, {"C..", "...", "..."});
-    TGridLook look{clNavy, clWhite, TFont{}};
+    GridLook look{clNavy, clWhite, TFont{}};
     look.Font.Color = clRed;
     look.Font.Height = -14;
     Picture p;
@@ -65,7 +67,7 @@ TEST(GridDrawing, CrossesOnlyOverWrongEntries) {
     Picture p;
     {
         TCanvas canvas(&p.image);
-        DrawGridSquares(canvas, rec, S, TGridLook{});
+        DrawGridSquares(canvas, rec, S, GridLook{});
         DrawErrorCrosses(canvas, rec, S);
     }
     EXPECT_TRUE(p.HasColor(2, 1, Qt::red));
@@ -100,9 +102,9 @@ TEST(GridDrawing, CachedPictureMatchesDirectDrawing) {
     PuzzleRecord rec =
         xwd::MakePuzzle({"CAT#SO", "O.E.TW", "..N##L", "#QUIZ#", "A##BCX", "WIDE#Y"}, {}, "");
     xwd::SetEntries(rec, {"CAW#SO", "OME.TW", "GJN##L", "#QUIZ#", "A##BCX", "W@DE#Y"});
-    TGridPictureCache cache;
+    GridPictureCache cache;
     for (const Case &c : cases) {
-        TGridLook look{c.Filled, c.Blank, TFont{}};
+        GridLook look{c.Filled, c.Blank, TFont{}};
         look.Font.Name = QString::fromLatin1(c.Face);
         look.Font.Height = c.Height;
         look.Font.StyleBits = c.Style;

@@ -5,13 +5,15 @@
 // with XWD_TEST_SHOTS naming a folder, the pictures of the steps stay there.
 #include "DisplaySupport.h"
 #include "TestSupport.h"
-#include "XwdGameGridUnit.h"
+#include "solve/GridWindow.h"
 
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace xwd;
 
 namespace {
 

@@ -2,6 +2,8 @@
 // through a word, with the clue list and the clue bar in step.
 #include "GridSupport.h"
 
+using namespace xwd;
+
 namespace {
 
 class GridInput : public SolvingTest {
@@ -267,7 +269,7 @@ TEST_F(GridInput, EveryStepFlushesThePictureOfAFullRepaint) {
         {"solve word",
          [](GridInput &t) {
              t.Click(2, 2);
-             t.main_->WordBtnClick();
+             t.main_->RevealWord();
          }},
         {"arrow with shift",
          [](GridInput &t) {

@@ -2,7 +2,9 @@
 // caption, the font scaling and the resize snapping.
 #include "GridSupport.h"
 
-#include "SystemMetrics.h"
+#include "platform/SystemMetrics.h"
+
+using namespace xwd;
 
 namespace {
 

@@ -1,15 +1,15 @@
 #pragma once
 // A main window with an opened puzzle drawn as text, and what the tests read
 // back from it: the flushed pixels, the clue list and the clue bar.
-#include "PuzzleSource.h"
 #include "TestSupport.h"
-#include "TzLabel.h"
-#include "XwdChildWindow.h"
-#include "XwdGameClueUnit.h"
-#include "XwdGameGridUnit.h"
-#include "XwdGameMainUnit.h"
-#include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "app/MainWindow.h"
+#include "model/PuzzleSource.h"
+#include "platform/Settings.h"
+#include "procs/PuzzleDocument.h"
+#include "solve/ChildWindow.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace xwd;
+
 // A small grid of the input and hint tests: runs of one square (the S of
 // row 1, the A of row 5) carry no clue; the solution of (2, 2) is unknown (a
 // space).
@@ -33,9 +35,9 @@ class SolvingTest : public ::testing::Test {
 public:
     void SetUp() override {
         env_ = std::make_unique<xwdtest::TempEnv>();
-        procs_ = std::make_unique<TXwdProcs>();
+        procs_ = std::make_unique<PuzzleDocument>();
         XwdProcs = procs_.get();
-        main_ = std::make_unique<TXwdGameMainForm>();
+        main_ = std::make_unique<MainWindow>();
         main_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
         // The first opening turns the logo window into the solving window.
@@ -63,9 +65,9 @@ public:
         Flush();
     }
 
-    TXwdGameGridForm *Grid() const { return main_->GridForm(); }
-    TXwdGameClueForm *Clues() const { return main_->ClueForm(); }
-    QString Bar() const { return xwdtest::Child<TTzLabel>(*main_, "ClueBar")->text(); }
+    GridWindow *Grid() const { return main_->GridForm(); }
+    ClueWindow *Clues() const { return main_->ClueForm(); }
+    QString Bar() const { return xwdtest::Child<ShadowLabel>(*main_, "ClueBar")->text(); }
     int ListRow() const { return Clues()->findChild<QListWidget *>("ClueList")->currentRow(); }
     bool ListHasSelection() const {
         return !Clues()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty();
@@ -137,8 +139,8 @@ public:
     }
 
     std::unique_ptr<xwdtest::TempEnv> env_;
-    std::unique_ptr<TXwdProcs> procs_;
-    std::unique_ptr<TXwdGameMainForm> main_;
+    std::unique_ptr<PuzzleDocument> procs_;
+    std::unique_ptr<MainWindow> main_;
 };
 
 inline const QColor kYellow(255, 255, 0);

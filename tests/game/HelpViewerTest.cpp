@@ -226,3 +226,5 @@ TEST_F(HelpCommands, HelpEngineLoadsOnTheFirstHelpCommand) {
 } // namespace
 
 #include "HelpViewerTest.moc"
+
+using namespace xwd;

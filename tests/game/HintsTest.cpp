@@ -1,9 +1,11 @@
 // Solve letter, Solve word, the answers view and the score card's drawings.
 #include "GridSupport.h"
 
-#include "XwdTime.h"
+#include "platform/ProgramClock.h"
 
 #include <QToolButton>
+
+using namespace xwd;
 
 namespace {
 
@@ -16,7 +18,7 @@ protected:
 };
 
 TEST_F(Hints, SolveLetter) {
-    main_->LetterBtnClick(); // nothing selected
+    main_->RevealLetter(); // nothing selected
     EXPECT_FALSE(Grid()->Cheated);
     EXPECT_EQ(Rec().Entry(1, 1), 0);
 
@@ -24,7 +26,7 @@ TEST_F(Hints, SolveLetter) {
     Rec().Entry(3, 1) = 'T'; // already correct
     Click(3, 1);
     XwdProcs->PuzzleModified = false;
-    main_->LetterBtnClick(); // last square of CAT
+    main_->RevealLetter(); // last square of CAT
     EXPECT_EQ(Rec().Entry(3, 1), 'T');
     EXPECT_TRUE(Grid()->Cheated);
     EXPECT_TRUE(XwdProcs->PuzzleModified);
@@ -36,7 +38,7 @@ TEST_F(Hints, SolveLetter) {
 
 TEST_F(Hints, SolveWordFillsFromTheCurrentSquareToTheEnd) {
     Click(2, 2); // O.E.T from its second square
-    main_->WordBtnClick();
+    main_->RevealWord();
     EXPECT_EQ(Rec().Entry(1, 2), 0);
     EXPECT_EQ(Rec().Entry(2, 2), 0); // the unknown letter stays empty
     EXPECT_EQ(Rec().Entry(3, 2), 'E');
@@ -51,7 +53,7 @@ TEST_F(Hints, SolveWordFillsFromTheCurrentSquareToTheEnd) {
     const xwdtest::ScopedValue letters(AllowedLetters);
     AllowedLetters.reset('+');
     Click(1, 1);
-    main_->WordBtnClick();
+    main_->RevealWord();
     EXPECT_EQ(Direction(), 1);
     EXPECT_EQ(Rec().Entry(1, 1), 0);
 }
@@ -61,7 +63,7 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
     Grid()->Repaint();
     Click(1, 3);
     const QImage before = Screen();
-    main_->CheatBtnMouseDown();
+    main_->ShowAnswersWhileHeld();
     EXPECT_TRUE(Grid()->Cheated);
     const QImage answers = Screen();
     EXPECT_EQ(Fill(answers, 1, 3), kWhite); // highlight gone from view
@@ -82,7 +84,7 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
     EXPECT_EQ(Rec().Entry(1, 1), 'X');
     EXPECT_EQ(Direction(), 1);
 
-    main_->CheatBtnMouseUp();
+    main_->HideAnswers();
     EXPECT_EQ(Screen(), before);
     EXPECT_TRUE(Grid()->Cheated);
 
@@ -142,9 +144,9 @@ TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
     // Half-way through, the letters show in the colours of the table.
     xwdtest::ManualClock manual;
     QImage during;
-    TXwdTimer halfway;
+    ProgramTimer halfway;
     halfway.setSingleShot(true);
-    QObject::connect(&halfway, &TXwdTimer::timeout, [&] { during = Screen(); });
+    QObject::connect(&halfway, &ProgramTimer::timeout, [&] { during = Screen(); });
     halfway.start(100);
     const qint64 t0 = XwdTime::NowMs();
     Grid()->CelebrateSolution();

@@ -10,7 +10,7 @@
 #include "ImportSupport.h"
 #include "ProcsSupport.h"
 #include "TestSupport.h"
-#include "XwdSettingNames.h"
+#include "platform/SettingNames.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace xwd;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <string>
 
+using namespace xwd;
+
 namespace importtest {
 
 // 1 Across is 75 characters: the conversion shortens it.

@@ -4,14 +4,14 @@
 #include "ImportSupport.h"
 #include "MainSupport.h"
 
-#include "Convert.h"
-#include "ConvertFiles.h"
-#include "FileNames.h"
-#include "InstallLayout.h"
-#include "XwdErrors.h"
-#include "XwdGameClueUnit.h"
-#include "XwdGameGridUnit.h"
-#include "XwdGameImport.h"
+#include "convert/Convert.h"
+#include "convert/ConvertFiles.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/InstallLayout.h"
+#include "procs/PuzzleImport.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -39,7 +41,7 @@ protected:
     QString Failure(const QString &source) {
         try {
             ImportCrossword(source, folder_);
-        } catch (const EInOutError &e) {
+        } catch (const InOutError &e) {
             return QString::fromUtf8(e.what());
         }
         return {};
@@ -51,7 +53,7 @@ protected:
 
 TEST_F(Import, ASourceIsImportedOnceAndOpenedAgainByItsBytes) {
     const QByteArray puz = importtest::Puz();
-    const TImportResult first = ImportCrossword(Source("Mews.puz", puz), folder_);
+    const ImportResult first = ImportCrossword(Source("Mews.puz", puz), folder_);
     EXPECT_EQ(first.Path, folder_ + "/Mews.xwd");
     EXPECT_FALSE(first.Reopened);
     EXPECT_TRUE(first.Changes.filter("1 Across: the clue is shortened").size() == 1)
@@ -67,7 +69,7 @@ TEST_F(Import, ASourceIsImportedOnceAndOpenedAgainByItsBytes) {
     progress[progress.size() - 1] ^= 1;
     procstest::WriteFile(first.Path, progress);
     for (const QString &again : {env_.path("Mews.puz"), Source("copy/other name.PUZ", puz)}) {
-        const TImportResult r = ImportCrossword(again, folder_);
+        const ImportResult r = ImportCrossword(again, folder_);
         EXPECT_EQ(r.Path, first.Path);
         EXPECT_TRUE(r.Reopened);
         EXPECT_TRUE(r.Changes.isEmpty());
@@ -75,7 +77,7 @@ TEST_F(Import, ASourceIsImportedOnceAndOpenedAgainByItsBytes) {
     EXPECT_EQ(procstest::ReadFile(first.Path), progress);
 
     // A different puzzle of the same name gets a file of its own.
-    const TImportResult second =
+    const ImportResult second =
         ImportCrossword(Source("b/Mews.puz", importtest::Puz("Another clue")), folder_);
     EXPECT_EQ(second.Path, folder_ + "/Mews (2).xwd");
     EXPECT_FALSE(second.Reopened);
@@ -83,7 +85,7 @@ TEST_F(Import, ASourceIsImportedOnceAndOpenedAgainByItsBytes) {
 
     // Once its file is gone (recycled), the source is imported afresh.
     ASSERT_TRUE(QFile::remove(first.Path));
-    const TImportResult fresh = ImportCrossword(env_.path("Mews.puz"), folder_);
+    const ImportResult fresh = ImportCrossword(env_.path("Mews.puz"), folder_);
     EXPECT_EQ(fresh.Path, first.Path);
     EXPECT_FALSE(fresh.Reopened);
     EXPECT_EQ(ImportCrossword(env_.path("b/Mews.puz"), folder_).Path, second.Path);
@@ -93,9 +95,9 @@ TEST_F(Import, ASourceIsImportedOnceAndOpenedAgainByItsBytes) {
 }
 
 TEST_F(Import, AnIpuzIsImportedUnderItsOwnName) {
-    const TImportResult r = ImportCrossword(Source("Gap.ipuz", importtest::Ipuz()), folder_);
+    const ImportResult r = ImportCrossword(Source("Gap.ipuz", importtest::Ipuz()), folder_);
     EXPECT_EQ(r.Path, folder_ + "/Gap.xwd");
-    TXwdProcs procs;
+    PuzzleDocument procs;
     procs.LoadPuzzle(r.Path);
     EXPECT_EQ(xwd::ClueListTexts(procs.Puzzle),
               (std::vector<std::string>{"Space between", "Went", "Writing tool", "Ten"}));
@@ -137,10 +139,10 @@ TEST_F(Import, ALockedOrWrappedPuzHasItsChangesListed) {
         SCOPED_TRACE(c.file);
         QFile f(QStringLiteral(XWD_TEST_PUZZLES_DIR "/") + QLatin1String(c.file));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const TImportResult r = ImportCrossword(Source(c.file, f.readAll()), folder_);
+        const ImportResult r = ImportCrossword(Source(c.file, f.readAll()), folder_);
         EXPECT_EQ(r.Changes.filter(QLatin1String(c.says)).size(), 1)
             << r.Changes.join('\n').toStdString();
-        TXwdProcs procs;
+        PuzzleDocument procs;
         EXPECT_NO_THROW(procs.LoadPuzzle(r.Path));
     }
 }
@@ -149,7 +151,7 @@ TEST_F(Import, ALockedOrWrappedPuzHasItsChangesListed) {
 TEST_F(Import, ANameThatIsNotUtf8KeepsItsBytes) {
     const QByteArray raw = QFile::encodeName(env_.root()) + "/Caf\xE9.puz";
     xwdtest::WriteFileByBytes(raw, importtest::Puz());
-    const TImportResult r = ImportCrossword(DecodeFileName(raw), folder_);
+    const ImportResult r = ImportCrossword(DecodeFileName(raw), folder_);
     EXPECT_EQ(EncodeFileName(r.Path), QFile::encodeName(folder_) + "/Caf\xE9.xwd");
     EXPECT_TRUE(xwdtest::EntryBytes(folder_).contains("Caf\xE9.xwd"));
     EXPECT_TRUE(ImportCrossword(DecodeFileName(raw), folder_).Reopened);

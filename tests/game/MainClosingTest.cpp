@@ -2,9 +2,11 @@
 // commands run.
 #include "MainSupport.h"
 
-#include "XwdSettingNames.h"
-#include "XwdTime.h"
+#include "platform/ProgramClock.h"
+#include "platform/SettingNames.h"
 #include <QProgressBar>
+
+using namespace xwd;
 
 namespace {
 
@@ -20,8 +22,8 @@ TEST_F(MainWindowTest, SaveShowsProgressThenWritesTheRecord) {
     bool barShown = false;
     int barLeft = -1;
     xwdtest::ManualClock manual;
-    TXwdTimer probe;
-    QObject::connect(&probe, &TXwdTimer::timeout, [&] {
+    ProgramTimer probe;
+    QObject::connect(&probe, &ProgramTimer::timeout, [&] {
         if (xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible()) {
             barShown = true;
             barLeft = xwdtest::Child<QProgressBar>(*form_, "ProgBar")->x();
@@ -86,9 +88,9 @@ TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
     xwdtest::ManualClock manual;
     bool visibleAfterClose = false;
     qint64 secondSaveMs = -1;
-    TXwdTimer during;
+    ProgramTimer during;
     during.setSingleShot(true);
-    QObject::connect(&during, &TXwdTimer::timeout, [&] {
+    QObject::connect(&during, &ProgramTimer::timeout, [&] {
         XwdProcs->Puzzle.Entry(1, 1) = 'C'; // typed while the bar runs
         const qint64 t = XwdTime::NowMs();
         xwdtest::Child<QAction>(*form_, "Save1")->trigger(); // returns at once
@@ -112,9 +114,9 @@ TEST_F(MainWindowTest, OpeningDuringTheSaveProgressWaitsForTheSave) {
     XwdProcs->PuzzleModified = true;
     xwdtest::ManualClock manual;
     bool dialogDuringSave = true;
-    TXwdTimer during;
+    ProgramTimer during;
     during.setSingleShot(true);
-    QObject::connect(&during, &TXwdTimer::timeout, [&] {
+    QObject::connect(&during, &ProgramTimer::timeout, [&] {
         xwdtest::Child<QToolButton>(*form_, "OpenBtn")->click();
         dialogDuringSave = QApplication::activeModalWidget() != nullptr;
     });
@@ -140,9 +142,9 @@ TEST_F(MainWindowTest, RecentItemChosenDuringTheSaveProgressOpensAfterTheSave) {
     XwdProcs->PuzzleModified = true;
     xwdtest::ManualClock manual;
     QString openDuringSave;
-    TXwdTimer during;
+    ProgramTimer during;
     during.setSingleShot(true);
-    QObject::connect(&during, &TXwdTimer::timeout, [&] {
+    QObject::connect(&during, &ProgramTimer::timeout, [&] {
         xwdtest::Child<QAction>(*form_, "History2")->trigger();
         openDuringSave = XwdProcs->CurrentPuzzlePath;
     });

@@ -3,17 +3,19 @@
 // states and runs its handler.
 #include "MainSupport.h"
 
-#include "XwdGameCommands.h"
-#include "XwdGameGridUnit.h"
-#include "XwdSettings.h"
+#include "app/CommandTable.h"
+#include "platform/Settings.h"
+#include "solve/GridWindow.h"
 
 #include <QMenu>
 #include <QToolButton>
 
+using namespace xwd;
+
 namespace {
 
 // The widget or action a row built, by its object name.
-QObject *Built(const TXwdGameMainForm &form, const TXwdCommand &row) {
+QObject *Built(const MainWindow &form, const Command &row) {
     return form.findChild<QObject *>(QLatin1String(row.Name));
 }
 
@@ -21,7 +23,7 @@ QObject *Built(const TXwdGameMainForm &form, const TXwdCommand &row) {
 
 TEST_F(MainWindowTest, EveryRowOfTheCommandTableIsBuiltUnderItsName) {
     Create();
-    for (const TXwdCommand &row : XwdCommandTable()) {
+    for (const Command &row : CommandTable()) {
         SCOPED_TRACE(row.Name);
         QObject *o = Built(*form_, row);
         ASSERT_NE(o, nullptr);

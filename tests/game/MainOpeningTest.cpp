@@ -2,10 +2,10 @@
 // failed openings and the error cue.
 #include "MainSupport.h"
 
-#include "XwdChildWindow.h"
-#include "XwdGameClueUnit.h"
-#include "XwdGameGridUnit.h"
-#include "XwdSettings.h"
+#include "platform/Settings.h"
+#include "solve/ChildWindow.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QTreeView>
 #include <optional>
+
+using namespace xwd;
 
 TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) {
     QDir(env_.root()).mkpath("sub");

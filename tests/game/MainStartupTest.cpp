@@ -1,11 +1,11 @@
 // Start-up: the logo window, the command line, the book unpacking, the cursors.
 #include "MainSupport.h"
 
-#include "ScreenCursors.h"
-#include "TzLabel.h"
-#include "XwdErrors.h"
-#include "XwdGameApplication.h"
-#include "XwdSettings.h"
+#include "app/Application.h"
+#include "platform/Errors.h"
+#include "platform/ScreenCursors.h"
+#include "platform/Settings.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QToolButton>
+
+using namespace xwd;
 
 namespace {
 
@@ -26,7 +28,7 @@ struct ButtonState {
     const char *hint; // shown while enabled
 };
 
-void ExpectButtons(const TXwdGameMainForm &form, std::initializer_list<ButtonState> rows) {
+void ExpectButtons(const MainWindow &form, std::initializer_list<ButtonState> rows) {
     for (const ButtonState &b : rows) {
         SCOPED_TRACE(b.name);
         auto *w = form.findChild<QWidget *>(QLatin1String(b.name));
@@ -58,7 +60,7 @@ TEST_F(MainWindowTest, StartsAsFixedLogoWindowWithShortToolbar) {
     EXPECT_EQ(xwdtest::Child<QFrame>(*form_, "LogoPanel")->geometry(), QRect(2, 33, 417, 304));
     EXPECT_TRUE(xwdtest::Child<QFrame>(*form_, "LogoPanel")->isVisible());
     EXPECT_FALSE(xwdtest::Child<QLabel>(*form_, "LogoImage")->pixmap().isNull());
-    EXPECT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->isVisible());
+    EXPECT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->isVisible());
     EXPECT_FALSE(xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible());
     ExpectButtons(*form_, {{"OpenBtn", 2, true, true, "Solve a puzzle"},
                            {"Sep1", 30, true, false, ""},
@@ -186,7 +188,7 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("sunday.xwd"));
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), env_.path("sunday.xwd"));
     EXPECT_FALSE(xwdtest::Child<QFrame>(*form_, "LogoPanel")->isVisible());
-    EXPECT_TRUE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->isVisible());
+    EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->isVisible());
     ExpectButtons(*form_, {{"OpenBtn", 2, true, true, "Solve a puzzle"},
                            {"SaveBtn", 27, true, true, "Save this puzzle"},
                            {"Sep1", 55, true, false, ""},
@@ -214,7 +216,7 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     // The sizes taken at the opening are those of the maximised window's client.
     ASSERT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "
                                       << form_->MainClientWidth << "," << form_->GridAreaHeight;
-    EXPECT_EQ(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->geometry(),
+    EXPECT_EQ(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->geometry(),
               QRect(0, Client().height() - 20, Client().width(), 20));
     EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->background().color(),
               QColor(0, 192, 192));
@@ -225,10 +227,10 @@ TEST_F(MainWindowTest, ClueBarGoesToTheTopWhenCluesOnBottomIsZero) {
     WriteSetting("CluesOnBottom", 0);
     WriteSetting("BackgroundColor", 0x000080);
     Start({env_.path("a.xwd")});
-    ASSERT_TRUE(
-        xwdtest::WaitFor([&] { return xwdtest::Child<TTzLabel>(*form_, "ClueBar")->y() == 30; }));
+    ASSERT_TRUE(xwdtest::WaitFor(
+        [&] { return xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->y() == 30; }));
     EXPECT_GT(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->y(),
-              xwdtest::Child<TTzLabel>(*form_, "ClueBar")->y());
+              xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->y());
     EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->background().color(), QColor(128, 0, 0));
 }
 
@@ -316,7 +318,7 @@ TEST_F(MainWindowTest, FailedBookUnpackingIsShownAndStartupGoesOn) {
     procstest::WriteFile(env_.path("WordlatchPuzzles.book"), QByteArray(100, 'x'));
     QString expected;
     {
-        TXwdProcs probe;
+        PuzzleDocument probe;
         try {
             probe.UnpackPuzzleBook();
         } catch (const std::exception &e) {
@@ -410,7 +412,7 @@ TEST_F(MainWindowTest, UncaughtFailureIsShownWithItsOwnTextAndTheProgramGoesOn) 
     Box box;
     AnswerBox(box);
     bool after = false;
-    RunCommand([] { throw EXwdError("The printer is on fire"); });
+    RunCommand([] { throw GameError("The printer is on fire"); });
     after = true;
     EXPECT_TRUE(box.seen);
     EXPECT_EQ(box.icon, QMessageBox::Critical);

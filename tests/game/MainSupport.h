@@ -1,13 +1,13 @@
 #pragma once
 // The real main window with the program's modules, in a private folder, and
 // puzzle files to open in it.
-#include "ClipPlayer.h"
 #include "ProcsSupport.h"
-#include "PuzzleSource.h"
-#include "SFXUnit.h"
 #include "TestSupport.h"
-#include "XwdGameMainUnit.h"
-#include "XwdGameProcsUnit.h"
+#include "app/MainWindow.h"
+#include "model/PuzzleSource.h"
+#include "platform/ClipPlayer.h"
+#include "procs/PuzzleDocument.h"
+#include "tools/SoundCues.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace xwd;
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -33,10 +35,10 @@ protected:
 
     // Creates the modules in the program's order; the window is not shown yet.
     void Create(const QStringList &args = {}) {
-        form_ = std::make_unique<TXwdGameMainForm>();
-        procs_ = std::make_unique<TXwdProcs>();
+        form_ = std::make_unique<MainWindow>();
+        procs_ = std::make_unique<PuzzleDocument>();
         XwdProcs = procs_.get();
-        sound_ = std::make_unique<TSoundFX>();
+        sound_ = std::make_unique<SoundCues>();
         SoundFX = sound_.get();
         form_->CommandLine = args;
     }
@@ -104,7 +106,7 @@ protected:
     }
 
     xwdtest::TempEnv env_;
-    std::unique_ptr<TXwdGameMainForm> form_;
-    std::unique_ptr<TXwdProcs> procs_;
-    std::unique_ptr<TSoundFX> sound_;
+    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<PuzzleDocument> procs_;
+    std::unique_ptr<SoundCues> sound_;
 };

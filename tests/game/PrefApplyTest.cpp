@@ -2,14 +2,16 @@
 // kept between uses, and what a Save changes in the open windows at once.
 #include "GridSupport.h"
 #include "MainSupport.h"
-#include "RegistryStore.h"
-#include "XwdGamePrefUnit.h"
+#include "platform/RegistryStore.h"
+#include "prefs/PreferencesDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+using namespace xwd;
 
 namespace {
 
@@ -22,12 +24,12 @@ QString BoundsText(const QRect &r) {
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 QPoint Cell(int index) { return {(index % 4) * 24 + 12, (index / 4) * 24 + 12}; }
-bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
+bool Stored(const char *name) { return RegistryStore().Read(QLatin1String(name)).has_value(); }
 
 // Runs Preferences with act done in the dialog.
-void RunPreferences(TXwdGameMainForm *main, std::function<void(TXwdGamePrefForm *)> act) {
+void RunPreferences(MainWindow *main, std::function<void(PreferencesDialog *)> act) {
     xwdtest::AnswerNextModal([act](QWidget *w) {
-        auto *prefs = qobject_cast<TXwdGamePrefForm *>(w);
+        auto *prefs = qobject_cast<PreferencesDialog *>(w);
         ASSERT_NE(prefs, nullptr);
         act(prefs);
         if (prefs->isVisible())
@@ -47,7 +49,7 @@ protected:
 
 TEST_F(PrefApplyTest, Layout3RedBlocksAndALargerFontReachTheOpenWindowsAtOnce) {
     Open15();
-    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+    RunPreferences(main_.get(), [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->ArrangeBtn->click();
         p->ArrangeBtn->click();
@@ -76,7 +78,7 @@ TEST_F(PrefApplyTest, Layout3RedBlocksAndALargerFontReachTheOpenWindowsAtOnce) {
 TEST_F(PrefApplyTest, Layout2MovesTheClueBarToTheTop) {
     Open15();
     ASSERT_TRUE(main_->ClueBarOnBottom());
-    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+    RunPreferences(main_.get(), [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->ArrangeBtn->click();
         p->SaveBtn->click();
@@ -92,7 +94,7 @@ TEST_F(PrefApplyTest, SaveCustomArrangementStoresThePresentBounds) {
     Clues()->Window()->setGeometry(600, 10, 250, 300);
     Flush();
     const QString grid = BoundsText(Grid()->Bounds());
-    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+    RunPreferences(main_.get(), [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->SaveAllChk->click();
         p->SaveBtn->click();
@@ -107,10 +109,10 @@ TEST_F(PrefApplyTest, SaveCustomArrangementStoresThePresentBounds) {
 TEST_F(PrefApplyTest, SaveWithTheLayoutBoxClearPutsMovedWindowsBackToTheirStoredPlaces) {
     Open15();
     main_->ArrangeWindows(1);
-    main_->AutoArrange1Click();
+    main_->AutoArrange();
     Grid()->Window()->move(100, 100);
     Flush();
-    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) { p->SaveBtn->click(); });
+    RunPreferences(main_.get(), [](PreferencesDialog *p) { p->SaveBtn->click(); });
     EXPECT_FALSE(Stored("AutoArrange"));
     EXPECT_EQ(BoundsText(Grid()->Bounds()), QStringLiteral("8,8,474,493"));
 }
@@ -123,7 +125,7 @@ TEST_F(PrefApplyTest, CancelChangesNothing) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QByteArray before = file();
-    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+    RunPreferences(main_.get(), [](PreferencesDialog *p) {
         p->ViewChk->click();
         QTest::mouseClick(p->ColorGrid1, Qt::RightButton, {}, Cell(9));
         p->CancelBtn->click();
@@ -137,7 +139,7 @@ TEST_F(PrefApplyTest, CancelChangesNothing) {
 TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
     Open15();
     Click(1, 1);
-    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+    RunPreferences(main_.get(), [](PreferencesDialog *p) {
         EXPECT_FALSE(p->NumbersChk->isChecked());
         p->NumbersChk->click();
         p->SaveBtn->click();
@@ -149,7 +151,7 @@ TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
     EXPECT_TRUE(Bar().startsWith(QStringLiteral("1 Across: "))) << Bar().toStdString();
 
     xwdtest::Child<QAction>(*main_, "ClueNumbers1")->trigger(); // off from the menu
-    RunPreferences(main_.get(), [](TXwdGamePrefForm *p) {
+    RunPreferences(main_.get(), [](PreferencesDialog *p) {
         EXPECT_FALSE(p->NumbersChk->isChecked());
         p->NumbersChk->click();
         p->PageControl1->setCurrentWidget(p->ViewSheet);
@@ -160,8 +162,8 @@ TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
 
 TEST_F(PrefApplyTest, OneDialogHiddenBetweenUsesKeepsItsLastTab) {
     Open15();
-    TXwdGamePrefForm *first = nullptr;
-    RunPreferences(main_.get(), [&](TXwdGamePrefForm *p) {
+    PreferencesDialog *first = nullptr;
+    RunPreferences(main_.get(), [&](PreferencesDialog *p) {
         first = p;
         EXPECT_EQ(p->parentWidget(), main_.get());
         EXPECT_TRUE(p->isModal());
@@ -170,7 +172,7 @@ TEST_F(PrefApplyTest, OneDialogHiddenBetweenUsesKeepsItsLastTab) {
     });
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isVisible());
-    RunPreferences(main_.get(), [&](TXwdGamePrefForm *p) {
+    RunPreferences(main_.get(), [&](PreferencesDialog *p) {
         EXPECT_EQ(p, first);
         EXPECT_EQ(p->PageControl1->currentWidget(), p->FontsSheet);
         p->CancelBtn->click();
@@ -181,7 +183,7 @@ class PrefNoPuzzleTest : public MainWindowTest {};
 
 TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     Start();
-    RunPreferences(form_.get(), [](TXwdGamePrefForm *p) {
+    RunPreferences(form_.get(), [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->SoundChk->click();
         p->SaveBtn->click();
@@ -208,7 +210,7 @@ TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
                  {"", false, true},
                  {"", true, false}};
     for (const auto &step : steps) {
-        RunPreferences(form_.get(), [&](TXwdGamePrefForm *p) {
+        RunPreferences(form_.get(), [&](PreferencesDialog *p) {
             p->DictEdit->setText(step.path);
             (step.save ? p->SaveBtn : p->CancelBtn)->click();
         });

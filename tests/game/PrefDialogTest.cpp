@@ -2,17 +2,17 @@
 // the sound boxes, the colour chooser and the grid preview's pixels, Defaults,
 // what Save writes and in which order, Cancel, a stored value of the wrong
 // kind, the font and program choosers, and the layout pictures.
-#include "PuzzleSource.h"
-#include "RegistryStore.h"
-#include "StandardColors.h"
-#include "SystemMetrics.h"
-#include "TCanvas.h"
 #include "TestSupport.h"
-#include "XwdFontDialog.h"
-#include "XwdGamePrefUnit.h"
-#include "XwdGridDrawing.h"
-#include "XwdSettings.h"
-#include "XwdToolFileDialog.h"
+#include "model/PuzzleSource.h"
+#include "platform/RegistryStore.h"
+#include "platform/Settings.h"
+#include "platform/SystemMetrics.h"
+#include "platform/TCanvas.h"
+#include "prefs/FontDialog.h"
+#include "prefs/PreferencesDialog.h"
+#include "prefs/StandardColors.h"
+#include "prefs/ToolFileDialog.h"
+#include "solve/GridDrawing.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -35,11 +35,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace xwd;
+
 namespace {
 
 QString Text(const char *name) { return ReadSetting(QLatin1String(name), "?"); }
 int Int(const char *name) { return ReadSetting(QLatin1String(name), -1); }
-bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
+bool Stored(const char *name) { return RegistryStore().Read(QLatin1String(name)).has_value(); }
 
 void Flush() {
     for (int i = 0; i < 3; ++i) {
@@ -54,7 +56,7 @@ constexpr int kRed = 9, kYellow = 11, kAqua = 14;
 
 class PrefDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { form_ = std::make_unique<TXwdGamePrefForm>(); }
+    void SetUp() override { form_ = std::make_unique<PreferencesDialog>(); }
     // Shows the dialog (not modally): every showing reads the settings.
     void Show() {
         form_->hide();
@@ -89,7 +91,7 @@ protected:
     QString Picture() const { return form_->ScreenPicture(); }
 
     xwdtest::TempEnv env_;
-    std::unique_ptr<TXwdGamePrefForm> form_;
+    std::unique_ptr<PreferencesDialog> form_;
 };
 
 TEST_F(PrefDialogTest, FaceControlsCaptionsAndHints) {
@@ -407,20 +409,20 @@ TEST_F(PrefDialogTest, DefaultsActOnTheCurrentTabOnlyAndWriteNothing) {
 struct WrongKindCase {
     const char *name;
     bool storeText; // text where an integer is read, else an integer where text is read
-    std::function<void(TXwdGamePrefForm *)> atDefault;
+    std::function<void(PreferencesDialog *)> atDefault;
 };
 
 TEST_F(PrefDialogTest, WrongKindIsShownOnceAndItsControlShowsTheDefault) {
     const WrongKindCase cases[] = {
-        {"FontSize", true, [](TXwdGamePrefForm *f) { EXPECT_EQ(f->GridPadFont.Size, 11); }},
+        {"FontSize", true, [](PreferencesDialog *f) { EXPECT_EQ(f->GridPadFont.Size, 11); }},
         {"PlaySounds", true,
-         [](TXwdGamePrefForm *f) {
+         [](PreferencesDialog *f) {
              EXPECT_TRUE(f->SoundChk->isChecked());
              EXPECT_FALSE(f->SpeechChk->isChecked());
          }},
         {"DictPath", false,
-         [](TXwdGamePrefForm *f) { EXPECT_TRUE(f->DictEdit->text().isEmpty()); }},
-        {"FilledSqColor", false, [](TXwdGamePrefForm *f) { EXPECT_EQ(f->FilledColor, clBlack); }},
+         [](PreferencesDialog *f) { EXPECT_TRUE(f->DictEdit->text().isEmpty()); }},
+        {"FilledSqColor", false, [](PreferencesDialog *f) { EXPECT_EQ(f->FilledColor, clBlack); }},
     };
     for (const WrongKindCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -541,10 +543,10 @@ TEST_F(GridPreviewTest, ChosenColoursAndTheSameColourForBothKinds) {
 TEST_F(GridPreviewTest, ReleaseOutsideTheChooserChangesNothing) {
     QTest::mouseClick(form_->ColorGrid1, Qt::RightButton, {}, QPoint(96, 50));
     EXPECT_EQ(form_->FilledColor, clBlack);
-    EXPECT_EQ(TXwdGamePrefForm::ColorCellAt(95, 95), 15);
-    EXPECT_EQ(TXwdGamePrefForm::ColorCellAt(-1, 0), -1);
+    EXPECT_EQ(PreferencesDialog::ColorCellAt(95, 95), 15);
+    EXPECT_EQ(PreferencesDialog::ColorCellAt(-1, 0), -1);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(TXwdGamePrefForm::ColorCellAt(Cell(i).x(), Cell(i).y()), i);
+        EXPECT_EQ(PreferencesDialog::ColorCellAt(Cell(i).x(), Cell(i).y()), i);
     EXPECT_EQ(StandardColors[kRed], clRed);
 }
 
@@ -553,7 +555,7 @@ TEST_F(GridPreviewTest, ReleaseOutsideTheChooserChangesNothing) {
 TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
     Show();
     xwdtest::AnswerNextModal([](QWidget *w) {
-        auto *dlg = qobject_cast<TXwdFontDialog *>(w);
+        auto *dlg = qobject_cast<FontDialog *>(w);
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->Choice().Name, QStringLiteral("Arial")) << "starts from the preview's font";
         EXPECT_EQ(dlg->SizeBox->value(), 11);
@@ -577,7 +579,7 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
     EXPECT_EQ(form_->GridPadFont.Color, clRed);
 
     xwdtest::AnswerNextModal([](QWidget *w) {
-        auto *dlg = qobject_cast<TXwdFontDialog *>(w);
+        auto *dlg = qobject_cast<FontDialog *>(w);
         ASSERT_NE(dlg, nullptr);
         dlg->SizeBox->setValue(30);
         dlg->reject();
@@ -586,7 +588,7 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
     EXPECT_EQ(form_->SolveListFont.Size, 11) << "cancelled";
 
     xwdtest::AnswerNextModal([](QWidget *w) {
-        auto *dlg = qobject_cast<TXwdFontDialog *>(w);
+        auto *dlg = qobject_cast<FontDialog *>(w);
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->Choice().Name, QStringLiteral("Times New Roman"));
         dlg->SizeBox->setValue(5000); // beyond the range: held at the largest size
@@ -656,8 +658,7 @@ TEST_F(PrefDialogTest, ProgramChooserListsFoldersAndProgramsOnly) {
         if (QLatin1String(name) == QLatin1String("program"))
             f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
-    TXwdToolFileDialog dlg(nullptr, TXwdToolFileDialog::Dictionary,
-                           env_.path(QStringLiteral("program")));
+    ToolFileDialog dlg(nullptr, ToolFileDialog::Dictionary, env_.path(QStringLiteral("program")));
     dlg.show();
     QAbstractItemModel *shown = dlg.proxyModel();
     ASSERT_NE(shown, nullptr);
@@ -725,8 +726,8 @@ TEST_F(GridPreviewTest, UnderlinedLettersLookAsInTheGrid) {
         {
             TCanvas canvas(&grid);
             const PuzzleRecord rec = xwd::MakePuzzle({"ABCDE", "BCDEF", "CDEFG", "DEFGH", "EFGHI"});
-            DrawGridSquares(canvas, rec, u_, TGridLook{clBlack, clWhite, form_->GridPadFont},
-                            TGridLetters::Answers);
+            DrawGridSquares(canvas, rec, u_, GridLook{clBlack, clWhite, form_->GridPadFont},
+                            GridLetters::Answers);
         }
         for (const QPoint o : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(5, 2)}) {
             const QVector<QPoint> ink = Ink(preview, o.x(), o.y());

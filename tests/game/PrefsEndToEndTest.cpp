@@ -6,12 +6,14 @@
 // with XWD_TEST_SHOTS naming a folder, the pictures of the steps stay there.
 #include "DisplaySupport.h"
 #include "TestSupport.h"
-#include "XwdSettings.h"
+#include "platform/Settings.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The printout's layout, drawn on a recording surface of a printer's page:
 // the figures of the page, the grid, the heading, the clue columns and
 // their wrapping, the pages.
-#include "FileNames.h"
 #include "PrintSupport.h"
-#include "PuzzleSource.h"
-#include "TCanvas.h"
-#include "XwdGameMiscUnit.h"
-#include "XwdRules.h"
+#include "model/PuzzleSource.h"
+#include "model/WordRules.h"
+#include "platform/FileNames.h"
+#include "platform/TCanvas.h"
+#include "print/PuzzlePrinter.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+
+using namespace xwd;
 
 using printtest::Print;
 using printtest::TText;
@@ -46,7 +48,7 @@ bool IsClueNumber(const TText &t) {
 }
 
 // The rectangle drawn as square (x, y) of the printed grid.
-QRect SquareRect(const TPrintLayout &l, int x, int y) {
+QRect SquareRect(const PrintLayout &l, int x, int y) {
     return QRect(l.GridLeft + (x - 1) * l.PrintSquare, l.GridTop + (y - 1) * l.PrintSquare,
                  l.PrintSquare + 1, l.PrintSquare + 1);
 }
@@ -55,7 +57,7 @@ QRect SquareRect(const TPrintLayout &l, int x, int y) {
 
 TEST(PrintLayout, FifteenSquaresOnAPage4800Wide) {
     const auto printed = Print(LatticePuzzle(15));
-    const TPrintLayout &l = *printed.Layout;
+    const PrintLayout &l = *printed.Layout;
     EXPECT_EQ(l.Margin, 150);
     EXPECT_EQ(l.PrintSquare, 193);
     EXPECT_EQ(l.GridSpan, 2895);
@@ -97,7 +99,7 @@ TEST(PrintLayout, FifteenSquaresOnAPage4800Wide) {
 
 TEST(PrintLayout, TwentyOneSquaresNarrowTheSecondColumnBesideTheGrid) {
     const auto printed = Print(LatticePuzzle(21));
-    const TPrintLayout &l = *printed.Layout;
+    const PrintLayout &l = *printed.Layout;
     EXPECT_EQ(l.PrintSquare, 138);
     EXPECT_EQ(l.GridSpan, 2898);
     EXPECT_EQ(l.Columns, 5);
@@ -127,7 +129,7 @@ TEST(PrintLayout, GridSizeChoosesColumnsFontsAndSquares) {
                          Case{23, 5, 126, 0, 6}}) {
         SCOPED_TRACE(c.n);
         const auto printed = Print(LatticePuzzle(c.n));
-        const TPrintLayout &l = *printed.Layout;
+        const PrintLayout &l = *printed.Layout;
         EXPECT_EQ(l.Columns, c.columns);
         EXPECT_EQ(l.PrintSquare, c.square);
         EXPECT_EQ(l.FontBump, c.bump);
@@ -153,7 +155,7 @@ TEST(PrintLayout, BlocksSolidNumbersOnlyInStartSquaresNoLettersOfThePlayer) {
     PuzzleRecord rec = xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"});
     xwd::SetEntries(rec, {"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"});
     const auto printed = Print(rec);
-    const TPrintLayout &l = *printed.Layout;
+    const PrintLayout &l = *printed.Layout;
     std::set<std::pair<int, int>> blackSquares;
     for (const auto &f : printed.Device->Fills)
         if (f.Color == QColor(Qt::black) && f.Rect.width() == l.PrintSquare + 1 &&
@@ -180,7 +182,7 @@ TEST(PrintLayout, HeadingUnderAThickRule) {
     const auto printed =
         Print(xwd::MakePuzzle({"AB", "CD"}), 0, printtest::kPageWidth, printtest::kPageHeight,
               printtest::kDpi, PuzzleTitle("/home/player/puzzles/sunday7.xwd"), "Wordlatch");
-    const TPrintLayout &l = *printed.Layout;
+    const PrintLayout &l = *printed.Layout;
     const TText &heading = printed.Texts().front();
     EXPECT_EQ(heading.Text, QString::fromUtf8("\u201cSUNDAY7\u201d  by Wordlatch"));
     EXPECT_EQ(heading.X, l.Margin);
@@ -224,7 +226,7 @@ TEST(PrintLayout, WordWiderThanTheColumnIsSplitWithAHyphen) {
     const QString word = "Antidisestablishmentarianismusquetriplicate";
     PuzzleRecord rec = xwd::MakePuzzle({"AB", "CD"}, {word.toStdString() + "s and more"});
     const auto printed = Print(rec);
-    const TPrintLayout &l = *printed.Layout;
+    const PrintLayout &l = *printed.Layout;
     // The split: the first prefix wider than the width less one "M".
     printtest::TRecordingDevice measure(100, 100, printtest::kDpi);
     TCanvas canvas(static_cast<QPaintDevice *>(&measure));
@@ -272,7 +274,7 @@ TEST(PrintLayout, PageLengthShortensEveryColumn) {
     int maxLines[2] = {};
     for (const int pageLength : {0, 5}) {
         const auto printed = Print(rec, pageLength);
-        const TPrintLayout &l = *printed.Layout;
+        const PrintLayout &l = *printed.Layout;
         maxLines[pageLength / 5] = l.MaxLines;
         int last = 0;
         for (const TText &t : printed.Texts())
@@ -311,7 +313,7 @@ TEST(PrintLayout, PageLengthAsLargeAsThePagePutsEachClueInAColumnOfItsOwn) {
 TEST(PrintLayout, DownFollowsAcrossOrStartsTheNextColumn) {
     PuzzleRecord rec = xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"});
     const auto plain = Print(rec);
-    const TPrintLayout &l = *plain.Layout;
+    const PrintLayout &l = *plain.Layout;
     int acrossEnd = 0; // PenY after the last ACROSS clue
     const int downNumbers =
         int(std::count_if(plain.Texts().begin(), plain.Texts().end(), IsClueNumber));
@@ -344,7 +346,7 @@ TEST(PrintLayout, DownFollowsAcrossOrStartsTheNextColumn) {
 TEST(PrintLayout, EveryPageAfterTheFirstIsHeadedWithItsOwnNumber) {
     PuzzleRecord rec = xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"});
     const auto printed = Print(rec, 1000);
-    const TPrintLayout &l = *printed.Layout;
+    const PrintLayout &l = *printed.Layout;
     ASSERT_GE(l.Pages, 3);
     for (int page = 2; page <= l.Pages; ++page) {
         SCOPED_TRACE(page);

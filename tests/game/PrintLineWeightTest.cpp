@@ -3,10 +3,10 @@
 // file (poppler's pdftocairo turns each page into SVG, whose black fills are
 // the lines, in points): grid lines 0.24 pt, the grid's frame 0.48 pt, the
 // heading rule 0.96 pt, whatever the resolution.
-#include "PuzzleSource.h"
 #include "TestSupport.h"
-#include "XwdGameMiscUnit.h"
-#include "XwdPrinter.h"
+#include "model/PuzzleSource.h"
+#include "platform/Printer.h"
+#include "print/PuzzlePrinter.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+
+using namespace xwd;
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include "DisplaySupport.h"
 #include "MainSupport.h"
 #include "PrintSupport.h"
-#include "XwdGameMiscUnit.h"
-#include "XwdPrinter.h"
+#include "platform/Printer.h"
+#include "print/PuzzlePrinter.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QStandardPaths>
+
+using namespace xwd;
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(PrintOnSpooler, ARefusedJobReachesTheErrorBoxAndTheGameGoesOn) {
 TEST_F(PrintOnSpooler, AJobIsLaidOutInTheQueuesResolution) {
     if (!HaveSpooler())
         GTEST_SKIP() << "XWD_TEST_SPOOLER is not set: no print spooler";
-    std::unique_ptr<TPrintJob> job = BeginPrintJob(QStringLiteral("RESOLUTION"));
+    std::unique_ptr<PrintJob> job = BeginPrintJob(QStringLiteral("RESOLUTION"));
     ASSERT_TRUE(job->OutputFile().isEmpty()) << "the job went to a printer";
     EXPECT_EQ(job->DpiX(), 300);
     EXPECT_EQ(ProgramPrinter().resolution(), 300);

@@ -1,12 +1,14 @@
 #include "PrintSupport.h"
 
-#include "TCanvas.h"
-#include "XwdGameMiscUnit.h"
+#include "platform/TCanvas.h"
+#include "print/PuzzlePrinter.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QTextItem>
 #include <cmath>
+
+using namespace xwd;
 
 namespace printtest {
 
@@ -93,9 +95,9 @@ TPrinted Print(const PuzzleRecord &rec, int pageLength, int width, int height, i
     TRecordingDevice *device = out.Device.get();
     {
         TCanvas canvas(static_cast<QPaintDevice *>(device));
-        out.Layout = std::make_unique<TPrintLayout>(PrintPuzzleOn(canvas, {width, height, dpi}, rec,
-                                                                  title, author, pageLength,
-                                                                  [device] { device->NewPage(); }));
+        out.Layout = std::make_unique<PrintLayout>(PrintPuzzleOn(canvas, {width, height, dpi}, rec,
+                                                                 title, author, pageLength,
+                                                                 [device] { device->NewPage(); }));
     }
     return out;
 }

@@ -9,8 +9,12 @@
 #include <memory>
 #include <vector>
 
-struct TPrintLayout;
+namespace xwd {
+struct PrintLayout;
 struct PuzzleRecord;
+} // namespace xwd
+
+using namespace xwd;
 
 namespace printtest {
 
@@ -57,7 +61,7 @@ inline constexpr int kPageWidth = 4800, kPageHeight = 6851, kDpi = 600;
 // Draws rec's printout on a recording device of that page.
 struct TPrinted {
     std::unique_ptr<TRecordingDevice> Device;
-    std::unique_ptr<TPrintLayout> Layout;
+    std::unique_ptr<PrintLayout> Layout;
     const std::vector<TText> &Texts() const { return Device->Texts; }
     // The texts whose text is t.
     std::vector<TText> Find(const QString &t) const;

@@ -5,8 +5,8 @@
 // whose spooler address leads nowhere, so no printer is ever found.
 #include "MainSupport.h"
 #include "PrintSupport.h"
-#include "XwdGameMiscUnit.h"
-#include "XwdPrinter.h"
+#include "platform/Printer.h"
+#include "print/PuzzlePrinter.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
+
+using namespace xwd;
 
 namespace {
 

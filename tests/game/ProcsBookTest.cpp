@@ -1,7 +1,7 @@
 #include "ProcsSupport.h"
-#include "XwdErrors.h"
-#include "XwdGameProcsUnit.h"
-#include "XwdSettings.h"
+#include "platform/Errors.h"
+#include "platform/Settings.h"
+#include "procs/PuzzleDocument.h"
 
 #include "TestSupport.h"
 
@@ -14,6 +14,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace xwd;
+
 namespace {
 
 using procstest::Bytes;
@@ -24,7 +26,7 @@ using procstest::WriteFile;
 class ProcsBook : public ::testing::Test {
 protected:
     xwdtest::TempEnv env_;
-    TXwdProcs procs_;
+    PuzzleDocument procs_;
     QByteArray records[3] = {Bytes(NoisyRecord(21)), Bytes(NoisyRecord(22)),
                              Bytes(NoisyRecord(23))};
 
@@ -102,7 +104,7 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
         try {
             procs_.UnpackPuzzleBook();
             ADD_FAILURE() << "unpacked: " << c.why;
-        } catch (const EXwdError &e) {
+        } catch (const GameError &e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.reason)))
                 << c.why << ": " << e.what();
         }
@@ -121,14 +123,14 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
 TEST_F(ProcsBook, ABookOfPartRecordsIsRefused) {
     WriteFile("WordlatchPuzzles.book", records[0] + "tail");
     WriteFile("WordlatchPuzzles.list", "a.xwd\nb.xwd\n");
-    EXPECT_THROW(procs_.UnpackPuzzleBook(), EXwdError);
+    EXPECT_THROW(procs_.UnpackPuzzleBook(), GameError);
     EXPECT_TRUE(BookKept());
     EXPECT_FALSE(QFileInfo::exists("a.xwd"));
 }
 
 TEST_F(ProcsBook, AMissingListIsAnInputOutputFailure) {
     WriteFile("WordlatchPuzzles.book", records[0]);
-    EXPECT_THROW(procs_.UnpackPuzzleBook(), EInOutError);
+    EXPECT_THROW(procs_.UnpackPuzzleBook(), InOutError);
     EXPECT_TRUE(QFileInfo::exists("WordlatchPuzzles.book"));
 }
 
@@ -155,7 +157,7 @@ TEST_F(ProcsBook, APipeOrADeviceAsTheBookOrItsListIsRefused) {
         try {
             procs_.UnpackPuzzleBook();
             ADD_FAILURE() << "unpacked";
-        } catch (const EInOutError &e) {
+        } catch (const InOutError &e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.special))) << e.what();
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains("not a regular file")) << e.what();
         }
@@ -184,7 +186,7 @@ TEST_F(ProcsBook, AFailedWriteStopsItAndTheNextStartFinishesWithoutReplacing) {
         try {
             procs_.UnpackPuzzleBook();
             ADD_FAILURE() << "unpacked into a folder that takes no files";
-        } catch (const EInOutError &e) {
+        } catch (const InOutError &e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(env_.path("locked/b.xwd")))
                 << e.what();
         }

@@ -1,7 +1,7 @@
-#include "FileNames.h"
 #include "ProcsSupport.h"
-#include "XwdErrors.h"
-#include "XwdGameProcsUnit.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "procs/PuzzleDocument.h"
 
 #include "TestSupport.h"
 
@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -21,7 +23,7 @@ using procstest::WriteFile;
 class ProcsFiles : public ::testing::Test {
 protected:
     xwdtest::TempEnv env_;
-    TXwdProcs procs_;
+    PuzzleDocument procs_;
     QString file = env_.path("puzzle.xwd");
 
     // The load must fail with a message and leave the record as it was.
@@ -31,7 +33,7 @@ protected:
         try {
             procs_.LoadPuzzle(path);
             ADD_FAILURE() << "loaded: " << why;
-        } catch (const EInOutError &e) {
+        } catch (const InOutError &e) {
             EXPECT_STRNE(e.what(), "") << why;
         }
         EXPECT_EQ(Bytes(procs_.Puzzle), before) << why;
@@ -97,7 +99,7 @@ TEST_F(ProcsFiles, TheFailureCarriesTheSystemsMessage) {
     const auto message = [&](const QString &path) -> std::string {
         try {
             procs_.LoadPuzzle(path);
-        } catch (const EInOutError &e) {
+        } catch (const InOutError &e) {
             return e.what();
         }
         return "(loaded)";
@@ -153,7 +155,7 @@ protected:
         try {
             procs_.SavePuzzle(path);
             ADD_FAILURE() << "saved: " << reason;
-        } catch (const EInOutError &e) {
+        } catch (const InOutError &e) {
             const QString message = QString::fromUtf8(e.what());
             EXPECT_TRUE(message.contains(path)) << message.toStdString();
             EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
@@ -261,7 +263,7 @@ TEST_F(ProcsFiles, RecyclingThatFailsThrowsTheReasonAndKeepsFileAndFlag) {
     try {
         procs_.RecyclePuzzleFile(env_.path("gone.xwd"));
         ADD_FAILURE() << "recycling a missing file succeeded";
-    } catch (const EInOutError &e) {
+    } catch (const InOutError &e) {
         EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(procs_.PuzzleModified);
@@ -270,7 +272,7 @@ TEST_F(ProcsFiles, RecyclingThatFailsThrowsTheReasonAndKeepsFileAndFlag) {
     procstest::Immutable frozen(env_.root()); // the file cannot leave its folder
     if (!frozen.ok())
         GTEST_SKIP() << "cannot mark a folder immutable here";
-    EXPECT_THROW(procs_.RecyclePuzzleFile(file), EInOutError);
+    EXPECT_THROW(procs_.RecyclePuzzleFile(file), InOutError);
     EXPECT_TRUE(procs_.PuzzleModified);
     EXPECT_TRUE(QFileInfo::exists(file));
 }
@@ -301,7 +303,7 @@ protected:
         try {
             procs_.SavePuzzle(raw_);
             ADD_FAILURE() << "saved: " << reason;
-        } catch (const EInOutError &e) {
+        } catch (const InOutError &e) {
             const QString message = QString::fromUtf8(e.what());
             EXPECT_TRUE(message.contains(DisplayFileName(raw_))) << message.toStdString();
             EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();

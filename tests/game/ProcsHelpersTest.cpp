@@ -1,7 +1,7 @@
-#include "ClipPlayer.h"
-#include "SFXUnit.h"
-#include "SystemMetrics.h"
-#include "XwdGameProcsUnit.h"
+#include "platform/ClipPlayer.h"
+#include "platform/SystemMetrics.h"
+#include "procs/PuzzleDocument.h"
+#include "tools/SoundCues.h"
 
 #include "TestSupport.h"
 
@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -24,7 +26,7 @@ TEST(ProcsByline, AuthorAndLanguage) {
         {"|4", "Wordlatch", 4},  {"A|B|7", "A", 7},      {"Smith|12", "Smith", 2},
         {"Jones|x", "Jones", 0}, {"Jones|", "Jones", 0}, {"M\xFCller|4", "Müller", 4},
     };
-    TXwdProcs procs;
+    PuzzleDocument procs;
     for (const auto &c : cases) {
         procs.Puzzle.Byline.SetText(c.byline);
         EXPECT_EQ(procs.PuzzleAuthor(), QString::fromUtf8(c.author)) << c.byline;
@@ -33,7 +35,7 @@ TEST(ProcsByline, AuthorAndLanguage) {
 }
 
 TEST(ProcsState, StartsEmpty) {
-    TXwdProcs procs;
+    PuzzleDocument procs;
     const PuzzleRecord zero{};
     EXPECT_EQ(std::memcmp(&procs.Puzzle, &zero, sizeof zero), 0);
     EXPECT_TRUE(procs.CurrentPuzzlePath.isEmpty());
@@ -53,15 +55,15 @@ protected:
 };
 
 TEST(ProcsWaitMs, WaitsAtLeastAsLongWhileWindowsRepaint) {
-    TXwdProcs procs;
+    PuzzleDocument procs;
     PaintCounter w;
     w.resize(50, 50);
     w.show();
     xwdtest::WaitFor([&] { return w.paints > 0; });
     const int before = w.paints;
-    TXwdTimer repaint;
+    ProgramTimer repaint;
     repaint.setSingleShot(true);
-    QObject::connect(&repaint, &TXwdTimer::timeout, &w, [&] { w.update(); });
+    QObject::connect(&repaint, &ProgramTimer::timeout, &w, [&] { w.update(); });
     repaint.start(30);
 
     const qint64 t0 = XwdTime::NowMs();
@@ -73,7 +75,7 @@ TEST(ProcsWaitMs, WaitsAtLeastAsLongWhileWindowsRepaint) {
 // A wait lets the event loop sleep: the dispatcher blocks for events, which a
 // loop that only polls never does.
 TEST(ProcsWaitMs, SleepsInsteadOfSpinning) {
-    TXwdProcs procs;
+    PuzzleDocument procs;
     int blocks = 0;
     auto *dispatcher = QAbstractEventDispatcher::instance();
     ASSERT_TRUE(dispatcher);
@@ -87,13 +89,13 @@ TEST(ProcsWaitMs, SleepsInsteadOfSpinning) {
 
 TEST(ProcsWaitMs, NestedWaitsEachWaitTheirOwnTime) {
     xwdtest::ManualClock manual;
-    TXwdProcs procs;
+    PuzzleDocument procs;
     const struct { int outer, inner; } cases[] = {{250, 60}, {60, 250}};
     for (const auto &c : cases) {
         qint64 innerTook = -1;
-        TXwdTimer start;
+        ProgramTimer start;
         start.setSingleShot(true);
-        QObject::connect(&start, &TXwdTimer::timeout, [&] {
+        QObject::connect(&start, &ProgramTimer::timeout, [&] {
             const qint64 t = XwdTime::NowMs();
             procs.WaitMs(c.inner);
             innerTook = XwdTime::NowMs() - t;
@@ -109,7 +111,7 @@ TEST(ProcsWaitMs, NestedWaitsEachWaitTheirOwnTime) {
 
 TEST(ProcsWaitMs, ZeroReturnsAtOnce) {
     xwdtest::ManualClock manual;
-    TXwdProcs procs;
+    PuzzleDocument procs;
     const qint64 t0 = XwdTime::NowMs();
     procs.WaitMs(0);
     procs.WaitMs(-5);
@@ -120,7 +122,7 @@ TEST(ProcsWaitMs, ZeroReturnsAtOnce) {
 
 class ProcsShowError : public ::testing::Test {
 protected:
-    TSoundFX sfx_;
+    SoundCues sfx_;
     QStringList clips_;
     void SetUp() override {
         SoundFX = &sfx_;
@@ -133,7 +135,7 @@ protected:
 };
 
 TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {
-    TXwdProcs procs;
+    PuzzleDocument procs;
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = -1;
@@ -154,7 +156,7 @@ TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {
 }
 
 TEST_F(ProcsShowError, PlaysTheErrorCueWhenSoundsAreOn) {
-    TXwdProcs procs;
+    PuzzleDocument procs;
     for (int mode : {0, 1, 2}) {
         clips_.clear();
         procs.SoundMode = mode;

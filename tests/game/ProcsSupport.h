@@ -1,8 +1,8 @@
 #pragma once
-// Small helpers of the TXwdProcs tests: records as bytes, files, and a
+// Small helpers of the PuzzleDocument tests: records as bytes, files, and a
 // folder or file system that refuses writes even to root.
-#include "PuzzleRecord.h"
-#include "PuzzleSource.h"
+#include "model/PuzzleRecord.h"
+#include "model/PuzzleSource.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +16,8 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace procstest {
 

@@ -2,7 +2,7 @@
 // main window opens it, saves into that very file, reverts from it, reopens
 // it from the recent items and shows the name with U+FFFD for the byte.
 #include "CheckSupport.h"
-#include "FileNames.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -11,6 +11,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -59,7 +61,7 @@ protected:
     }
     // Types letter into square (1, 1) of the grid window.
     void TypeAtFirstSquare(char letter) {
-        TXwdGameGridForm *grid = form_->GridForm();
+        GridWindow *grid = form_->GridForm();
         grid->SelectSquare(0, 0, Qt::LeftButton);
         const QString text(QChar::fromLatin1(letter));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier, text);

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+using namespace xwd;
+
 namespace {
 
 class RecentPuzzlesTest : public CheckingTest {
@@ -249,12 +251,12 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.soundMode << (c.yes ? " Yes" : " No"));
-        TXwdGameGridForm *grid = form_->GridForm();
+        GridWindow *grid = form_->GridForm();
         grid->Cheated = true;
         grid->SelectSquare(SquareSize, 0, Qt::LeftButton); // (2, 1) across
         XwdProcs->Puzzle.Entry(2, 1) = 'Z';
         XwdProcs->PuzzleModified = true;
-        ASSERT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
+        ASSERT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
         const PuzzleRecord changed = XwdProcs->Puzzle;
         XwdProcs->SoundMode = c.soundMode;
         clips_.clear();
@@ -279,7 +281,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
         EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
         EXPECT_FALSE(XwdProcs->PuzzleModified);
         EXPECT_FALSE(grid->HasSelection());
-        EXPECT_TRUE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
+        EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
         EXPECT_TRUE(
             form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
         EXPECT_TRUE(grid->Cheated) << "reverting keeps the flag";

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+using namespace xwd;
+
 namespace {
 
 const QColor kNavy(0, 0, 128);
@@ -93,7 +95,7 @@ TEST_F(ScoreCardTest, CuesAndTheCelebrationComeBeforeTheCard) {
 // Only a new opening clears Cheated; an incorrect verdict never shows it.
 TEST_F(ScoreCardTest, CheatedLabelFollowsTheGridsFlag) {
     OpenPuzzle();
-    TXwdGameGridForm *grid = form_->GridForm();
+    GridWindow *grid = form_->GridForm();
     grid->SelectSquare(0, 0, Qt::LeftButton);
     xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click(); // reveals (1, 1)
     ASSERT_TRUE(grid->Cheated);
@@ -155,7 +157,7 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
     const QString a = OpenPuzzle();
     TypeAnswers();
     form_->GridForm()->SelectSquare(0, 0, Qt::LeftButton);
-    ASSERT_FALSE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
+    ASSERT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
     Score("StartOverBtn");
     const PuzzleRecord saved =
         xwd::MakePuzzle({"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"}, {}, "Dud Iva|0");
@@ -168,7 +170,7 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
     EXPECT_EQ(file, procstest::Bytes(saved));
     EXPECT_FALSE(XwdProcs->PuzzleModified);
     EXPECT_FALSE(form_->GridForm()->HasSelection());
-    EXPECT_TRUE(xwdtest::Child<TTzLabel>(*form_, "ClueBar")->text().isEmpty());
+    EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
     EXPECT_TRUE(form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
 }
 
@@ -228,7 +230,7 @@ TEST_F(ScoreCardTest, FailedRecycleIsReportedAndChangesNothing) {
     QString shown;
     Card card;
     xwdtest::AnswerNextModal([&](QWidget *w) {
-        auto *sc = qobject_cast<TScoreForm *>(w);
+        auto *sc = qobject_cast<ScoreCard *>(w);
         ASSERT_NE(sc, nullptr);
         card.seen = true;
         xwdtest::AnswerNextModal([&](QWidget *box) {
@@ -255,7 +257,7 @@ TEST_F(ScoreCardTest, FailedRecycleIsReportedAndChangesNothing) {
 // and what a correct verdict draws.
 TEST_F(ScoreCardTest, CardLooksAsDesigned) {
     OpenPuzzle();
-    TScoreForm *sc = ScoreForm;
+    ScoreCard *sc = ScoreForm;
     EXPECT_EQ(sc->windowTitle(), "Score Card");
     EXPECT_EQ(sc->size(), QSize(330, 179));
     EXPECT_EQ(sc->minimumSize(), sc->maximumSize());
@@ -325,7 +327,7 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
                        shot.pixelColor(5, 5) == QColor(192, 192, 192);
             },
             kPatienceMs));
-        static_cast<TScoreForm *>(w)->CancelBtn->click();
+        static_cast<ScoreCard *>(w)->CancelBtn->click();
     });
     xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->click();
     ASSERT_EQ(shot.size(), QSize(330, 179));

@@ -1,11 +1,11 @@
-// The solving windows work in any host that implements ISolvingHost: here a
+// The solving windows work in any host that implements SolvingHost: here a
 // bare child area and a stand-in host, no main window.
-#include "PuzzleSource.h"
+#include "solve/SolvingHost.h"
 #include "TestSupport.h"
-#include "XwdGameClueUnit.h"
-#include "XwdGameGridUnit.h"
-#include "XwdGameProcsUnit.h"
-#include "XwdSolvingHost.h"
+#include "model/PuzzleSource.h"
+#include "procs/PuzzleDocument.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,16 +16,18 @@
 #include <string>
 #include <vector>
 
+using namespace xwd;
+
 namespace {
 
-class TStandInHost : public ISolvingHost {
+class TStandInHost : public SolvingHost {
 public:
     QString bar;
-    TXwdGameGridForm *grid = nullptr;
-    TXwdGameClueForm *clues = nullptr;
+    GridWindow *grid = nullptr;
+    ClueWindow *clues = nullptr;
     void SetClueBarText(const QString &text) override { bar = text; }
-    ISolvingGrid *SolvingGrid() const override { return grid; }
-    ISolvingClues *SolvingClues() const override { return clues; }
+    SolvingGrid *CurrentGrid() const override { return grid; }
+    SolvingClues *CurrentClues() const override { return clues; }
     int SolvingClientWidth() const override { return 900; }
     int SolvingGridAreaHeight() const override { return 300; }
     bool pending = false;
@@ -42,8 +44,8 @@ public:
         area.resize(1000, 700);
         area.show();
         host.pending = pending;
-        host.grid = TXwdGameGridForm::Create(&area, &host);
-        host.clues = TXwdGameClueForm::Create(&area, &host);
+        host.grid = GridWindow::Create(&area, &host);
+        host.clues = ClueWindow::Create(&area, &host);
     }
     ~TSolvingScene() {
         host.grid->Window()->Release();
@@ -55,14 +57,14 @@ public:
     QListWidget *List() const { return host.clues->findChild<QListWidget *>("ClueList"); }
 
     xwdtest::TempEnv env;
-    TXwdProcs procs;
-    xwdtest::ScopedValue<TXwdProcs *> shared{XwdProcs, &procs};
+    PuzzleDocument procs;
+    xwdtest::ScopedValue<PuzzleDocument *> shared{XwdProcs, &procs};
     QMdiArea area;
     TStandInHost host;
 };
 
 // The wrapping of text in the list's font at the list's width, measured afresh.
-TClueLines WrappedAfresh(TXwdGameClueForm &clues, const QString &text) {
+ClueLines WrappedAfresh(ClueWindow &clues, const QString &text) {
     QImage device(1, 1, QImage::Format_RGB32);
     TCanvas canvas(&device);
     canvas.Font = clues.ListFont;
@@ -88,7 +90,7 @@ TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
 
     // Choosing a clue selects its word in the grid.
     scene.List()->setCurrentRow(2);
-    host.clues->ClueListClick();
+    host.clues->ChooseClue();
     EXPECT_EQ(host.grid->Selection().Direction, xwd::Down);
     EXPECT_EQ(host.bar, host.clues->ClueBarText(2));
 }
@@ -108,7 +110,7 @@ TEST(SolvingHost, WhileTheSizeIsPendingTheClueListIsLaidOutOnceItComes) {
 
     host.pending = false;
     host.clues->LayOutHeldEntries();
-    const TClueLines want = WrappedAfresh(*host.clues, QString::fromStdString(longClue));
+    const ClueLines want = WrappedAfresh(*host.clues, QString::fromStdString(longClue));
     ASSERT_GT(want.Lines, 1);
     EXPECT_EQ(host.clues->EntryLines(0).Line2, want.Line2);
     EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), want.Lines * line);
@@ -141,8 +143,8 @@ TEST(SolvingHost, EntriesMeasuredWhileTheSizeIsPendingWrapAsMeasuredAtTheEnd) {
         host.clues->LayOutHeldEntries();
         for (int row = 0; row < list->count(); ++row) {
             SCOPED_TRACE(row);
-            const TClueLines want = WrappedAfresh(*host.clues, list->item(row)->text());
-            const TClueLines &got = host.clues->EntryLines(row);
+            const ClueLines want = WrappedAfresh(*host.clues, list->item(row)->text());
+            const ClueLines &got = host.clues->EntryLines(row);
             EXPECT_EQ(got.Lines, want.Lines);
             EXPECT_EQ(got.Line1, want.Line1);
             EXPECT_EQ(got.Line2, want.Line2);
@@ -160,9 +162,9 @@ TEST(SolvingHost, AGridHeldWhileTheSizeIsPendingShowsTheWholePictureWhenLookedAt
     TStandInHost held;
     const TStandInHost &plain = scene.host;
     held.pending = true;
-    held.grid = TXwdGameGridForm::Create(&scene.area, &held);
+    held.grid = GridWindow::Create(&scene.area, &held);
     const xwdtest::AtScopeEnd release([&] { held.grid->Window()->Release(); });
-    for (TXwdGameGridForm *grid : {held.grid, plain.grid}) {
+    for (GridWindow *grid : {held.grid, plain.grid}) {
         grid->Window()->resize(200, 180);
         grid->Repaint();
         grid->Window()->resize(150, 170);
@@ -172,7 +174,7 @@ TEST(SolvingHost, AGridHeldWhileTheSizeIsPendingShowsTheWholePictureWhenLookedAt
     EXPECT_EQ(held.grid->CanvasImage(), plain.grid->CanvasImage());
 
     // Drawing on a held grid starts from the whole picture.
-    for (TXwdGameGridForm *grid : {held.grid, plain.grid}) {
+    for (GridWindow *grid : {held.grid, plain.grid}) {
         grid->Window()->resize(160, 160);
         grid->Repaint();
         grid->PaintSquare(1, 1, clYellow);

@@ -1,14 +1,16 @@
 // The sound cues: which clip each asks for, and the clips the program carries.
-#include "SFXUnit.h"
+#include "tools/SoundCues.h"
 
-#include "ClipPlayer.h"
 #include "TestSupport.h"
+#include "platform/ClipPlayer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QStringList>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -42,23 +44,23 @@ WaveFormat ReadWaveFormat(const QByteArray &b) {
 }
 
 struct Cue {
-    void (TSoundFX::*play)();
+    void (SoundCues::*play)();
     const char *clip;
     quint32 rate;
 };
 const Cue kCues[] = {
-    {&TSoundFX::PlayRevertSound, "WAVE_1", 11025},
-    {&TSoundFX::PlaySolvedSound, "WAVE_2", 22050},
-    {&TSoundFX::PlayIncorrectSound, "WAVE_3", 11025},
-    {&TSoundFX::PlayRevertSpeech, "WAVE_6", 11025},
-    {&TSoundFX::PlayErrorSound, "WAVE_7", 11025},
+    {&SoundCues::PlayRevertSound, "WAVE_1", 11025},
+    {&SoundCues::PlaySolvedSound, "WAVE_2", 22050},
+    {&SoundCues::PlayIncorrectSound, "WAVE_3", 11025},
+    {&SoundCues::PlayRevertSpeech, "WAVE_6", 11025},
+    {&SoundCues::PlayErrorSound, "WAVE_7", 11025},
 };
 
 TEST(SoundFX, EachCueAsksForItsOwnClipAndReturnsAtOnce) {
     QStringList asked;
     SetClipObserver([&](const QString &name) { asked << name; });
     const xwdtest::AtScopeEnd unobserve([] { SetClipObserver({}); });
-    TSoundFX fx;
+    SoundCues fx;
     // Nothing waits: no event loop runs while the cues are asked for.
     int wakeups = 0;
     const auto watch = QObject::connect(QAbstractEventDispatcher::instance(),

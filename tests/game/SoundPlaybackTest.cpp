@@ -1,10 +1,10 @@
 // The cues really sound: a sound server's null sink is recorded while the
 // program plays a clip. The test script starts that server and names it in
 // XWD_TEST_PULSE_SERVER; without it the test is skipped.
-#include "SFXUnit.h"
+#include "tools/SoundCues.h"
 
-#include "ClipPlayer.h"
 #include "TestSupport.h"
+#include "platform/ClipPlayer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+using namespace xwd;
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST(SoundPlayback, PlayerProcess) {
     if (clip.isEmpty())
         GTEST_SKIP() << "started only by SoundPlayback.ACueIsHeardOnTheSoundServer";
     ASSERT_TRUE(ClipOutputAvailable()) << "no sound module or no audio output seen";
-    TSoundFX fx;
+    SoundCues fx;
     if (clip == "WAVE_2")
         fx.PlaySolvedSound();
     else

@@ -3,12 +3,14 @@
 // still open is brought forward (restored when minimised) instead of started
 // again. The tool is a copy of the stand-in program, which records its starts.
 #include "ToolsSupport.h"
-#include "XwdSettings.h"
+#include "platform/Settings.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <fcntl.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -16,16 +18,14 @@ class ToolCommands : public ToolsWindowTest {};
 
 struct Command {
     const char *name;
-    std::function<void(TXwdGameMainForm *)> run;
+    std::function<void(MainWindow *)> run;
 };
-const Command kDictionary1{"Dictionary1", [](TXwdGameMainForm *f) {
-                               xwdtest::Child<QAction>(*f, "Dictionary1")->trigger();
-                           }};
-const Command kThesaurus1{"Thesaurus1", [](TXwdGameMainForm *f) {
-                              xwdtest::Child<QAction>(*f, "Thesaurus1")->trigger();
-                          }};
-const Command kDictBtn{
-    "DictBtn", [](TXwdGameMainForm *f) { xwdtest::Child<QToolButton>(*f, "DictBtn")->click(); }};
+const Command kDictionary1{
+    "Dictionary1", [](MainWindow *f) { xwdtest::Child<QAction>(*f, "Dictionary1")->trigger(); }};
+const Command kThesaurus1{
+    "Thesaurus1", [](MainWindow *f) { xwdtest::Child<QAction>(*f, "Thesaurus1")->trigger(); }};
+const Command kDictBtn{"DictBtn",
+                       [](MainWindow *f) { xwdtest::Child<QToolButton>(*f, "DictBtn")->click(); }};
 
 TEST_F(ToolCommands, EnabledExactlyWhenTheirPathIsSet) {
     const struct {
@@ -90,7 +90,7 @@ TEST_F(ToolCommands, BadPathReportsTheToolAndStartsNothing) {
     }
     EXPECT_TRUE(Starts(probe).isEmpty());
     EXPECT_TRUE(Starts(script).isEmpty());
-    for (const TToolWindow &w : LaunchModule->ToolWindows)
+    for (const ToolWindow &w : LaunchModule->ToolWindows)
         EXPECT_TRUE(w.IsNull());
 }
 
@@ -131,9 +131,9 @@ TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
 class ToolsOnDisplay : public ToolsWindowTest {
 protected:
     // The top-level window of process pid (null when it has none).
-    static TToolWindow WindowOf(qint64 pid) {
-        TToolWindow found;
-        EnumToolWindows([&](const TToolWindow &w) {
+    static ToolWindow WindowOf(qint64 pid) {
+        ToolWindow found;
+        EnumToolWindows([&](const ToolWindow &w) {
             if (w.ProcessId == pid)
                 found = w;
             return found.IsNull();
@@ -141,9 +141,9 @@ protected:
         return found;
     }
     // Whether a is above b in the stacking order.
-    static bool Above(const TToolWindow &a, const TToolWindow &b) {
+    static bool Above(const ToolWindow &a, const ToolWindow &b) {
         int ia = -1, ib = -1, i = 0;
-        EnumToolWindows([&](const TToolWindow &w) {
+        EnumToolWindows([&](const ToolWindow &w) {
             if (w == a)
                 ia = i;
             if (w == b)
@@ -153,10 +153,10 @@ protected:
         });
         return ia >= 0 && ib >= 0 && ia < ib;
     }
-    static bool OnTopOf(const TToolWindow &a, const TToolWindow &b) {
+    static bool OnTopOf(const ToolWindow &a, const ToolWindow &b) {
         return xwdtest::WaitFor([&] { return Above(a, b) && !ToolWindowIsMinimised(a); }, 10000);
     }
-    static void Minimise(const TToolWindow &w) {
+    static void Minimise(const ToolWindow &w) {
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("windowminimize"), QString::number(w.Window)});
     }
@@ -178,13 +178,13 @@ TEST_F(ToolsOnDisplay, SecondCommandBringsTheOpenToolForwardRestoredWhenMinimise
     SetUpTools();
     kDictionary1.run(form_.get());
     ASSERT_TRUE(StartsAre(dict_, 1));
-    const TToolWindow dict = LaunchModule->ToolWindows[0];
+    const ToolWindow dict = LaunchModule->ToolWindows[0];
     ASSERT_FALSE(dict.IsNull());
     EXPECT_EQ(dict.ProcessId, Pids(dict_).constFirst());
 
     kThesaurus1.run(form_.get());
     ASSERT_TRUE(StartsAre(thes_, 1));
-    const TToolWindow thes = LaunchModule->ToolWindows[1];
+    const ToolWindow thes = LaunchModule->ToolWindows[1];
     ASSERT_FALSE(thes.IsNull());
     ASSERT_TRUE(OnTopOf(thes, dict));
 
@@ -211,7 +211,7 @@ TEST_F(ToolsOnDisplay, ToolClosedByThePlayerIsStartedAgain) {
     SetUpTools();
     kDictionary1.run(form_.get());
     ASSERT_TRUE(StartsAre(dict_, 1));
-    const TToolWindow first = LaunchModule->ToolWindows[0];
+    const ToolWindow first = LaunchModule->ToolWindows[0];
     ASSERT_FALSE(first.IsNull());
     ::kill(pid_t(first.ProcessId), SIGTERM);
     ASSERT_TRUE(xwdtest::WaitFor([&] { return WindowOf(first.ProcessId).IsNull(); }, 10000));
@@ -219,7 +219,7 @@ TEST_F(ToolsOnDisplay, ToolClosedByThePlayerIsStartedAgain) {
 
     kDictBtn.run(form_.get());
     ASSERT_TRUE(StartsAre(dict_, 2));
-    const TToolWindow second = LaunchModule->ToolWindows[0];
+    const ToolWindow second = LaunchModule->ToolWindows[0];
     EXPECT_EQ(second.ProcessId, Pids(dict_).at(1));
     EXPECT_NE(second.ProcessId, first.ProcessId);
     EXPECT_EQ(WindowOf(second.ProcessId), second);
@@ -234,7 +234,7 @@ TEST_F(ToolsOnDisplay, WindowWithoutItsProcessPropertyIsFound) {
     StartWithTools();
     kDictionary1.run(form_.get());
     ASSERT_TRUE(StartsAre(dict_, 1));
-    const TToolWindow window = LaunchModule->ToolWindows[0];
+    const ToolWindow window = LaunchModule->ToolWindows[0];
     ASSERT_FALSE(window.IsNull());
     EXPECT_EQ(window.ProcessId, Pids(dict_).constFirst());
     const QString props = [&] {

@@ -2,16 +2,18 @@
 // The main window with the tool launcher and the About box, copies of the
 // stand-in tool program (tests/tools/ToolProbe.cpp) to start from it, and a
 // way to run a test on the test display.
-#include "HelpViewer.h"
-#include "LaunchUnit.h"
 #include "MainSupport.h"
-#include "ToolWindows.h"
-#include "XwdGameAboutUnit.h"
+#include "platform/HelpViewer.h"
+#include "platform/ToolWindows.h"
+#include "tools/AboutBox.h"
+#include "tools/ToolLauncher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <signal.h>
+
+using namespace xwd;
 
 // Runs the current test again in a child process on the display that
 // XWD_TEST_DISPLAY names (a window manager runs there in the test command),
@@ -52,9 +54,9 @@ protected:
     // The main window and every module the tools and help commands use.
     void StartWithTools() {
         Create();
-        about_ = std::make_unique<TXwdGameAboutForm>();
+        about_ = std::make_unique<AboutBox>();
         XwdGameAboutForm = about_.get();
-        launch_ = std::make_unique<TLaunchModule>();
+        launch_ = std::make_unique<ToolLauncher>();
         LaunchModule = launch_.get();
         // Every start here waits for the window of a program built with the
         // sanitizers, on a machine that may be busy.
@@ -94,7 +96,7 @@ protected:
                Starts(path).size() == n;
     }
 
-    std::unique_ptr<TXwdGameAboutForm> about_;
-    std::unique_ptr<TLaunchModule> launch_;
+    std::unique_ptr<AboutBox> about_;
+    std::unique_ptr<ToolLauncher> launch_;
     QStringList probes_;
 };

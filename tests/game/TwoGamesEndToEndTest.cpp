@@ -3,11 +3,13 @@
 // leaves the first one's file byte for byte, and Save Anyway writes. Runs
 // only where XWD_TEST_DISPLAY names a display (scripts/test.sh starts one).
 #include "DisplaySupport.h"
-#include "PuzzleRecord.h"
 #include "TestSupport.h"
+#include "model/PuzzleRecord.h"
 
 #include <QFile>
 #include <cstddef>
+
+using namespace xwd;
 
 namespace {
 

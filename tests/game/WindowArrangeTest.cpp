@@ -2,11 +2,13 @@
 // bounds, the player's own arrangement, Auto Arrange and Swap Mouse.
 #include "GridSupport.h"
 #include "MainSupport.h"
-#include "RegistryStore.h"
-#include "XwdGameArrange.h"
+#include "app/PresetLayout.h"
+#include "platform/RegistryStore.h"
 
 #include <QAction>
 #include <QVBoxLayout>
+
+using namespace xwd;
 
 namespace {
 
@@ -15,7 +17,7 @@ std::vector<std::string> Grid15() { return std::vector<std::string>(15, std::str
 
 QString Text(const char *name) { return ReadSetting(QLatin1String(name), ""); }
 int Int(const char *name) { return ReadSetting(QLatin1String(name), -1); }
-bool Stored(const char *name) { return TRegistryStore().Read(QLatin1String(name)).has_value(); }
+bool Stored(const char *name) { return RegistryStore().Read(QLatin1String(name)).has_value(); }
 
 QString BoundsText(const QRect &r) {
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -69,7 +71,7 @@ TEST_F(ArrangeTest, PresetLayoutsStoreTheirBoundsAndTheWindowsTakeThemOnAutoArra
 TEST_F(ArrangeTest, OwnArrangementStoresThePresentPlacesAndTheClueBar) {
     Open15();
     main_->ArrangeWindows(2); // the clue bar at the top
-    main_->AutoArrange1Click();
+    main_->AutoArrange();
     Flush();
     Grid()->Window()->move(30, 40);
     Clues()->Window()->setGeometry(500, 20, 300, 200);
@@ -122,7 +124,7 @@ TEST_F(ArrangeTest, F9PutsWindowsMovedByHandBack) {
 
 // A grid area too low for the grid still gives squares of at least 1 pixel.
 TEST(PresetLayoutTest, TinyAreaKeepsPositiveSizes) {
-    const TPresetLayout l = PresetLayout(1, 23, 10, 100, 16);
+    const PresetPlaces l = PresetLayout(1, 23, 10, 100, 16);
     EXPECT_EQ(l.Square, 1);
     EXPECT_EQ(l.Grid.Width, 32);
     EXPECT_GE(l.Clues.Width, 1);

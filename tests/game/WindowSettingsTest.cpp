@@ -2,9 +2,11 @@
 // name is read, with its own default when nothing is stored.
 #include "GridSupport.h"
 
-#include "ScreenCursors.h"
+#include "platform/ScreenCursors.h"
 
 #include <QListWidget>
+
+using namespace xwd;
 
 namespace {
 

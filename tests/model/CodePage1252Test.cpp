@@ -1,6 +1,8 @@
-#include "CodePage1252.h"
+#include "model/CodePage1252.h"
 
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

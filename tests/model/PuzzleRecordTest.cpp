@@ -1,9 +1,11 @@
-#include "PuzzleRecord.h"
+#include "model/PuzzleRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+
+using namespace xwd;
 
 namespace {
 

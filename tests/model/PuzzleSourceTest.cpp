@@ -1,5 +1,5 @@
-#include "PuzzleSource.h"
-#include "XwdRules.h"
+#include "model/PuzzleSource.h"
+#include "model/WordRules.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+using namespace xwd;
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "XwdRules.h"
-#include "PuzzleSource.h"
+#include "model/PuzzleSource.h"
+#include "model/WordRules.h"
 
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

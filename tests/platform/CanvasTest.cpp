@@ -1,9 +1,11 @@
 // The device-context rules of TCanvas, read back from RGB32 images.
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Playing clips: requests are observed, nothing breaks where nothing can play,
 // and the audio stack is loaded only once a clip is asked for.
-#include "ClipPlayer.h"
+#include "platform/ClipPlayer.h"
 #include "TestSupport.h"
 
 #include <QAbstractEventDispatcher>
@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <cstdio>
+
+using namespace xwd;
 
 namespace {
 

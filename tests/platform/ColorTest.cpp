@@ -1,8 +1,10 @@
 // Colour values, their stored names, and font style bits.
-#include "XwdColor.h"
+#include "platform/Color.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

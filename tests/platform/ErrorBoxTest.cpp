@@ -2,7 +2,7 @@
 // "Wordlatch 5 Game" whole instead of eliding it. With XWD_TEST_SHOTS set
 // (and a real display, QT_QPA_PLATFORM=xcb), each box is saved as a picture
 // of the screen, title bar included.
-#include "ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

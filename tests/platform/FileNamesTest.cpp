@@ -1,8 +1,8 @@
 // File names as byte strings: the decoding that keeps every byte, and files
 // reached by the bytes of their names.
-#include "FileNames.h"
-#include "NewFiles.h"
+#include "platform/FileNames.h"
 #include "TestSupport.h"
+#include "platform/NewFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -124,9 +126,9 @@ protected:
 };
 
 TEST_F(FileByBytes, OpensAndReplacesTheFileItsBytesName) {
-    EXPECT_EQ(FileKindOf(path_), TFileKind::Missing);
+    EXPECT_EQ(FileKindOf(path_), ImportFileKind::Missing);
     Write("old", 0640);
-    EXPECT_EQ(FileKindOf(path_), TFileKind::RegularFile);
+    EXPECT_EQ(FileKindOf(path_), ImportFileKind::RegularFile);
     EXPECT_EQ(Read(), "old");
 
     QString why;
@@ -145,7 +147,7 @@ TEST_F(FileByBytes, ReachesNothingUnderAnotherName) {
     EXPECT_EQ(why, "No such file or directory");
     EXPECT_TRUE(Entries().isEmpty()) << "opening created a file";
     ::mkfifo(bytes_.constData(), 0666);
-    EXPECT_EQ(FileKindOf(path_), TFileKind::Other);
+    EXPECT_EQ(FileKindOf(path_), ImportFileKind::Other);
 }
 
 TEST_F(FileByBytes, AReplacementCutShortLeavesTheOldFileAndNoOther) {

@@ -1,12 +1,14 @@
 // Icons whose pictures are decoded when first drawn: they draw what an icon
 // given the same files draws.
-#include "LazyIcon.h"
+#include "platform/LazyIcon.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

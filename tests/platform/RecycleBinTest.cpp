@@ -1,7 +1,7 @@
 // Moving files to the user's trash.
-#include "RecycleBin.h"
-#include "FileNames.h"
+#include "platform/RecycleBin.h"
 #include "TestSupport.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The settings file: its text form, reading by kind, atomic rewriting that
 // keeps what it cannot read.
-#include "RegistryStore.h"
 #include "TestSupport.h"
-#include "XwdErrors.h"
-#include "XwdSettings.h"
+#include "platform/Errors.h"
+#include "platform/RegistryStore.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <tuple>
+
+using namespace xwd;
 
 namespace {
 
@@ -61,7 +63,7 @@ protected:
 };
 
 TEST_F(SettingsStore, FileLivesUnderTheConfigFolderAndIsCreatedOnFirstWrite) {
-    EXPECT_EQ(TRegistryStore::DefaultPath(), env_.settingsFile());
+    EXPECT_EQ(RegistryStore::DefaultPath(), env_.settingsFile());
     EXPECT_FALSE(QFileInfo::exists(env_.configHome() + "/Wordlatch32"));
     EXPECT_EQ(ReadSetting("FontSize", 11), 11);
     EXPECT_FALSE(QFileInfo::exists(env_.settingsFile())); // reading creates nothing
@@ -74,14 +76,14 @@ TEST_F(SettingsStore, FileLivesUnderTheConfigFolderAndIsCreatedOnFirstWrite) {
 
 TEST_F(SettingsStore, WithoutXdgConfigHomeTheFileIsUnderHomeConfig) {
     qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(TRegistryStore::DefaultPath(),
+    EXPECT_EQ(RegistryStore::DefaultPath(),
               QDir::homePath() + "/.config/Wordlatch32/Wordlatch5Game.reg");
 }
 
 TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
     struct Case {
         const char *name;
-        TRegistryStore::Value value;
+        RegistryStore::Value value;
         const char *line;
     } cases[] = {
         {"Plain", QString("Times New Roman"), R"("Plain"="Times New Roman")"},
@@ -97,14 +99,14 @@ TEST_F(SettingsStore, ValuesRoundTripInTheirTextForm) {
         {"Minus", qint32(-4), R"("Minus"=dword:fffffffc)"},
         {"Lowest", qint32(INT32_MIN), R"("Lowest"=dword:80000000)"},
     };
-    TRegistryStore store;
+    RegistryStore store;
     for (const Case &c : cases)
         store.Write(c.name, c.value);
     const QByteArray text = ReadAll(env_.settingsFile());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(text.contains(QByteArray("\n") + c.line + "\n")) << text.constData();
-        EXPECT_EQ(store.Read(c.name), std::optional<TRegistryStore::Value>(c.value));
+        EXPECT_EQ(store.Read(c.name), std::optional<RegistryStore::Value>(c.value));
     }
 }
 
@@ -189,7 +191,7 @@ TEST_F(SettingsStore, AValueOfTheOtherKindFailsNamingSettingAndKinds) {
         try {
             c.read();
             ADD_FAILURE() << "no failure";
-        } catch (const ESettingError &e) {
+        } catch (const SettingError &e) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
@@ -201,7 +203,7 @@ TEST_F(SettingsStore, CollectedFailuresReadAsTheDefaultAndAreKeptOnce) {
     WriteSetting("FontSize", "12");
     WriteSetting("FontName", 5);
     {
-        TSettingFailures failures;
+        SettingFailures failures;
         EXPECT_EQ(ReadSetting("FontSize", 11), 11);
         EXPECT_EQ(ReadSetting("FontSize", 11), 11);
         EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
@@ -211,14 +213,14 @@ TEST_F(SettingsStore, CollectedFailuresReadAsTheDefaultAndAreKeptOnce) {
                                "Setting \"FontName\" holds an integer, not text.",
                                "Setting \"FontSize\" holds text, not a yes/no number."}));
     }
-    EXPECT_THROW(ReadSetting("FontSize", 11), ESettingError);
+    EXPECT_THROW(ReadSetting("FontSize", 11), SettingError);
 }
 
 TEST(Bounds, StoredBoundsAndFontSizesAreBroughtWithinReach) {
     const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
     const int w = area.width(), h = area.height();
     const struct {
-        TBounds in, out;
+        WindowBounds in, out;
     } cases[] = {
         {{8, 8, 70000, 500}, {8, 8, w, std::min(500, h)}},
         {{-99999, 0, 99999999, 5}, {-w, 0, w, 5}},
@@ -226,7 +228,7 @@ TEST(Bounds, StoredBoundsAndFontSizesAreBroughtWithinReach) {
         {{10, 20, 300, 200}, {10, 20, 300, 200}},
     };
     for (const auto &c : cases) {
-        const TBounds b = ClampBoundsToScreen(c.in);
+        const WindowBounds b = ClampBoundsToScreen(c.in);
         EXPECT_EQ(std::tie(b.Left, b.Top, b.Width, b.Height),
                   std::tie(c.out.Left, c.out.Top, c.out.Width, c.out.Height))
             << c.in.Left << "," << c.in.Top << "," << c.in.Width << "," << c.in.Height;
@@ -334,7 +336,7 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayThrowsAndLeavesTheFileAsItWas) {
         // A file size limit makes the new file's write fail part way, for
         // every user, root included.
         FileSizeLimit limit(100);
-        EXPECT_THROW(WriteSetting("Value9", 9), EXwdError);
+        EXPECT_THROW(WriteSetting("Value9", 9), GameError);
     }
     EXPECT_EQ(ReadAll(env_.settingsFile()), before);
     EXPECT_EQ(QDir(env_.configHome() + "/Wordlatch32").entryList(QDir::Files),
@@ -410,7 +412,7 @@ TEST(Bounds, ParseBoundsTakesFourIntegersOrNothing) {
     struct Case {
         const char *text;
         bool ok;
-        TBounds b;
+        WindowBounds b;
     } cases[] = {
         {"8,8,339,353", true, {8, 8, 339, 353}},
         {"-4,0,100,90", true, {-4, 0, 100, 90}},
@@ -428,7 +430,7 @@ TEST(Bounds, ParseBoundsTakesFourIntegersOrNothing) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        TBounds b{7, 7, 7, 7};
+        WindowBounds b{7, 7, 7, 7};
         EXPECT_EQ(ParseBounds(c.text, b), c.ok);
         if (c.ok) {
             EXPECT_EQ(b.Left, c.b.Left);

@@ -1,5 +1,5 @@
 // System metrics from the style and the screen.
-#include "SystemMetrics.h"
+#include "platform/SystemMetrics.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace xwd;
 
 namespace {
 
@@ -31,9 +33,9 @@ TEST(SystemMetrics, FiguresComeFromTheStyleAndTheScreen) {
 TEST(SystemMetrics, PhysicalMemoryIsKnown) { EXPECT_GT(PhysicalMemoryBytes(), quint64(64) << 20); }
 
 TEST(SmallCaptionStyle, OneSharedStyleWithASixteenPixelTitleBar) {
-    TSmallCaptionStyle *style = SmallCaptionStyle();
+    SmallCaptionStyle *style = SharedCaptionStyle();
     ASSERT_NE(style, nullptr);
-    EXPECT_EQ(style, SmallCaptionStyle());
+    EXPECT_EQ(style, SharedCaptionStyle());
     EXPECT_EQ(style->parent(), qApp);
     EXPECT_EQ(style->pixelMetric(QStyle::PM_TitleBarHeight), 16);
     EXPECT_EQ(style->pixelMetric(QStyle::PM_ScrollBarExtent),
@@ -44,7 +46,7 @@ TEST(SmallCaptionStyle, OneSharedStyleWithASixteenPixelTitleBar) {
 // for pixel, at every size asked for; the menu bar's and the MDI children's
 // buttons draw them.
 TEST(DeferredIconStyle, StandardIconsAreTheBaseStylesPixelForPixel) {
-    TDeferredIconStyle deferred(QStringLiteral("Fusion"));
+    DeferredIconStyle deferred(QStringLiteral("Fusion"));
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     for (QStyle::StandardPixmap sp :
          {QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarCloseButton,
@@ -69,7 +71,7 @@ TEST(SmallCaptionStyle, AnMdiChildIsEightWiderAndTwentyHigherThanItsWidget) {
     area.resize(800, 600);
     auto *sub = new QMdiSubWindow; // owned by the area once added
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    sub->setStyle(SmallCaptionStyle());
+    sub->setStyle(SharedCaptionStyle());
     auto *content = new QWidget; // owned by the sub-window
     sub->setWidget(content);
     area.addSubWindow(sub);

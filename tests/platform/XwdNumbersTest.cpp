@@ -1,8 +1,10 @@
-#include "XwdNumbers.h"
+#include "platform/Numbers.h"
 
 #include <QString>
 #include <cfenv>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

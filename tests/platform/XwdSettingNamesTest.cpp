@@ -1,8 +1,10 @@
-#include "XwdSettingNames.h"
+#include "platform/SettingNames.h"
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -19,7 +21,7 @@ TEST(SettingNames, EmptyStoreGivesEachReaderItsOwnDefault) {
     EXPECT_EQ(ReadSetting(s::BlankSqColor), clWhite);
     EXPECT_EQ(ReadSetting(s::BackgroundColor), 0xC0C000);
     EXPECT_EQ(ReadSetting(s::DictPath), "");
-    TBounds b;
+    WindowBounds b;
     EXPECT_FALSE(ReadSetting(s::ScreenBoundsGrid, b));
 }
 
@@ -34,7 +36,7 @@ TEST(SettingNames, WrittenValuesReadBackUnderTheSameName) {
     EXPECT_EQ(ReadSetting(s::SolveFontColor), TColor(0x030201));
     WriteSetting(s::ScreenBoundsClues, -4, 0, 100, 90);
     EXPECT_EQ(ReadSetting(QStringLiteral("ScreenBoundsClues"), ""), "-4,0,100,90");
-    TBounds b;
+    WindowBounds b;
     ASSERT_TRUE(ReadSetting(s::ScreenBoundsClues, b));
     EXPECT_EQ(b.Left, -4);
     EXPECT_EQ(b.Height, 90);

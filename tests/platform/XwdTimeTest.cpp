@@ -1,4 +1,4 @@
-#include "XwdTime.h"
+#include "platform/ProgramClock.h"
 
 #include "TestSupport.h"
 
@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <vector>
+
+using namespace xwd;
 
 namespace {
 
@@ -18,14 +20,14 @@ struct Shot {
 // Timers that write down which fired when.
 struct Recorder {
     std::vector<Shot> shots;
-    std::vector<std::unique_ptr<TXwdTimer>> timers;
+    std::vector<std::unique_ptr<ProgramTimer>> timers;
 
-    TXwdTimer *Add(int id, int ms, bool single = true) {
-        timers.push_back(std::make_unique<TXwdTimer>());
-        TXwdTimer *t = timers.back().get();
+    ProgramTimer *Add(int id, int ms, bool single = true) {
+        timers.push_back(std::make_unique<ProgramTimer>());
+        ProgramTimer *t = timers.back().get();
         t->setSingleShot(single);
         t->setInterval(ms);
-        QObject::connect(t, &TXwdTimer::timeout, [this, id] {
+        QObject::connect(t, &ProgramTimer::timeout, [this, id] {
             shots.push_back({id, XwdTime::NowMs()});
         });
         return t;
@@ -54,7 +56,7 @@ TEST(ManualClock, FiresDueTimersInDeadlineOrderThenStartOrder) {
     EXPECT_EQ(r.timers[3]->remainingTime(), 20);
     EXPECT_EQ(r.timers[4]->remainingTime(), 15);
 
-    TXwdTimer *now = r.Add(6, 0);
+    ProgramTimer *now = r.Add(6, 0);
     now->start();
     XwdTime::Advance(0);
     EXPECT_EQ(r.shots.back(), (Shot{6, t0 + 60})) << "Advance(0) fires what is due";
@@ -70,9 +72,9 @@ TEST(ManualClock, HandlerThatAdvancesNeverMovesTheClockBack) {
     xwdtest::ManualClock manual;
     const qint64 t0 = XwdTime::NowMs();
     Recorder r;
-    TXwdTimer *outer = r.Add(1, 10);
+    ProgramTimer *outer = r.Add(1, 10);
     r.Add(2, 50)->start();
-    QObject::connect(outer, &TXwdTimer::timeout, [] { XwdTime::Advance(100); });
+    QObject::connect(outer, &ProgramTimer::timeout, [] { XwdTime::Advance(100); });
     outer->start();
     XwdTime::Advance(30);
     // The inner advance fired timer 2 at its own deadline; the outer one ends
@@ -84,7 +86,7 @@ TEST(ManualClock, HandlerThatAdvancesNeverMovesTheClockBack) {
 
 TEST(ManualClock, RunningTimersKeepTheirRestAcrossASwitch) {
     Recorder r;
-    TXwdTimer *t = r.Add(1, 60000);
+    ProgramTimer *t = r.Add(1, 60000);
     t->start();
     {
         xwdtest::ManualClock manual;
@@ -109,7 +111,7 @@ TEST(RealClock, TimersFireAndTheClockMovesForward) {
     ASSERT_FALSE(XwdTime::IsManual());
     Recorder r;
     const qint64 t0 = XwdTime::NowMs();
-    TXwdTimer *repeating = r.Add(1, 5, false);
+    ProgramTimer *repeating = r.Add(1, 5, false);
     repeating->setTimerType(Qt::PreciseTimer);
     repeating->start();
     EXPECT_TRUE(repeating->isActive());

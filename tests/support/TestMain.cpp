@@ -1,19 +1,21 @@
 // main of every Qt test program: offscreen unless a platform was chosen, a
 // private HOME and XDG folders for the whole run, the game's style (Fusion)
 // and its font substitutions.
-#include "SystemMetrics.h"
 #include "TestSupport.h"
+#include "platform/SystemMetrics.h"
 
 #include <QApplication>
 #include <QFont>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     xwdtest::TempEnv env; // no test ever sees the real user's files
     QApplication app(argc, argv);
-    QApplication::setStyle(new TDeferredIconStyle(QStringLiteral("Fusion")));
+    QApplication::setStyle(new DeferredIconStyle(QStringLiteral("Fusion")));
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");

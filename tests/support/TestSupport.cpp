@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "XwdTime.h"
+#include "platform/ProgramClock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,6 +16,8 @@
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace xwd;
 
 namespace xwdtest {
 

@@ -1,8 +1,10 @@
 // Turned points and rectangles, splitting text into lines, rotated text.
-#include "ArtDraw.h"
+#include "widgets/ArtDraw.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Fill styles: replacing a fill by name, the gradient bands, picture tiling.
-#include "ArtDraw.h"
-#include "FillTool.h"
-#include "TzLabel.h"
-#include "XwdErrors.h"
+#include "platform/Errors.h"
+#include "widgets/ArtDraw.h"
+#include "widgets/FillTool.h"
+#include "widgets/ShadowLabel.h"
 
 #include "TestSupport.h"
 
@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -51,11 +53,11 @@ QImage Gradient(TColor from, TColor to, int angle, int w, int h) {
 TEST(FillStyles, AreRegisteredInOrderAndFoundIgnoringCase) {
     const auto &classes = StyleClasses();
     ASSERT_GE(classes.size(), 3u);
-    EXPECT_STREQ(classes[0]->Meta->className(), "TSolidFill");
-    EXPECT_STREQ(classes[1]->Meta->className(), "TGradientFill");
-    EXPECT_STREQ(classes[2]->Meta->className(), "TPictureFill");
+    EXPECT_EQ(StyleName(classes[0]->Meta), QLatin1String("TSolidFill"));
+    EXPECT_EQ(StyleName(classes[1]->Meta), QLatin1String("TGradientFill"));
+    EXPECT_EQ(StyleName(classes[2]->Meta), QLatin1String("TPictureFill"));
     EXPECT_EQ(FindStyleClass("tpicturefill"), classes[2]);
-    EXPECT_EQ(FindStyleClass("TPersistentStyle"), nullptr);
+    EXPECT_EQ(FindStyleClass("PersistentStyle"), nullptr);
     EXPECT_EQ(FindStyleClass(""), nullptr);
 }
 
@@ -96,8 +98,8 @@ TEST(FillStyles, SameOrUnknownClassKeepsTheObjectAndDoesNotRepaint) {
         }
     } paints;
     o.widget.installEventFilter(&paints);
-    TPersistentStyle *before = o.fill.get();
-    for (const char *name : {"TSolidFill", "tsolidfill", "TPersistentStyle", "TNoSuchFill", ""}) {
+    PersistentStyle *before = o.fill.get();
+    for (const char *name : {"TSolidFill", "tsolidfill", "PersistentStyle", "TNoSuchFill", ""}) {
         o.fill->setProperty("Style", name);
         QCoreApplication::processEvents();
         EXPECT_EQ(o.fill.get(), before) << name;
@@ -114,14 +116,14 @@ TEST(FillStyles, OwnerThatIsNotAControlIsRefused) {
         try {
             holder = std::make_unique<TGradientFill>(owner, &holder);
             ADD_FAILURE() << "created";
-        } catch (const EXwdError &e) {
+        } catch (const GameError &e) {
             EXPECT_STREQ(e.what(), "The owner of Filler should be desendant of TControl");
         }
         EXPECT_EQ(holder, nullptr);
     }
 }
 
-TEST(GradientFill, HundredPixelsBlackToWhiteRiseBy2611PerBand) {
+TEST(TGradientFill, HundredPixelsBlackToWhiteRiseBy2611PerBand) {
     const QImage img = Gradient(clBlack, clWhite, 0, 100, 3);
     for (int x = 0; x < 100; ++x) {
         const int level = (x * 2611) >> 10;
@@ -131,7 +133,7 @@ TEST(GradientFill, HundredPixelsBlackToWhiteRiseBy2611PerBand) {
     EXPECT_EQ(At(img, 99, 2), 0xFCFCFCu); // 252, short of white by one step
 }
 
-TEST(GradientFill, SystemColoursPaintAsTheirFixedColours) {
+TEST(TGradientFill, SystemColoursPaintAsTheirFixedColours) {
     const TColor btnFace = 0xFF00000F; // the button face colour's system value
     QImage img = Gradient(btnFace, clBlack, 0, 100, 1);
     EXPECT_EQ(At(img, 0, 0), 0xC0C0C0u);
@@ -139,7 +141,7 @@ TEST(GradientFill, SystemColoursPaintAsTheirFixedColours) {
     EXPECT_EQ(At(img, 9, 0), 0xC0C0C0u);
 }
 
-TEST(GradientFill, PaletteDevicesTakeFourPixelBands) {
+TEST(TGradientFill, PaletteDevicesTakeFourPixelBands) {
     auto paint = [](int w, int angle) {
         QImage img(w, 2, QImage::Format_Grayscale8); // 8 bits a pixel
         img.fill(128);
@@ -158,7 +160,7 @@ TEST(GradientFill, PaletteDevicesTakeFourPixelBands) {
     }
 }
 
-TEST(GradientFill, AnglesThatNameTheSameDirectionPaintTheSame) {
+TEST(TGradientFill, AnglesThatNameTheSameDirectionPaintTheSame) {
     struct {
         int angle;
         TColor from, to;
@@ -176,7 +178,7 @@ TEST(GradientFill, AnglesThatNameTheSameDirectionPaintTheSame) {
             << k.angle;
 }
 
-TEST(GradientFill, RunsInTheDirectionOfTheAngle) {
+TEST(TGradientFill, RunsInTheDirectionOfTheAngle) {
     // FromColor (red) at one point, ToColor (blue) at the other, each within
     // one band's step (the band at the far end falls short).
     struct {
@@ -199,7 +201,7 @@ TEST(GradientFill, RunsInTheDirectionOfTheAngle) {
     }
 }
 
-TEST(GradientFill, StaysInsideItsRectangleAndRestoresTheClip) {
+TEST(TGradientFill, StaysInsideItsRectangleAndRestoresTheClip) {
     QImage img(30, 30, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
@@ -215,7 +217,7 @@ TEST(GradientFill, StaysInsideItsRectangleAndRestoresTheClip) {
     EXPECT_EQ(At(img, 29, 0), 0x00FF00u);
 }
 
-TEST(PictureFill, TilesFromTheAreasTopLeftCorner) {
+TEST(TPictureFill, TilesFromTheAreasTopLeftCorner) {
     TOwner o;
     o.fill->SetStyle("TPictureFill");
     auto *fill = qobject_cast<TPictureFill *>(o.fill.get());
@@ -234,7 +236,7 @@ TEST(PictureFill, TilesFromTheAreasTopLeftCorner) {
     EXPECT_EQ(At(img, 14, 4), 0xFFFFFFu);
 }
 
-TEST(PictureFill, EmptyOrZeroSizedPicturePaintsAsSolid) {
+TEST(TPictureFill, EmptyOrZeroSizedPicturePaintsAsSolid) {
     TOwner o;
     o.fill->SetStyle("TPictureFill");
     auto *fill = qobject_cast<TPictureFill *>(o.fill.get());

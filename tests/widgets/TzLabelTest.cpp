@@ -1,13 +1,15 @@
 // The shadowed label, read back from the pixels of the label painted offscreen.
-#include "TzLabel.h"
-#include "ArtDraw.h"
 #include "TestSupport.h"
+#include "widgets/ArtDraw.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace xwd;
 
 namespace {
 
@@ -27,8 +29,8 @@ QImage Render(QWidget &w) {
 }
 
 // A label with blue bold letters on white, the caption at the top left.
-std::unique_ptr<TTzLabel> MakeLabel(const QString &text = "Hi W") {
-    auto label = std::make_unique<TTzLabel>();
+std::unique_ptr<ShadowLabel> MakeLabel(const QString &text = "Hi W") {
+    auto label = std::make_unique<ShadowLabel>();
     QFont font("Arial");
     font.setPixelSize(16);
     font.setBold(true);
@@ -43,7 +45,7 @@ std::unique_ptr<TTzLabel> MakeLabel(const QString &text = "Hi W") {
 }
 
 // The letters of the plain label: where its pixels are not the background.
-std::vector<std::vector<bool>> Letters(TTzLabel &label) {
+std::vector<std::vector<bool>> Letters(ShadowLabel &label) {
     const int sx = label.ShadowDepthX(), sy = label.ShadowDepthY();
     label.SetShadowDepthX(0);
     label.SetShadowDepthY(0);
@@ -227,7 +229,7 @@ TEST(TzLabel, StyleWrittenByNameReplacesTheLabelsFill) {
 }
 
 TEST(TzLabel, ClueBarShowsItsTextWithAGreyShadow) {
-    TTzLabel bar;
+    ShadowLabel bar;
     ApplyClueBarLook(&bar);
     bar.resize(240, bar.height());
     EXPECT_EQ(bar.height(), 20);

@@ -1,11 +1,13 @@
 #include "ConvertCommand.h"
 
-#include "Convert.h"
-#include "ConvertFiles.h"
-#include "Text.h"
 #include "XwdVersion.h"
+#include "convert/Convert.h"
+#include "convert/ConvertFiles.h"
+#include "convert/Text.h"
 
 #include <sys/stat.h>
+
+using namespace xwd;
 
 namespace xwd::convert {
 

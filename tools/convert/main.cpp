@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+using namespace xwd;
+
 int main(int argc, char **argv) {
     return xwd::convert::RunConvertCommand(std::vector<std::string>(argv + 1, argv + argc),
                                            std::cout, std::cerr);

@@ -3,7 +3,7 @@
 //
 //   xwd_embed_picture PICTURE.png OUT.cpp NAME
 //
-// OUT.cpp defines `extern const TEmbeddedPicture NAME` (EmbeddedPicture.h):
+// OUT.cpp defines `extern const EmbeddedPicture NAME` (EmbeddedPicture.h):
 // the width, the height and the rows of 32-bit pixels in the byte order of
 // QImage::Format_RGB32 on this machine (Format_ARGB32_Premultiplied for a
 // picture with transparency).
@@ -28,7 +28,7 @@ int main(int argc, char **argv) {
     }
     std::ofstream out(argv[2], std::ios::trunc);
     out << "// Made by xwd_embed_picture from " << argv[1] << "; do not edit.\n"
-        << "#include \"EmbeddedPicture.h\"\n\nnamespace {\n"
+        << "#include \"platform/EmbeddedPicture.h\"\n\nnamespace xwd {\nnamespace {\n"
         << "alignas(16) const unsigned int kPixels[] = {\n";
     int column = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -39,9 +39,9 @@ int main(int argc, char **argv) {
             out << word << (++column % 8 == 0 ? "\n" : "");
         }
     }
-    out << "};\n} // namespace\n\nextern const TEmbeddedPicture " << argv[3] << " = {"
+    out << "};\n} // namespace\n\nextern const EmbeddedPicture " << argv[3] << " = {"
         << image.width() << ", " << image.height() << ", kPixels, " << (alpha ? "true" : "false")
-        << "};\n";
+        << "};\n} // namespace xwd\n";
     if (!out.flush()) {
         std::cerr << "cannot write " << argv[2] << "\n";
         return 1;

@@ -6,8 +6,8 @@
 //
 // Every record is checked as a crossword before it is written and read back
 // after; any fault stops the tool with a message and exit status 1.
-#include "PuzzleRecord.h"
-#include "PuzzleSource.h"
+#include "model/PuzzleRecord.h"
+#include "model/PuzzleSource.h"
 
 #include <cstring>
 #include <filesystem>
@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+using namespace xwd;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Writes a PNG sheet of the display components: the clue bar, a gradient
 // label at several angles, gradient letters and turned captions.
-#include "TzLabel.h"
+#include "widgets/ShadowLabel.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,10 +9,12 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+using namespace xwd;
+
 namespace {
 
-std::unique_ptr<TTzLabel> Caption(const QString &text, int pixels, TColor color) {
-    auto label = std::make_unique<TTzLabel>();
+std::unique_ptr<ShadowLabel> Caption(const QString &text, int pixels, TColor color) {
+    auto label = std::make_unique<ShadowLabel>();
     QFont font("Arial");
     font.setPixelSize(pixels);
     font.setBold(true);
@@ -41,7 +43,7 @@ int main(int argc, char **argv) {
     QImage sheet(560, 420, QImage::Format_RGB32);
     sheet.fill(Qt::white);
 
-    TTzLabel clueBar;
+    ShadowLabel clueBar;
     ApplyClueBarLook(&clueBar);
     clueBar.setText("14 Across: Capital of France (5)");
     clueBar.resize(540, 20);

@@ -1,15 +1,17 @@
-#include "HelpModule.h"
+#include "platform/help/HelpModule.h"
 
-#include "HelpViewerWindow.h"
+#include "platform/help/HelpViewerWindow.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <memory>
 
+namespace xwd {
+
 namespace {
 
-std::unique_ptr<THelpViewerWindow> &Viewer() {
-    static std::unique_ptr<THelpViewerWindow> viewer;
+std::unique_ptr<HelpViewerWindow> &Viewer() {
+    static std::unique_ptr<HelpViewerWindow> viewer;
     return viewer;
 }
 
@@ -32,11 +34,11 @@ extern "C" {
 const char *xwd_help_request(const char *collection, int request, const char *keyword,
                              int context) {
     const QString file = QFile::decodeName(collection);
-    std::unique_ptr<THelpViewerWindow> &viewer = Viewer();
+    std::unique_ptr<HelpViewerWindow> &viewer = Viewer();
     if (viewer && viewer->Collection() != file)
         viewer.reset();
     if (!viewer) {
-        auto fresh = std::make_unique<THelpViewerWindow>();
+        auto fresh = std::make_unique<HelpViewerWindow>();
         const QString failure = fresh->Open(file);
         if (!failure.isEmpty())
             return Reply(failure);
@@ -54,3 +56,5 @@ const char *xwd_help_request(const char *collection, int request, const char *ke
 
 void xwd_help_quit() { Viewer().reset(); }
 }
+
+} // namespace xwd

@@ -4,6 +4,8 @@
 // functions, looked up by name; GUI thread only, with a running application.
 #include <QtGlobal>
 
+namespace xwd {
+
 #ifdef XWD_HELP_MODULE_BUILD
 #define XWD_HELP_API Q_DECL_EXPORT
 #else
@@ -29,3 +31,5 @@ XWD_HELP_API void xwd_help_quit();
 
 using XwdHelpRequestFn = const char *(*)(const char *, int, const char *, int);
 using XwdHelpQuitFn = void (*)();
+
+} // namespace xwd

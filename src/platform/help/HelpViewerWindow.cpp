@@ -1,4 +1,4 @@
-#include "HelpViewerWindow.h"
+#include "platform/help/HelpViewerWindow.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -16,15 +16,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-THelpPage::THelpPage(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), engine_(engine) {
+namespace xwd {
+
+HelpPage::HelpPage(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), engine_(engine) {
     setObjectName(QStringLiteral("HelpPage"));
     // The browser's own link handling hands every address that is not a
     // local file, the help's own included, to the desktop.
     setOpenLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &THelpPage::FollowLink);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpPage::FollowLink);
 }
 
-void THelpPage::FollowLink(const QUrl &link) {
+void HelpPage::FollowLink(const QUrl &link) {
     const QUrl url = source().resolved(link);
     const QString scheme = url.scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
@@ -34,7 +36,7 @@ void THelpPage::FollowLink(const QUrl &link) {
         setSource(url);
 }
 
-QVariant THelpPage::loadResource(int type, const QUrl &name) {
+QVariant HelpPage::loadResource(int type, const QUrl &name) {
     if (name.scheme() == QLatin1String("qthelp")) {
         const QByteArray bytes = engine_->fileData(name);
         if (type == QTextDocument::StyleSheetResource)
@@ -44,7 +46,7 @@ QVariant THelpPage::loadResource(int type, const QUrl &name) {
     return QTextBrowser::loadResource(type, name);
 }
 
-THelpViewerWindow::THelpViewerWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
+HelpViewerWindow::HelpViewerWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Wordlatch 5 Game Help"));
     resize(860, 620);
@@ -52,9 +54,9 @@ THelpViewerWindow::THelpViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wind
 
 // The engine goes first: it stops building the contents and the index, whose
 // widgets it would otherwise still reach.
-THelpViewerWindow::~THelpViewerWindow() { delete engine_; }
+HelpViewerWindow::~HelpViewerWindow() { delete engine_; }
 
-QString THelpViewerWindow::Open(const QString &collection) {
+QString HelpViewerWindow::Open(const QString &collection) {
     collection_ = collection;
     engine_ = new QHelpEngine(collection, this);
     engine_->setReadOnly(true); // the files may lie in a folder the player cannot write
@@ -93,7 +95,7 @@ QString THelpViewerWindow::Open(const QString &collection) {
     indexLayout->addWidget(index, 1);
     tabs_->addTab(indexPage_, QStringLiteral("&Index"));
 
-    page_ = new THelpPage(engine_, this);
+    page_ = new HelpPage(engine_, this);
     auto *splitter = new QSplitter(this);
     splitter->addWidget(tabs_);
     splitter->addWidget(page_);
@@ -138,7 +140,7 @@ QString THelpViewerWindow::Open(const QString &collection) {
     return {};
 }
 
-void THelpViewerWindow::BringForward() {
+void HelpViewerWindow::BringForward() {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -146,7 +148,7 @@ void THelpViewerWindow::BringForward() {
     activateWindow();
 }
 
-void THelpViewerWindow::ShowFirstPage() {
+void HelpViewerWindow::ShowFirstPage() {
     if (!contentsReady_) {
         firstPagePending_ = true;
         return;
@@ -159,14 +161,14 @@ void THelpViewerWindow::ShowFirstPage() {
     }
 }
 
-void THelpViewerWindow::ShowContents() {
+void HelpViewerWindow::ShowContents() {
     tabs_->setCurrentWidget(engine_->contentWidget());
     ShowFirstPage();
     BringForward();
     engine_->contentWidget()->setFocus();
 }
 
-void THelpViewerWindow::ShowIndex(const QString &keyword) {
+void HelpViewerWindow::ShowIndex(const QString &keyword) {
     tabs_->setCurrentWidget(indexPage_);
     keyword_->setText(keyword);
     if (keyword.isEmpty())
@@ -178,7 +180,7 @@ void THelpViewerWindow::ShowIndex(const QString &keyword) {
     keyword_->selectAll();
 }
 
-QString THelpViewerWindow::ShowContext(int context) {
+QString HelpViewerWindow::ShowContext(int context) {
     const QList<QHelpLink> links =
         engine_->documentsForIdentifier(QStringLiteral("ctx%1").arg(context));
     if (links.isEmpty())
@@ -187,3 +189,5 @@ QString THelpViewerWindow::ShowContext(int context) {
     BringForward();
     return {};
 }
+
+} // namespace xwd

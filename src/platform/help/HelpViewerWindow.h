@@ -9,13 +9,15 @@ class QHelpEngine;
 class QLineEdit;
 class QTabWidget;
 
+namespace xwd {
+
 // Shows pages from the help engine (qthelp:// addresses), style sheets and
 // pictures included. A link to a page of the help opens here; only web
 // (http, https) and mail addresses go to the desktop, and others to nowhere.
-class THelpPage : public QTextBrowser {
+class HelpPage : public QTextBrowser {
     Q_OBJECT
 public:
-    THelpPage(QHelpEngine *engine, QWidget *parent);
+    HelpPage(QHelpEngine *engine, QWidget *parent);
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
@@ -23,11 +25,11 @@ private:
     QHelpEngine *engine_;
 };
 
-class THelpViewerWindow : public QWidget {
+class HelpViewerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpViewerWindow(QWidget *parent = nullptr);
-    ~THelpViewerWindow() override;
+    explicit HelpViewerWindow(QWidget *parent = nullptr);
+    ~HelpViewerWindow() override;
 
     // Opens the collection; a text saying what went wrong, or an empty one.
     QString Open(const QString &collection);
@@ -47,9 +49,11 @@ private:
     QTabWidget *tabs_ = nullptr;
     QWidget *indexPage_ = nullptr;
     QLineEdit *keyword_ = nullptr;
-    THelpPage *page_ = nullptr;
+    HelpPage *page_ = nullptr;
     bool contentsReady_ = false;
     bool indexReady_ = false;
     bool firstPagePending_ = false;
     QString pendingFilter_;
 };
+
+} // namespace xwd

@@ -1,9 +1,9 @@
-#include "PrintModule.h"
+#include "platform/print/PrintModule.h"
 
-#include "NewFiles.h"
-#include "PrintJob.h"
-#include "TCanvas.h"
-#include "XwdErrors.h"
+#include "platform/Errors.h"
+#include "platform/NewFiles.h"
+#include "platform/PrintJob.h"
+#include "platform/TCanvas.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -28,9 +28,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace xwd {
+
 namespace {
 
-struct TProgramPrinter {
+struct ProgramPrinter {
     std::unique_ptr<QPrinter> Printer;
     bool SetupChosen = false; // Printer Setup was confirmed: its choice stays
     QString SetupFile;        // the PDF file Printer Setup chose, if any
@@ -40,8 +42,8 @@ struct TProgramPrinter {
 void ReleasePrinter();
 QPrinter &Printer();
 
-TProgramPrinter &State() {
-    static TProgramPrinter state;
+ProgramPrinter &State() {
+    static ProgramPrinter state;
     return state;
 }
 
@@ -51,11 +53,11 @@ void ReleaseBeforeExit() { ReleasePrinter(); }
 // The last status of the spooler's client library for this thread. Qt's
 // print support ignores the result of handing a job to the spooler, so the
 // status is read from the library it has loaded (not loaded: no status).
-struct TSpoolerStatus {
+struct SpoolerStatus {
     int Status = 0;
     QString Text;
 };
-std::optional<TSpoolerStatus> SpoolerLastStatus() {
+std::optional<SpoolerStatus> SpoolerLastStatus() {
     void *lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
     if (!lib)
         return std::nullopt;
@@ -63,10 +65,10 @@ std::optional<TSpoolerStatus> SpoolerLastStatus() {
     using TTextFn = const char *(*)();
     auto status = reinterpret_cast<TStatusFn>(dlsym(lib, "cupsLastError"));
     auto text = reinterpret_cast<TTextFn>(dlsym(lib, "cupsLastErrorString"));
-    std::optional<TSpoolerStatus> result;
+    std::optional<SpoolerStatus> result;
     if (status && text) {
         const char *t = text();
-        result = TSpoolerStatus{status(), t ? QString::fromLocal8Bit(t) : QString()};
+        result = SpoolerStatus{status(), t ? QString::fromLocal8Bit(t) : QString()};
     }
     dlclose(lib);
     return result;
@@ -159,9 +161,9 @@ QString UniqueFilePath(const QString &path) {
     }
 }
 
-class TModuleJob final : public TPrintJob {
+class ModuleJob final : public PrintJob {
 public:
-    ~TModuleJob() override;
+    ~ModuleJob() override;
     TCanvas &Canvas() override { return *canvas_; }
     int PageWidth() const override;
     int PageHeight() const override;
@@ -170,11 +172,11 @@ public:
     void End() override;
     QString OutputFile() const override { return file_; }
 
-    static std::unique_ptr<TModuleJob> Begin(QPrinter &printer, const QString &docName,
-                                             const QString &pdfFile);
+    static std::unique_ptr<ModuleJob> Begin(QPrinter &printer, const QString &docName,
+                                            const QString &pdfFile);
 
 private:
-    TModuleJob() = default;
+    ModuleJob() = default;
     void Abandon();
     void WritePdfFile();
     QPrinter *printer_ = nullptr;
@@ -187,23 +189,23 @@ private:
 
 } // namespace
 
-TModuleJob::~TModuleJob() {
+ModuleJob::~ModuleJob() {
     if (!ended_)
         Abandon();
     if (pdf_ >= 0)
         ::close(pdf_);
 }
 
-int TModuleJob::PageWidth() const { return printer_->width(); }
-int TModuleJob::PageHeight() const { return printer_->height(); }
-int TModuleJob::DpiX() const { return printer_->logicalDpiX(); }
+int ModuleJob::PageWidth() const { return printer_->width(); }
+int ModuleJob::PageHeight() const { return printer_->height(); }
+int ModuleJob::DpiX() const { return printer_->logicalDpiX(); }
 
-void TModuleJob::NewPage() {
+void ModuleJob::NewPage() {
     if (!printer_->newPage())
-        throw EXwdError("The printer could not begin a new page.");
+        throw GameError("The printer could not begin a new page.");
 }
 
-void TModuleJob::Abandon() {
+void ModuleJob::Abandon() {
     ended_ = true;
     printer_->abort();
     canvas_.reset();
@@ -214,25 +216,25 @@ void TModuleJob::Abandon() {
 // The PDF document is complete in memory: it goes to a temporary file of the
 // target's folder, flushed, synced and checked for its size, which takes the
 // name only then; a name taken meanwhile is left alone for the next free one.
-void TModuleJob::WritePdfFile() {
+void ModuleJob::WritePdfFile() {
     QByteArray data;
     if (!ReadWhole(pdf_, data))
-        throw EXwdError(
+        throw GameError(
             FailureText(QStringLiteral("The PDF file %1 could not be written.").arg(file_),
                         SystemReason(errno)));
     for (;;) {
         QString why;
         switch (WriteNewFile(file_, data, why)) {
-        case TNewFileResult::Written: return;
-        case TNewFileResult::Exists: file_ = UniqueFilePath(file_); break;
-        case TNewFileResult::Failed:
-            throw EXwdError(FailureText(
+        case NewFileResult::Written: return;
+        case NewFileResult::Exists: file_ = UniqueFilePath(file_); break;
+        case NewFileResult::Failed:
+            throw GameError(FailureText(
                 QStringLiteral("The PDF file %1 could not be written.").arg(file_), why));
         }
     }
 }
 
-void TModuleJob::End() {
+void ModuleJob::End() {
     if (ended_)
         return;
     QPainter *painter = canvas_->Painter();
@@ -251,7 +253,7 @@ void TModuleJob::End() {
     if (pdf_ >= 0)
         printer_->setOutputFileName(file_);
     if (failed) {
-        throw EXwdError(FailureText(
+        throw GameError(FailureText(
             native_ ? QStringLiteral("The printer %1 did not take the job.")
                           .arg(printer_->printerName())
                     : QStringLiteral("The PDF file %1 could not be written.").arg(file_),
@@ -261,9 +263,9 @@ void TModuleJob::End() {
         WritePdfFile();
 }
 
-std::unique_ptr<TModuleJob> TModuleJob::Begin(QPrinter &printer, const QString &docName,
-                                              const QString &pdfFile) {
-    std::unique_ptr<TModuleJob> job(new TModuleJob);
+std::unique_ptr<ModuleJob> ModuleJob::Begin(QPrinter &printer, const QString &docName,
+                                            const QString &pdfFile) {
+    std::unique_ptr<ModuleJob> job(new ModuleJob);
     job->printer_ = &printer;
     printer.setDocName(docName);
     job->native_ = printer.outputFormat() == QPrinter::NativeFormat;
@@ -273,7 +275,7 @@ std::unique_ptr<TModuleJob> TModuleJob::Begin(QPrinter &printer, const QString &
         job->pdf_ = pdfFile.isEmpty() ? -1 : ::memfd_create("wordlatch-pdf", MFD_CLOEXEC);
         if (job->pdf_ < 0) {
             job->ended_ = true;
-            throw EXwdError(
+            throw GameError(
                 FailureText(QStringLiteral("The PDF file %1 could not be created.").arg(pdfFile),
                             pdfFile.isEmpty() ? QString() : SystemReason(errno)));
         }
@@ -291,7 +293,7 @@ std::unique_ptr<TModuleJob> TModuleJob::Begin(QPrinter &printer, const QString &
                 why = status->Text;
         }
         job->Abandon();
-        throw EXwdError(FailureText(
+        throw GameError(FailureText(
             job->native_ ? QStringLiteral("The printer %1 could not begin the job.")
                                .arg(printer.printerName())
                          : QStringLiteral("The PDF file %1 could not be written.").arg(pdfFile),
@@ -302,7 +304,7 @@ std::unique_ptr<TModuleJob> TModuleJob::Begin(QPrinter &printer, const QString &
 
 namespace {
 
-std::unique_ptr<TModuleJob> BeginProgramJob(const QString &docName) {
+std::unique_ptr<ModuleJob> BeginProgramJob(const QString &docName) {
     // Until Printer Setup is confirmed, every job goes to the default printer of the moment.
     if (!State().SetupChosen)
         ReleasePrinter();
@@ -311,14 +313,14 @@ std::unique_ptr<TModuleJob> BeginProgramJob(const QString &docName) {
         // Laid out in the queue's own resolution, not Qt's fixed high one.
         if (const int dpi = QueueResolution(printer.printerName()))
             printer.setResolution(dpi);
-        return TModuleJob::Begin(printer, docName, {});
+        return ModuleJob::Begin(printer, docName, {});
     }
 
     QString target = State().SetupFile;
     if (target.isEmpty()) {
         target = DocumentsPdfPath(docName);
         if (target.isEmpty())
-            throw EXwdError("There is no printer and no documents folder for a PDF file.");
+            throw GameError("There is no printer and no documents folder for a PDF file.");
         // A folder that cannot be made shows in the creation of the file, with the system's reason.
         QDir().mkpath(QFileInfo(target).path());
     }
@@ -327,7 +329,7 @@ std::unique_ptr<TModuleJob> BeginProgramJob(const QString &docName) {
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setResolution(600);
     }
-    return TModuleJob::Begin(printer, docName, UniqueFilePath(target));
+    return ModuleJob::Begin(printer, docName, UniqueFilePath(target));
 }
 
 void PrinterSetup(QWidget *parent, const QString &docName) {
@@ -363,7 +365,7 @@ void PrinterSetup(QWidget *parent, const QString &docName) {
 }
 
 QPrinter &Printer() {
-    TProgramPrinter &s = State();
+    ProgramPrinter &s = State();
     if (!s.Printer) {
         s.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (!std::exchange(s.ReleaseAtExit, true))
@@ -373,7 +375,7 @@ QPrinter &Printer() {
 }
 
 void ReleasePrinter() {
-    TProgramPrinter &s = State();
+    ProgramPrinter &s = State();
     s.Printer.reset();
     s.SetupChosen = false;
     s.SetupFile.clear();
@@ -381,10 +383,10 @@ void ReleasePrinter() {
 
 } // namespace
 
-TPrintJob *xwd_print_begin(const QString &docName) { return BeginProgramJob(docName).release(); }
+PrintJob *xwd_print_begin(const QString &docName) { return BeginProgramJob(docName).release(); }
 
-TPrintJob *xwd_print_begin_on(QPrinter &printer, const QString &docName, const QString &pdfFile) {
-    return TModuleJob::Begin(printer, docName, pdfFile).release();
+PrintJob *xwd_print_begin_on(QPrinter &printer, const QString &docName, const QString &pdfFile) {
+    return ModuleJob::Begin(printer, docName, pdfFile).release();
 }
 
 void xwd_print_setup(QWidget *parent, const QString &docName) { PrinterSetup(parent, docName); }
@@ -392,3 +394,5 @@ void xwd_print_setup(QWidget *parent, const QString &docName) { PrinterSetup(par
 QPrinter *xwd_print_program_printer() { return &Printer(); }
 
 void xwd_print_release() { ReleasePrinter(); }
+
+} // namespace xwd

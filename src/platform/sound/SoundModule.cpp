@@ -1,4 +1,4 @@
-#include "SoundModule.h"
+#include "platform/sound/SoundModule.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -11,10 +11,12 @@
 
 #include <memory>
 
+namespace xwd {
+
 namespace {
 
 // The loaded clips, one effect each, kept until released.
-class TClipBank : public QObject {
+class ClipBank : public QObject {
 public:
     using QObject::QObject;
 
@@ -39,16 +41,16 @@ private:
     QHash<QString, QSoundEffect *> effects_;
 };
 
-QPointer<TClipBank> &BankPointer() {
-    static QPointer<TClipBank> bank;
+QPointer<ClipBank> &BankPointer() {
+    static QPointer<ClipBank> bank;
     return bank;
 }
 
 // A child of the application, so it goes with it at the latest.
-TClipBank *Bank() {
-    QPointer<TClipBank> &bank = BankPointer();
+ClipBank *Bank() {
+    QPointer<ClipBank> &bank = BankPointer();
     if (!bank && qApp) {
-        auto b = std::make_unique<TClipBank>(qApp);
+        auto b = std::make_unique<ClipBank>(qApp);
         bank = b.release();
     }
     return bank;
@@ -61,7 +63,7 @@ void xwd_sound_play(const char *name) {
     // print warnings; nothing is played then.
     if (!xwd_sound_has_output())
         return;
-    TClipBank *bank = Bank();
+    ClipBank *bank = Bank();
     if (!bank)
         return;
     QSoundEffect *effect = bank->Effect(QString::fromUtf8(name));
@@ -91,3 +93,5 @@ int xwd_sound_has_output() {
     }();
     return hasOutput;
 }
+
+} // namespace xwd

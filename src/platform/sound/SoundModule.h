@@ -4,6 +4,8 @@
 // functions, looked up by name; they run on the GUI thread only.
 #include <QtGlobal>
 
+namespace xwd {
+
 #ifdef XWD_SOUND_MODULE_BUILD
 #define XWD_SOUND_API Q_DECL_EXPORT
 #else
@@ -28,3 +30,5 @@ XWD_SOUND_API int xwd_sound_has_output();
 using XwdSoundPlayFn = void (*)(const char *);
 using XwdSoundReleaseFn = void (*)();
 using XwdSoundHasOutputFn = int (*)();
+
+} // namespace xwd

@@ -1,0 +1,623 @@
+#include "app/MainWindow.h"
+
+#include "app/Application.h"
+#include "platform/EmbeddedPicture.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/InstallLayout.h"
+#include "platform/LazyIcon.h"
+#include "platform/ProgramClock.h"
+#include "platform/ScreenCursors.h"
+#include "platform/SettingNames.h"
+#include "procs/PuzzleDocument.h"
+#include "procs/PuzzleImport.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace xwd {
+
+MainWindow *XwdGameMainForm = nullptr;
+
+extern const EmbeddedPicture kLogoPicture; // made from resources/pictures/logo.png
+
+namespace {
+
+// The logo window: the logo sits 2 pixels in from the client's left edge and
+// 3 below the toolbar; the client is 4 pixels wider and taller than toolbar
+// and logo together.
+constexpr int kLogoMargin = 2;
+constexpr int kLogoGapBelowToolBar = 3;
+constexpr int kLogoClientExtra = 4;
+constexpr QSize kLogoSize(417, 304);
+constexpr QSize kDesignedWindowSize(559, 486);
+constexpr int kClueBarHeight = 20;
+// The grid window's area: the child area's height less this.
+constexpr int kGridAreaLess = 4;
+// The save's progress display: a bar 100 wide, 7 from the toolbar's top,
+// centred in the client; ten steps of 10 every 50 ms, then 100 ms full.
+constexpr int kProgressWidth = 100, kProgressTop = 7;
+constexpr int kProgressSteps = 10, kProgressStepMs = 50, kProgressEndMs = 100;
+
+// A cursor picture with its hot spot stored in the picture's "HotSpot" text ("x,y").
+QCursor CursorFromResource(const QString &path) {
+    const QImage image(path);
+    if (image.isNull())
+        return QCursor(Qt::ArrowCursor);
+    const QStringList hot = image.text(QStringLiteral("HotSpot")).split(',');
+    const int x = hot.size() == 2 ? hot[0].toInt() : 0;
+    const int y = hot.size() == 2 ? hot[1].toInt() : 0;
+    return QCursor(QPixmap::fromImage(image), x, y);
+}
+
+// The Solve dialog's detail view: the Size and Type columns as wide as their
+// widest entry and heading ("13.8 KiB", "xwd File" whole), the Name column
+// keeps the rest.
+void FitSizeAndTypeColumns(QFileDialog &dialog) {
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    for (const int column : {1, 2})
+        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
+    XwdGameMainForm = this;
+    setObjectName(QStringLiteral("XwdGameMainForm"));
+    setWindowTitle(QStringLiteral("Wordlatch 5 Game Edition"));
+    ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
+    CreateClientArea();
+    ClueNumbers1->setCheckable(true);
+    resize(kDesignedWindowSize);
+    SetUpWindow();
+}
+
+MainWindow::~MainWindow() {
+    if (XwdGameMainForm == this)
+        XwdGameMainForm = nullptr;
+}
+
+GridWindow *MainWindow::GridForm() const { return gridForm_; }
+ClueWindow *MainWindow::ClueForm() const { return clueForm_; }
+SolvingGrid *MainWindow::CurrentGrid() const { return gridForm_; }
+SolvingClues *MainWindow::CurrentClues() const { return clueForm_; }
+
+void MainWindow::SetClueBarText(const QString &text) {
+    if (ClueBar)
+        ClueBar->setText(text);
+}
+
+void MainWindow::CreateClientArea() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    auto *layout = new QVBoxLayout(client_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    CreateCommands();
+    layout->addWidget(ToolBar1);
+
+    MdiArea = new QMdiArea(client_);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    MdiArea->setAccessibleName(QStringLiteral("Puzzle windows"));
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(MdiArea, 1);
+
+    ClueBar = new ShadowLabel(client_);
+    ClueBar->setObjectName(QStringLiteral("ClueBar"));
+    ApplyClueBarLook(ClueBar);
+    ClueBar->setFixedHeight(kClueBarHeight);
+    ClueBar->hide();
+    layout->addWidget(ClueBar);
+
+    LogoPanel = new QFrame(client_);
+    LogoPanel->setObjectName(QStringLiteral("LogoPanel"));
+    LogoPanel->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition"));
+    LogoPanel->setFrameShape(QFrame::NoFrame);
+    LogoPanel->setAutoFillBackground(true);
+    QPalette white = LogoPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    LogoPanel->setPalette(white);
+    LogoImage = new QLabel(LogoPanel);
+    LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setAccessibleName(QStringLiteral("Wordlatch 5 Game Edition logo"));
+    const QPixmap logo = QPixmap::fromImage(kLogoPicture.Image());
+    LogoImage->setPixmap(logo);
+    const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
+    LogoImage->setGeometry(QRect(QPoint(0, 0), logoSize));
+    LogoPanel->setGeometry(
+        QRect(QPoint(kLogoMargin, ToolBar1->height() + kLogoGapBelowToolBar), logoSize));
+    LogoPanel->raise();
+
+    setCentralWidget(client_);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (!std::exchange(formShown_, true))
+        RunCommand([this] { StartGame(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    RunCommand([this] { MeasureMaximisedClient(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    bool canClose = false;
+    RunCommand([&] {
+        AskToClose(canClose);
+        if (canClose)
+            FinishClosing();
+    });
+    event->setAccepted(canClose);
+}
+
+void MainWindow::SetUpWindow() {
+    SetScreenCursor(kPencilCursor,
+                    [] { return CursorFromResource(QStringLiteral(":/pictures/pencil.png")); });
+    SetScreenCursor(kHandCursor,
+                    [] { return CursorFromResource(QStringLiteral(":/pictures/handpnt.png")); });
+}
+
+void MainWindow::StartGame() {
+    // A setting of the wrong kind does not stop the start-up half way: it is
+    // read as its default and reported once the start-up is done; so is a
+    // settings file that is not read at all.
+    QStringList failures;
+    {
+        SettingFailures collect;
+        StartUp();
+        failures = collect.Messages();
+    }
+    if (const std::optional<QString> refusal = SettingsFileRefusal())
+        failures.prepend(*refusal);
+    for (const QString &failure : std::as_const(failures))
+        ShowException(failure);
+}
+
+void MainWindow::StartUp() {
+    // Qt measures in device-independent pixels, so there is no font scaling to undo.
+    // A failed unpacking is reported and the start-up goes on without the book.
+    // What a game killed while it wrote left in the puzzles folder goes first,
+    // before this start writes anything there.
+    RunCommand([] {
+        XwdProcs->RemoveStaleFiles(QDir::currentPath());
+        if (ReadSetting(xwd::setting::FirstTime) == 0)
+            XwdProcs->UnpackPuzzleBook();
+    });
+
+    LogoPanel->move(LogoPanel->x(), ToolBar1->height() + kLogoGapBelowToolBar);
+    const QSize client(LogoPanel->width() + kLogoClientExtra,
+                       ToolBar1->height() + LogoPanel->height() + kLogoClientExtra);
+    resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
+    setFixedSize(size());
+
+    LayOutToolBar(false);
+    ShowMouseDir();
+    LoadMenuSettings();
+    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
+
+    if (!CommandLine.isEmpty())
+        OpenCommandLinePuzzle();
+    else
+        RebuildRecentPuzzles();
+}
+
+void MainWindow::ShowMouseDir() {
+    SwapMouse1->setIcon(ImageList1[ReadSetting(xwd::setting::MouseDir) == 1 ? 1 : 2]);
+}
+
+void MainWindow::LoadMenuSettings() {
+    Dictionary1->setEnabled(!ReadSetting(xwd::setting::DictPath).isEmpty());
+    Thesaurus1->setEnabled(!ReadSetting(xwd::setting::ThesPath).isEmpty());
+    XwdProcs->SoundMode = ReadSetting(xwd::setting::PlaySounds);
+    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
+}
+
+void MainWindow::OpenFromToolbar() { Solve1->trigger(); }
+
+void MainWindow::ChooseAndOpenPuzzle() {
+    if (Busy()) {
+        openPending_ = true;
+        return;
+    }
+    QFileDialog OpenXwdDlg(this, QStringLiteral("Open puzzle for solving"), QDir::currentPath());
+    OpenXwdDlg.setNameFilters({QStringLiteral("Crossword puzzles (*.xwd *.puz *.ipuz)"),
+                               QStringLiteral("Wordlatch Crossword Puzzle (*.xwd)"),
+                               QStringLiteral("Crosswords of the .puz format (*.puz)"),
+                               QStringLiteral("Crosswords of the .ipuz format (*.ipuz)"),
+                               QStringLiteral("All files (*)")});
+    OpenXwdDlg.setObjectName(QStringLiteral("OpenXwdDlg"));
+    OpenXwdDlg.setOption(QFileDialog::DontUseNativeDialog);
+    OpenXwdDlg.setAcceptMode(QFileDialog::AcceptOpen);
+    OpenXwdDlg.setFileMode(QFileDialog::ExistingFile);
+    OpenXwdDlg.setDefaultSuffix(QStringLiteral("xwd"));
+    // Under "All files" a name is taken as it is: one without an extension
+    // (a crossword saved so) opens too.
+    connect(&OpenXwdDlg, &QFileDialog::filterSelected, &OpenXwdDlg,
+            [&OpenXwdDlg](const QString &f) {
+                OpenXwdDlg.setDefaultSuffix(
+                    f.endsWith(QLatin1String("(*)")) ? QString() : QStringLiteral("xwd"));
+            });
+    FitSizeAndTypeColumns(OpenXwdDlg);
+    if (OpenXwdDlg.exec() != QDialog::Accepted || OpenXwdDlg.selectedFiles().isEmpty())
+        return;
+    const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());
+    QDir::setCurrent(QFileInfo(file).absolutePath());
+    // A crossword of another format is imported first, so that one that
+    // cannot be converted leaves the open puzzle alone, unsaved letters too.
+    std::optional<ImportResult> imported;
+    if (!ImportIfCrossword(file, imported))
+        return;
+    if (!SaveBeforeOpening())
+        return;
+    const QString puzzle = imported ? imported->Path : file;
+    // The load replaces the record only when it succeeds, so a failed opening
+    // leaves the puzzle that was open, its unsaved changes and its windows alone.
+    try {
+        XwdProcs->LoadPuzzle(puzzle);
+        XwdProcs->CurrentPuzzlePath = puzzle;
+        ShowOpenedPuzzle();
+    } catch (const InOutError &) {
+        XwdProcs->ShowError(NotWordlatchText());
+        return;
+    }
+    if (imported)
+        ShowImportChanges(file, *imported);
+}
+
+void MainWindow::OpenCommandLinePuzzle() {
+    const QString given = QDir::toNativeSeparators(
+        QDir::cleanPath(QDir::current().absoluteFilePath(CommandLine.constFirst())));
+    std::optional<ImportResult> imported;
+    if (!ImportIfCrossword(given, imported)) {
+        XwdProcs->CurrentPuzzlePath.clear();
+        return;
+    }
+    XwdProcs->CurrentPuzzlePath = imported ? imported->Path : given;
+    try {
+        XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
+        ShowOpenedPuzzle();
+    } catch (const InOutError &) {
+        XwdProcs->ShowError(NotWordlatchText());
+        XwdProcs->CurrentPuzzlePath.clear();
+        return;
+    }
+    if (imported)
+        ShowImportChanges(given, *imported);
+}
+
+bool MainWindow::ImportIfCrossword(const QString &file, std::optional<ImportResult> &imported) {
+    if (!IsImportedKind(file))
+        return true;
+    try {
+        imported = ImportCrossword(file, PlayerPuzzleDir());
+        return true;
+    } catch (const InOutError &failure) {
+        XwdProcs->ShowError(QString::fromUtf8(failure.what()));
+        return false;
+    }
+}
+
+void MainWindow::ShowImportChanges(const QString &source, const ImportResult &imported) {
+    if (imported.Changes.isEmpty())
+        return;
+    QString text = QStringLiteral("%1 was imported as %2. The conversion changed:")
+                       .arg(DisplayFileName(QFileInfo(source).fileName()),
+                            DisplayFileName(QDir::toNativeSeparators(imported.Path)));
+    for (const QString &change : imported.Changes)
+        text += QStringLiteral("\n\u2022 ") + change;
+    // From the event loop: an opening at start-up runs while the window is
+    // being shown, and the box is to come once the puzzle is on the screen.
+    QTimer::singleShot(0, this, [this, text] {
+        QMessageBox box(QMessageBox::Information, ApplicationTitle, text, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ImportChangesBox"));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    });
+}
+
+QSize MainWindow::MaximisedClientSize() const {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize outer = screen()->availableGeometry().marginsRemoved(margins).size();
+    return {outer.width(), outer.height() - menuBar()->heightForWidth(outer.width())};
+}
+
+// A window manager maximises the window after the opening asked for it, with a
+// frame the estimate could not know (none before the window is mapped, no
+// border once maximised): the figures are taken again from the real client and
+// the open windows placed by them. A frame that does not fill the screen's free
+// area is a resize still under way, such as a late restore.
+void MainWindow::MeasureMaximisedClient() {
+    if (!measurePending_ || !isMaximized() ||
+        frameGeometry().size() != screen()->availableGeometry().size())
+        return;
+    const int width = client_->width();
+    const int height = client_->height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
+    if (width != MainClientWidth || height != GridAreaHeight) {
+        MainClientWidth = width;
+        GridAreaHeight = height;
+        if (gridForm_) {
+            gridForm_->PlaceGridWindow();
+            gridForm_->Repaint();
+        }
+        if (clueForm_)
+            clueForm_->PlaceClueWindow();
+    }
+    // The grid is drawn and the clue list laid out once, at their places.
+    measurePending_ = false;
+    DrawHeldSolvingWindows();
+    ReleasePainting(false);
+}
+
+// Before anything is painted: what the windows left for their opening size.
+void MainWindow::DrawHeldSolvingWindows() {
+    if (gridForm_)
+        gridForm_->DrawHeldRepaint();
+    if (clueForm_)
+        clueForm_->LayOutHeldEntries();
+}
+
+bool MainWindow::SolvingSizePending() const {
+    return measurePending_ && paintHold_ && paintHold_->isActive();
+}
+
+// The window manager maximises the window and gives it the focus (which
+// repaints the lists in their active colours) before the first painting; one
+// that does neither within the wait leaves it painted as it is, and a later
+// maximising places the windows again.
+void MainWindow::HoldPaintingUntilMaximised() {
+    constexpr int kMaximiseWaitMs = 150;
+    if (!paintHold_) {
+        paintHold_ = new ProgramTimer(this);
+        paintHold_->setSingleShot(true);
+        connect(paintHold_, &ProgramTimer::timeout, this, [this] { ReleasePainting(true); });
+    }
+    setUpdatesEnabled(false);
+    paintHold_->start(kMaximiseWaitMs);
+}
+
+void MainWindow::ReleasePainting(bool waitOver) {
+    if (!paintHold_ ||
+        (!waitOver && (!paintHold_->isActive() || measurePending_ || !isActiveWindow())))
+        return;
+    paintHold_->stop();
+    DrawHeldSolvingWindows();
+    setUpdatesEnabled(true);
+    // An update asked for while painting was held is not sent on by itself.
+    repaint();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // After the windows inside have taken the change too.
+    if (event->type() == QEvent::ActivationChange)
+        QMetaObject::invokeMethod(
+            this, [this] { ReleasePainting(false); }, Qt::QueuedConnection);
+}
+
+// The client's width now; while a first opening still waits for the window
+// manager to maximise the window, the width it will have.
+int MainWindow::SolvingClientWidth() const {
+    return measurePending_ ? MainClientWidth : client_->width();
+}
+
+void MainWindow::EnablePuzzleCommands(bool enabled) {
+    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
+        a->setEnabled(enabled);
+    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
+        SetButtonEnabled(b, enabled);
+}
+
+void MainWindow::ShowOpenedPuzzle() {
+    measurePending_ = false;
+    if (!isMaximized()) {
+        // Maximising reaches the window asynchronously, so the client size is
+        // taken from the screen rather than from the window's current size.
+        const QSize client = MaximisedClientSize();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        LogoPanel->hide();
+        SetMainBackground(TColor(ReadSetting(xwd::setting::BackgroundColor)));
+        LayOutToolBar(true);
+        Clock1->setEnabled(true);
+        AutoArrange1->setEnabled(true);
+        ClueBar->show();
+        MainClientWidth = client.width();
+        GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
+        measurePending_ = true;
+        HoldPaintingUntilMaximised();
+    }
+    EnablePuzzleCommands(true);
+    ClueBar->setText(QString()); // no word of this puzzle is selected yet
+    ShowSolvingWindows();
+    PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
+    // A name that is not UTF-8 keeps its bytes in the settings too.
+    WriteSetting(xwd::setting::CurrentPuzzle, XwdProcs->CurrentPuzzlePath);
+    if (!XwdProcs->CurrentPuzzlePath.isEmpty())
+        RebuildRecentPuzzles();
+    ResetShownClock();
+}
+
+void MainWindow::PlaceClueBar(bool onBottom) {
+    auto *layout = static_cast<QVBoxLayout *>(client_->layout());
+    layout->removeWidget(ClueBar);
+    layout->insertWidget(onBottom ? 2 : 1, ClueBar);
+}
+
+void MainWindow::SetMainBackground(TColor color) {
+    MdiArea->setBackground(QBrush(ToQColor(color)));
+}
+
+void MainWindow::ShowProgress() {
+    // A nested display (a command started during the waits) only waits.
+    const bool owner = ++progressDepth_ == 1;
+    if (owner) {
+        ProgBar->move((MainClientWidth - kProgressWidth) / 2, kProgressTop);
+        ProgBar->setValue(0);
+        ProgBar->show();
+        ProgBar->raise();
+    }
+    for (int step = 0; step < kProgressSteps; ++step) {
+        XwdProcs->WaitMs(kProgressStepMs);
+        if (owner)
+            ProgBar->setValue(ProgBar->value() + ProgBar->maximum() / kProgressSteps);
+    }
+    XwdProcs->WaitMs(kProgressEndMs);
+    if (owner)
+        ProgBar->hide();
+    --progressDepth_;
+    FinishBusy();
+}
+
+void MainWindow::SaveCommand() { SaveOpenPuzzle(); }
+
+bool MainWindow::SaveOpenPuzzle() {
+    if (saving_)
+        return true; // the save under way writes the record as it is when its progress ends
+    saving_ = true;
+    bool saved = false;
+    try {
+        ShowProgress();
+        saved = WritePuzzleFile();
+    } catch (...) {
+        saving_ = false;
+        closePending_ = false; // the player sees the failure; the window stays
+        FinishBusy();
+        throw;
+    }
+    saving_ = false;
+    if (!saved)
+        closePending_ = false; // the player chose to keep the letters unsaved
+    FinishBusy();
+    return saved;
+}
+
+bool MainWindow::WritePuzzleFile() {
+    const QString path = XwdProcs->CurrentPuzzlePath;
+    if (XwdProcs->ChangedSinceLastSeen(path)) {
+        switch (AskAboutChangedFile(path)) {
+        case ChangedFileAnswer::SaveAnyway: break;
+        case ChangedFileAnswer::Reloaded: return true;
+        case ChangedFileAnswer::Cancel: return false;
+        }
+    }
+    XwdProcs->SavePuzzle(path);
+    return true;
+}
+
+MainWindow::ChangedFileAnswer MainWindow::AskAboutChangedFile(const QString &path) {
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
+                    QStringLiteral("The puzzle file %1 was changed by another program since it "
+                                   "was opened.")
+                        .arg(DisplayFileName(QDir::toNativeSeparators(path))),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ChangedFileBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *saveAnyway =
+        box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
+    saveAnyway->setObjectName(QStringLiteral("SaveAnywayBtn"));
+    QPushButton *reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    reload->setObjectName(QStringLiteral("ReloadBtn"));
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == saveAnyway)
+        return ChangedFileAnswer::SaveAnyway;
+    if (box.clickedButton() != reload)
+        return ChangedFileAnswer::Cancel;
+
+    QMessageBox confirm(QMessageBox::Question, ApplicationTitle,
+                        QStringLiteral("Load the puzzle as it is in the file now? The letters "
+                                       "entered since it was last saved will be lost."),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    confirm.setObjectName(QStringLiteral("ReloadBox"));
+    confirm.setDefaultButton(QMessageBox::No);
+    if (confirm.exec() != QMessageBox::Yes)
+        return ChangedFileAnswer::Cancel;
+    try {
+        XwdProcs->LoadPuzzle(path);
+    } catch (const InOutError &) {
+        XwdProcs->ShowError(NotWordlatchText());
+        return ChangedFileAnswer::Cancel;
+    }
+    // The file may now hold another puzzle: it is shown as at an opening.
+    ShowOpenedPuzzle();
+    XwdProcs->PuzzleModified = false;
+    return ChangedFileAnswer::Reloaded;
+}
+
+// Runs what was asked for while the program waited, once nothing waits any more.
+void MainWindow::FinishBusy() {
+    if (Busy())
+        return;
+    if (std::exchange(closePending_, false))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                close();
+        });
+    if (std::exchange(openPending_, false))
+        QTimer::singleShot(0, this, [this] { RunCommand([this] { ChooseAndOpenPuzzle(); }); });
+    if (const int item = std::exchange(recentPending_, 0))
+        QTimer::singleShot(0, this,
+                           [this, item] { RunCommand([this, item] { OpenRecent(item); }); });
+}
+
+void MainWindow::AskToClose(bool &CanClose) {
+    if (Busy()) {
+        closePending_ = true;
+        CanClose = false;
+        return;
+    }
+    CanClose = true;
+    if (XwdProcs->PuzzleModified && !XwdProcs->CurrentPuzzlePath.isEmpty() && Save1->isEnabled()) {
+        try {
+            CanClose = SaveOpenPuzzle();
+        } catch (const std::exception &failure) {
+            // Closing now would lose the player's changes.
+            ShowException(failure);
+            CanClose = false;
+        }
+    }
+    if (CanClose)
+        closePending_ = false;
+}
+
+// No help window outlives the game.
+void MainWindow::FinishClosing() { CloseHelpViewer(); }
+
+void MainWindow::Exit() { close(); }
+
+} // namespace xwd

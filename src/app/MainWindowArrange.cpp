@@ -1,0 +1,143 @@
+// The main window's window arrangement: the preset layouts and the player's
+// own arrangement, Auto Arrange, Swap Mouse, and applying the preferences.
+#include "app/MainWindow.h"
+#include "app/PresetLayout.h"
+
+#include "platform/SettingNames.h"
+#include "platform/SystemMetrics.h"
+#include "prefs/PreferencesDialog.h"
+#include "procs/PuzzleDocument.h"
+#include "solve/ChildWindow.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+namespace xwd {
+
+PresetPlaces PresetLayout(int code, int n, int areaHeight, int clientWidth, int caption) {
+    n = std::max(n, 1);
+    PresetPlaces l;
+    l.Square = std::max(areaHeight / (n + 1), 1);
+    const int g = n * l.Square + 9;
+    const int v = caption + n * l.Square + 12;
+    const int clueWidth = std::max(clientWidth - g - 24, 1);
+    if (code == 1 || code == 2) {
+        l.Grid = {8, 8, g, v};
+        l.Clues = {n * l.Square + 25, 8, clueWidth, v};
+    } else {
+        l.Grid = {clientWidth - g - 8, 8, g, v};
+        l.Clues = {8, 8, clueWidth, v};
+    }
+    l.CluesOnBottom = code == 1 || code == 3;
+    return l;
+}
+
+void MainWindow::ArrangeWindows(int LayoutCode) {
+    const int n = XwdProcs ? XwdProcs->Puzzle.Size() : 0;
+    if (LayoutCode < 99)
+        SquareSize = PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, 0).Square;
+    WriteSetting(xwd::setting::ScreenSquare, SquareSize);
+    if (LayoutCode >= 1 && LayoutCode <= 4) {
+        const PresetPlaces l =
+            PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, SmallCaptionHeight());
+        WriteSetting(xwd::setting::ScreenBoundsGrid, l.Grid.Left, l.Grid.Top, l.Grid.Width,
+                     l.Grid.Height);
+        WriteSetting(xwd::setting::ScreenBoundsClues, l.Clues.Left, l.Clues.Top, l.Clues.Width,
+                     l.Clues.Height);
+        WriteSetting(xwd::setting::CluesOnBottom, l.CluesOnBottom ? 1 : 0);
+    } else if (LayoutCode == 99) {
+        if (gridForm_) {
+            const QRect g = gridForm_->Bounds();
+            WriteSetting(xwd::setting::ScreenBoundsGrid, g.x(), g.y(), g.width(), g.height());
+        }
+        if (clueForm_ && clueForm_->Window() && clueForm_->Window()->isVisible()) {
+            const QRect c = clueForm_->Bounds();
+            WriteSetting(xwd::setting::ScreenBoundsClues, c.x(), c.y(), c.width(), c.height());
+        }
+        WriteSetting(xwd::setting::CluesOnBottom, ClueBarOnBottom() ? 1 : 0);
+    }
+}
+
+bool MainWindow::ClueBarOnBottom() const {
+    const auto *layout = static_cast<QVBoxLayout *>(client_->layout());
+    return layout->indexOf(ClueBar) == layout->count() - 1;
+}
+
+void MainWindow::AutoArrange() {
+    if (gridForm_)
+        gridForm_->PlaceGridWindow();
+    if (clueForm_)
+        clueForm_->PlaceClueWindow();
+    PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
+}
+
+void MainWindow::SwapMouse() {
+    const bool toSwapped = SwapMouse1->icon().cacheKey() == ImageList1[1].cacheKey();
+    SwapMouse1->setIcon(ImageList1[toSwapped ? 2 : 1]);
+    WriteSetting(xwd::setting::MouseDir, toSwapped ? 2 : 1);
+    if (gridForm_)
+        gridForm_->MouseSwapped = toSwapped;
+}
+
+void MainWindow::OpenPreferences() {
+    if (!XwdGamePrefForm)
+        new PreferencesDialog(this); // owned by this window, created once
+    PreferencesDialog *prefs = XwdGamePrefForm;
+    if (prefs->exec() != QDialog::Accepted)
+        return;
+    LoadMenuSettings();
+    // The dictionary button follows a dictionary set or cleared here at once.
+    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
+    if (!Save1->isEnabled())
+        return;
+    if (prefs->ViewChk->isChecked())
+        ArrangeWindows(prefs->LayoutCode);
+    if (gridForm_) {
+        gridForm_->ReadGridSettings();
+        gridForm_->PlaceGridWindow();
+        gridForm_->Repaint();
+    }
+    if (clueForm_) {
+        clueForm_->ReadClueSettings();
+        clueForm_->PlaceClueWindow();
+    }
+    PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
+    RefreshClueBar();
+}
+
+void MainWindow::ToggleClueNumbers() {
+    WriteSetting(xwd::setting::ShowNumbers, ClueNumbers1->isChecked() ? 1 : 0);
+    ShowClueNumbers();
+}
+
+void MainWindow::ShowClueNumbers() {
+    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
+    if (!Save1->isEnabled())
+        return; // no puzzle on screen
+    if (gridForm_) {
+        gridForm_->ReadGridSettings();
+        gridForm_->Repaint();
+    }
+    if (clueForm_)
+        clueForm_->ReadClueSettings();
+    RefreshClueBar();
+}
+
+// A clue on the bar is shown again as the list now words it.
+void MainWindow::RefreshClueBar() {
+    if (!clueForm_ || ClueBar->text().isEmpty())
+        return;
+    int row = clueForm_->CurrentEntry();
+    if (row < 0 && gridForm_ && gridForm_->HasSelection() && XwdProcs) {
+        const auto selection = gridForm_->Selection();
+        row = xwd::ClueOfSquare(XwdProcs->Puzzle, selection.Square, selection.Direction) - 1;
+    }
+    if (row >= 0 && row < clueForm_->EntryCount())
+        ClueBar->setText(clueForm_->ClueBarText(row));
+}
+
+} // namespace xwd

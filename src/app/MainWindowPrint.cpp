@@ -1,0 +1,35 @@
+// The print commands of the main window.
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "platform/FileNames.h"
+#include "platform/Printer.h"
+#include "print/PuzzlePrinter.h"
+#include "procs/PuzzleDocument.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+namespace xwd {
+
+void MainWindow::Print() {
+    ShowProgress();
+    const QString file = PrintPuzzle();
+    if (file.isEmpty())
+        return;
+    // No printer took the job: the player is told where the printout is.
+    QMessageBox box(QMessageBox::Information, ApplicationTitle,
+                    QStringLiteral("The puzzle was printed to the PDF file\n%1")
+                        .arg(QDir::toNativeSeparators(file)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PrintedToFileBox"));
+    box.setTextFormat(Qt::PlainText);
+    FitTitle(box);
+    box.exec();
+}
+
+void MainWindow::SetUpPrinter() {
+    ShowPrinterSetup(this,
+                     Save1->isEnabled() ? PuzzleTitle(XwdProcs->CurrentPuzzlePath) : QString());
+}
+
+} // namespace xwd

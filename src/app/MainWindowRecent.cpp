@@ -1,0 +1,135 @@
+// The main window's recent-puzzle items, saving before another puzzle is
+// opened, and the Revert command.
+#include "app/MainWindow.h"
+
+#include "app/Application.h"
+#include "model/WordRules.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/SettingNames.h"
+#include "procs/PuzzleDocument.h"
+#include "solve/ClueWindow.h"
+#include "solve/GridWindow.h"
+#include "tools/SoundCues.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace xwd {
+
+namespace {
+
+// Every recent entry ends in this mark after its path.
+const QString RecentSuffix = QStringLiteral(" /s");
+
+const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryPuzzles[n - 1]; }
+
+} // namespace
+
+void MainWindow::RebuildRecentPuzzles() {
+    // Paths are compared exactly: on this system a path in other letter case
+    // names another file.
+    QStringList entries;
+    const QString current = ReadSetting(xwd::setting::CurrentPuzzle);
+    if (!current.isEmpty() && Save1->isEnabled())
+        entries << current + RecentSuffix;
+    for (int n = 1; n <= 3; ++n) {
+        const QString entry = ReadSetting(HistorySetting(n));
+        if (!entries.contains(entry))
+            entries << entry;
+    }
+    for (QAction *item : {History1, History2, History3})
+        item->setVisible(false);
+    int count = 0;
+    for (const QString &entry : std::as_const(entries)) {
+        if (entry.isEmpty() || count >= 3)
+            continue;
+        AddRecentItem(entry, count);
+        WriteSetting(HistorySetting(count), entry);
+    }
+}
+
+void MainWindow::AddRecentItem(const QString &entry, int &count) {
+    ++count;
+    // The suffix goes first: its "/" is not the path's last separator.
+    // An "&" of the name is shown, not taken as the item's accelerator.
+    const QString name = PuzzleTitle(entry.chopped(std::min(RecentSuffix.size(), entry.size())))
+                             .replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
+    item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
+    item->setIcon(ImageList1[0]);
+    item->setVisible(true);
+    N4->setVisible(true);
+}
+
+void MainWindow::OpenRecent(int item) {
+    if (Busy()) {
+        recentPending_ = item; // a save or progress display is under way: the opening follows it
+        return;
+    }
+    QString path = ReadSetting(HistorySetting(item));
+    path.chop(std::min<qsizetype>(RecentSuffix.size(), path.size()));
+    // (An entry stored by an earlier version holds such a name as shown.)
+    if (path == XwdProcs->CurrentPuzzlePath || path == DisplayFileName(XwdProcs->CurrentPuzzlePath))
+        return;
+    if (!SaveBeforeOpening())
+        return;
+    // The load is all or nothing: when it fails, the puzzle on screen keeps
+    // its record and its file, so CurrentPuzzlePath keeps naming it.
+    try {
+        XwdProcs->LoadPuzzle(path);
+        XwdProcs->CurrentPuzzlePath = path;
+        SetCurrentFolder(QFileInfo(path).absolutePath());
+        ShowOpenedPuzzle();
+    } catch (const InOutError &) {
+        XwdProcs->ShowError(
+            FileKindOf(path) != ImportFileKind::Missing
+                ? NotWordlatchText()
+                : QStringLiteral("Unable to locate this puzzle from path in history list."));
+    }
+}
+
+bool MainWindow::SaveBeforeOpening() {
+    if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() || !Save1->isEnabled())
+        return true;
+    try {
+        return SaveOpenPuzzle();
+    } catch (const std::exception &failure) {
+        ShowException(failure);
+        return false;
+    }
+}
+
+void MainWindow::RevertToSaved() {
+    if (XwdProcs->SoundMode == 1 && SoundFX)
+        SoundFX->PlayRevertSound();
+    else if (XwdProcs->SoundMode > 1 && SoundFX)
+        SoundFX->PlayRevertSpeech();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Discard all recent changes and return to last saved puzzle?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("RevertBox"));
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // A failed load throws before anything changed: the letters stay.
+    XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
+    if (gridForm_) {
+        gridForm_->EndSelection();
+        gridForm_->Repaint();
+    }
+    ClueBar->setText(QString());
+    if (clueForm_)
+        clueForm_->ClearSelection();
+    if (gridForm_) {
+        MdiArea->setActiveSubWindow(gridForm_->Window());
+        gridForm_->setFocus(Qt::OtherFocusReason);
+    }
+    XwdProcs->PuzzleModified = false;
+}
+
+} // namespace xwd

@@ -1,0 +1,101 @@
+// The main window's Tools and Help commands: the player's dictionary and
+// thesaurus, the help viewer and the About box.
+#include "app/MainWindow.h"
+
+#include "platform/HelpViewer.h"
+#include "platform/SettingNames.h"
+#include "platform/Settings.h"
+#include "procs/PuzzleDocument.h"
+#include "tools/AboutBox.h"
+#include "tools/ToolLauncher.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+#include <stdexcept>
+#include <string>
+
+namespace xwd {
+
+namespace {
+
+const QString kNotConfigured = QStringLiteral(" has not been properly configured.");
+const QString kHelpFileName = QStringLiteral("wordlatch5game.qhc");
+constexpr int kWantMoreContext = 31;
+
+// "&Dictionary..." -> "Dictionary": after the leading "&", up to the first "...".
+QString ToolName(const QString &caption) {
+    const QString name = caption.startsWith(u'&') ? caption.mid(1) : caption;
+    const qsizetype dots = name.indexOf(QStringLiteral("..."));
+    return dots < 0 ? name : name.left(dots);
+}
+
+// "&Dictionary..." -> "DictPath": the four characters after the leading "&".
+QString ToolSettingName(const QString &caption) {
+    const QString name = caption.startsWith(u'&') ? caption.mid(1) : caption;
+    return name.left(4) + QStringLiteral("Path");
+}
+
+bool NamesFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// The modules are made at start; a window without them (a test's) fails the
+// command instead of the program.
+template <class T> T &Module(T *module, const char *name) {
+    if (!module)
+        throw std::logic_error(std::string(name) + " has not been created.");
+    return *module;
+}
+
+} // namespace
+
+void MainWindow::ToolsMenuItem(QAction *item) {
+    const QString caption = item->text();
+    // The item names its own setting (DictPath, ThesPath), read with an empty default.
+    const QString path = ReadSetting(ToolSettingName(caption), "");
+    try {
+        if (!NamesFile(path))
+            throw LaunchError("no such file");
+        ToolLauncher &launcher = Module(LaunchModule, "LaunchModule");
+        launcher.ToolIndex = qint32(Tools1->actions().indexOf(item));
+        launcher.ActivateTool(path);
+    } catch (const LaunchError &) {
+        XwdProcs->ShowError(ToolName(caption) + kNotConfigured);
+    }
+}
+
+void MainWindow::OpenDictionary() {
+    const QString message = QStringLiteral("Dictionary") + kNotConfigured;
+    const QString path = ReadSetting(xwd::setting::DictPath);
+    if (!NamesFile(path)) {
+        XwdProcs->ShowError(message);
+        return;
+    }
+    ToolLauncher &launcher = Module(LaunchModule, "LaunchModule");
+    launcher.ToolIndex = 0;
+    try {
+        launcher.ActivateTool(path);
+    } catch (const LaunchError &) {
+        XwdProcs->ShowError(message);
+    }
+}
+
+// The help file lies in the program's own folder; each command looks again.
+void MainWindow::SendHelpRequest(HelpRequest request, const QString &keyword, int context) {
+    const QString helpFile = ProgramHelpFile(kHelpFileName);
+    const QString failure = RequestHelp(helpFile, request, keyword, context);
+    if (!failure.isEmpty())
+        XwdProcs->ShowError(failure);
+}
+
+void MainWindow::ShowHelpContents() { SendHelpRequest(HelpRequest::Contents); }
+
+void MainWindow::ShowHelpIndex() { SendHelpRequest(HelpRequest::PartialKey, QString()); }
+
+void MainWindow::ShowWantMore() { SendHelpRequest(HelpRequest::Context, {}, kWantMoreContext); }
+
+void MainWindow::ShowAbout() { Module(XwdGameAboutForm, "XwdGameAboutForm").exec(); }
+
+void MainWindow::CloseHelpViewer() { QuitHelpViewer(); }
+
+} // namespace xwd

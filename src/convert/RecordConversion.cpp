@@ -1,0 +1,310 @@
+#include "convert/RecordConversion.h"
+
+#include "convert/Text.h"
+#include "model/CodePage1252.h"
+#include "model/PuzzleSource.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace xwd::convert {
+
+namespace {
+
+// The longest author that leaves room for "|" and the code in the Byline.
+constexpr std::size_t kMaxAuthor = sizeof(ShortString::Chars) - 2;
+constexpr std::size_t kMaxClue = sizeof(ShortString::Chars);
+
+std::string Shown(std::uint8_t b) {
+    std::string s;
+    AppendUtf8(s, ByteToUnicode(b));
+    return s;
+}
+
+std::string Join(const std::vector<std::string> &parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return out;
+}
+
+// The record byte of a letter: upper case, from the code page.
+std::optional<std::uint8_t> LetterByte(char32_t c) { return UnicodeToByte(UpperLetter(c)); }
+
+std::string RangeText(const char *what, int from, int to) {
+    return from == to
+               ? std::string(what) + " " + std::to_string(from)
+               : std::string(what) + "s " + std::to_string(from) + " to " + std::to_string(to);
+}
+
+} // namespace
+
+PuzzleRecord RecordFromCrossword(const Crossword &cw, Report &report) {
+    const int n = std::max(cw.width, cw.height);
+    if (n > MaxGridSize || cw.width < 1 || cw.height < 1)
+        throw ConvertError("the grid is " + std::to_string(cw.width) + " by " +
+                           std::to_string(cw.height) + " squares; a puzzle file holds at most " +
+                           std::to_string(MaxGridSize) + " by " + std::to_string(MaxGridSize));
+    PuzzleRecord rec{};
+    rec.GridSize = static_cast<std::int16_t>(n);
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            rec.Sol(x, y) = BlockChar;
+    if (cw.height < n)
+        report.push_back(
+            "the grid is " + std::to_string(cw.width) + " wide and " + std::to_string(cw.height) +
+            " high: " + RangeText("row", cw.height + 1, n) + " added as blocks to make it square");
+    if (cw.width < n)
+        report.push_back("the grid is " + std::to_string(cw.width) + " wide and " +
+                         std::to_string(cw.height) +
+                         " high: " + RangeText("column", cw.width + 1, n) +
+                         " added as blocks to make it square");
+
+    std::vector<std::string> omitted;
+    bool lowered = false;
+    std::vector<std::string> badLetters;
+    std::vector<std::pair<int, int>> rebus;
+    struct Entry {
+        int c, r;
+        std::uint8_t letter;
+    };
+    std::vector<Entry> entries;
+    for (int r = 1; r <= cw.height; ++r) {
+        for (int c = 1; c <= cw.width; ++c) {
+            const Cell &cell = cw.At(c, r);
+            if (cell.omitted) {
+                omitted.push_back(SquareName(c, r));
+                continue;
+            }
+            if (cell.block)
+                continue;
+            const std::vector<char32_t> sol = Chars(cell.solution);
+            std::uint8_t b = ' ';
+            if (!sol.empty()) {
+                const auto byte = LetterByte(sol[0]);
+                if (!byte || *byte == BlockChar || *byte < 0x20) {
+                    std::string shown;
+                    AppendUtf8(shown, sol[0]);
+                    badLetters.push_back(
+                        "\"" + shown + "\" at " + SquareName(c, r) +
+                        (byte == BlockChar ? " (its code marks a block square)" : ""));
+                } else {
+                    b = *byte;
+                }
+                lowered |= UpperLetter(sol[0]) != sol[0];
+                if (sol.size() > 1)
+                    rebus.emplace_back(c, r);
+            }
+            rec.Sol(c, r) = b;
+            const std::vector<char32_t> entry = Chars(cell.entry);
+            if (!entry.empty() && entry[0] != U' ') {
+                const auto e = LetterByte(entry[0]);
+                if (e)
+                    entries.push_back({c, r, *e});
+                else
+                    report.push_back(
+                        "the player's entry at " + SquareName(c, r) +
+                        " has no letter in the puzzle file's code page and is left out");
+                if (entry.size() > 1)
+                    report.push_back("the player's entry \"" + cell.entry + "\" at " +
+                                     SquareName(c, r) + " is kept as its first letter");
+            }
+        }
+    }
+    if (!badLetters.empty())
+        throw ConvertError(
+            (badLetters.size() > 1 ? "the solution letters " : "the solution letter ") +
+            Join(badLetters) + " cannot be stored in a puzzle file");
+    if (omitted.size() == 1)
+        report.push_back("the omitted square at " + omitted[0] + " is written as a block");
+    else if (omitted.size() > 1 && omitted.size() <= 8)
+        report.push_back("the omitted squares at " + Join(omitted) + " are written as blocks");
+    else if (omitted.size() > 8)
+        report.push_back("the " + std::to_string(omitted.size()) +
+                         " omitted squares are written as blocks");
+    if (lowered)
+        report.push_back("lower-case solution letters are written in upper case");
+
+    const std::size_t words = ClueListIndexes(rec).size();
+    if (words == 0)
+        throw ConvertError("the grid has no words (no run of two or more open squares)");
+    if (words > static_cast<std::size_t>(MaxClues))
+        throw ConvertError("the grid has " + std::to_string(words) +
+                           " words; a puzzle file holds at most " + std::to_string(MaxClues));
+    AssignClueRefs(rec);
+    const SquareNumberTable numbers = SquareNumbers(rec);
+
+    // The file's numbers must be the grid's.
+    for (int r = 1; r <= cw.height; ++r)
+        for (int c = 1; c <= cw.width; ++c) {
+            const Cell &cell = cw.At(c, r);
+            const int ours = numbers.n[c - 1][r - 1];
+            if (cell.block || cell.omitted || cell.number == ours)
+                continue;
+            if (ours == 0)
+                throw ConvertError("the file numbers the square at " + SquareName(c, r) + " " +
+                                   std::to_string(cell.number) +
+                                   ", but no word starts there; the numbering does not match "
+                                   "the grid");
+            throw ConvertError("the file numbers the square at " + SquareName(c, r) + " " +
+                               (cell.number ? std::to_string(cell.number) : "not at all") +
+                               ", but the grid's numbering gives " + std::to_string(ours));
+        }
+
+    std::map<std::pair<int, int>, const Clue *> byWord;
+    for (const Clue &clue : cw.clues)
+        if (!byWord.emplace(std::make_pair(clue.number, int(clue.dir)), &clue).second)
+            throw ConvertError("the file has two clues for " + ClueName(clue.number, clue.dir));
+    std::set<const Clue *> used;
+    int k = 0;
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x)
+            for (Direction dir : {Across, Down}) {
+                if (!(dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y)))
+                    continue;
+                ++k;
+                const int number = numbers.n[x - 1][y - 1];
+                const auto hit = byWord.find({number, int(dir)});
+                if (hit == byWord.end())
+                    throw ConvertError("the file has no clue for " + ClueName(number, dir) +
+                                       "; the numbering does not match the grid");
+                used.insert(hit->second);
+                const std::string name = ClueName(number, dir);
+                RecordText text = ToRecordText(hit->second->text);
+                for (const std::string &change : text.changes)
+                    report.push_back(name + ": " + change);
+                if (text.bytes.size() > kMaxClue) {
+                    text.bytes = ShortenText(text.bytes, kMaxClue);
+                    report.push_back(name + ": the clue is shortened to " +
+                                     std::to_string(text.bytes.size()) + " characters (\"" +
+                                     BytesToUtf8(text.bytes) + "\")");
+                }
+                if (text.bytes.empty())
+                    report.push_back(name + ": the clue is empty");
+                rec.Clues[k - 1].SetText(text.bytes);
+            }
+    for (const Clue &clue : cw.clues)
+        if (!used.count(&clue))
+            throw ConvertError("the file has a clue for " + ClueName(clue.number, clue.dir) +
+                               ", but the grid has no such word");
+
+    for (const auto &[c, r] : rebus) {
+        std::vector<std::string> whole;
+        for (Direction dir : {Across, Down}) {
+            const Square start = WordStart(rec, {c, r}, dir);
+            if (dir == Across ? StartsAcross(rec, start.x, start.y)
+                              : StartsDown(rec, start.x, start.y))
+                whole.push_back(ClueName(numbers.n[start.x - 1][start.y - 1], dir));
+        }
+        report.push_back(
+            "the rebus square at " + SquareName(c, r) + " holds \"" + cw.At(c, r).solution +
+            "\"; the puzzle file keeps its first letter " + Shown(rec.Sol(c, r)) +
+            (whole.empty() ? std::string() : ", so " + Join(whole) + " cannot be kept whole"));
+    }
+    std::vector<std::string> circled;
+    for (int r = 1; r <= cw.height; ++r)
+        for (int c = 1; c <= cw.width; ++c)
+            if (cw.At(c, r).circled)
+                circled.push_back(SquareName(c, r));
+    if (!circled.empty())
+        report.push_back("the circles are left out (" + Join(circled) + ")");
+
+    // The Byline: the author, "|" and the smallest language code whose letter
+    // set holds every solution letter.
+    RecordText author = ToRecordText(cw.author);
+    for (const std::string &change : author.changes)
+        report.push_back("the author: " + change);
+    if (author.bytes.find('|') != std::string::npos) {
+        std::replace(author.bytes.begin(), author.bytes.end(), '|', '/');
+        report.push_back("the author: \"|\" written as \"/\"");
+    }
+    if (author.bytes.size() > kMaxAuthor) {
+        author.bytes = ShortenText(author.bytes, kMaxAuthor);
+        report.push_back("the author is shortened to \"" + BytesToUtf8(author.bytes) + "\"");
+    }
+    int language = -1;
+    for (int code = 0; code <= 8 && language < 0; ++code) {
+        LetterSet set;
+        SelectLetterSet(code, set);
+        bool all = true;
+        for (int x = 1; x <= n && all; ++x)
+            for (int y = 1; y <= n && all; ++y)
+                all = rec.Sol(x, y) == BlockChar || set.test(rec.Sol(x, y));
+        if (all)
+            language = code;
+    }
+    if (language < 0) {
+        LetterSet widest;
+        SelectLetterSet(8, widest);
+        std::vector<std::string> outside;
+        for (int y = 1; y <= n; ++y)
+            for (int x = 1; x <= n; ++x) {
+                const std::uint8_t b = rec.Sol(x, y);
+                std::string s = Shown(b);
+                s.insert(s.begin(), '"');
+                s.push_back('"');
+                if (b != BlockChar && !widest.test(b) &&
+                    std::find(outside.begin(), outside.end(), s) == outside.end())
+                    outside.push_back(s);
+            }
+        throw ConvertError("no letter set of the game holds the solution letter" +
+                           std::string(outside.size() > 1 ? "s " : " ") + Join(outside));
+    }
+    rec.Byline.SetText(author.bytes + "|" + std::to_string(language));
+
+    // Entries the player could have typed: letters of the puzzle's set.
+    LetterSet letters;
+    SelectLetterSet(language, letters);
+    for (const Entry &e : entries) {
+        if (letters.test(e.letter) && e.letter > ' ' && e.letter != '+')
+            rec.Entry(e.c, e.r) = e.letter;
+        else
+            report.push_back("the player's entry \"" + Shown(e.letter) + "\" at " +
+                             SquareName(e.c, e.r) +
+                             " is not a letter of the puzzle and is left out");
+    }
+
+    if (!cw.title.empty())
+        report.push_back("the title \"" + cw.title + "\" is left out (a puzzle file keeps none)");
+    if (!cw.copyright.empty())
+        report.push_back("the copyright \"" + cw.copyright + "\" is left out");
+    if (!cw.notes.empty())
+        report.push_back("the notes are left out");
+    return rec;
+}
+
+Crossword CrosswordFromRecord(const PuzzleRecord &rec, const std::string &title) {
+    const int n = rec.Size();
+    if (n == 0)
+        throw ConvertError("the puzzle file gives a grid size of " + std::to_string(rec.GridSize) +
+                           "; it must be 1 to 23");
+    Crossword cw;
+    cw.width = cw.height = n;
+    cw.cells.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+    const SquareNumberTable numbers = SquareNumbers(rec);
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x) {
+            Cell &cell = cw.At(x, y);
+            if (rec.Sol(x, y) == BlockChar) {
+                cell.block = true;
+                continue;
+            }
+            if (rec.Sol(x, y) != ' ')
+                cell.solution = Shown(rec.Sol(x, y));
+            if (rec.Entry(x, y) != 0)
+                cell.entry = Shown(rec.Entry(x, y));
+            cell.number = numbers.n[x - 1][y - 1];
+            for (Direction dir : {Across, Down})
+                if (dir == Across ? StartsAcross(rec, x, y) : StartsDown(rec, x, y)) {
+                    const ClueRef &ref = rec.Ref(x, y);
+                    const int index = dir == Across ? ref.Across : ref.Down;
+                    cw.clues.push_back(Clue{cell.number, dir, BytesToUtf8(rec.ClueText(index))});
+                }
+        }
+    cw.author = BytesToUtf8(BylineAuthor(rec));
+    cw.title = title;
+    return cw;
+}
+
+} // namespace xwd::convert

@@ -1,0 +1,406 @@
+#include "procs/PuzzleDocument.h"
+
+#include "model/CodePage1252.h"
+#include "platform/ErrorBox.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/NewFiles.h"
+#include "platform/RecycleBin.h"
+#include "platform/SettingNames.h"
+#include "platform/StaleFiles.h"
+#include "platform/SystemMetrics.h"
+#include "procs/BookList.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace xwd {
+
+PuzzleDocument *XwdProcs = nullptr;
+
+namespace {
+
+const QString kBookName = QStringLiteral("WordlatchPuzzles.book");
+const QString kListName = QStringLiteral("WordlatchPuzzles.list");
+
+[[noreturn]] void Fail(const QString &message) { throw InOutError(message.toStdString()); }
+
+// A file without any write permission counts as read-only even for a user
+// (root) whom the system would let write it.
+bool MarkedReadOnly(const QFile &f) {
+    return !(f.permissions() &
+             (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
+// Opens an existing file for reading and writing, or returns false with the
+// reason in `why`. A name holding bytes that are not UTF-8 is opened by its
+// bytes: Qt's file classes would look for another name.
+bool OpenExisting(QFile &f, const QString &path, QString &why) {
+    if (HoldsRawBytes(path))
+        return OpenFileByBytes(f, path, QIODevice::ReadWrite, why);
+    f.setFileName(path);
+    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return true;
+    why = f.errorString();
+    return false;
+}
+
+// Whether the path names something other than a regular file or a folder.
+bool NamesASpecialFile(const QString &path) {
+    if (HoldsRawBytes(path))
+        return FileKindOf(path) == ImportFileKind::Other;
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+// The size and modification time of a file's status in a stamp.
+void TakeStatus(const FileStatus &st, PuzzleFileStamp &stamp) {
+    stamp.Size = st.Size;
+    stamp.ModifiedNs = st.ModifiedNs;
+}
+
+// The digest covers a file's first MiB: a puzzle is far shorter, and a much
+// longer file would make every opening and save read all of it, for bytes
+// the game never uses (its size and time still tell most changes there).
+constexpr qint64 kDigestedBytes = 1024 * 1024;
+
+// Adds what is left of an open file's digested part, from its read position
+// on, to hash.
+void DigestRest(QFile &f, QCryptographicHash &hash) {
+    constexpr qint64 kChunk = 64 * 1024;
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 n; f.pos() < kDigestedBytes &&
+                   (n = f.read(chunk.data(), std::min(kChunk, kDigestedBytes - f.pos()))) > 0;)
+        hash.addData(QByteArrayView(chunk.constData(), n));
+}
+
+// Reads the first record of an existing, writable file, and into `seen` what
+// the whole file held then.
+PuzzleRecord ReadRecordFile(const QString &path, PuzzleFileStamp &seen) {
+    // A pipe or a device would block the read or never end; only a regular
+    // file is opened, and the open handle is asked again.
+    if (NamesASpecialFile(path))
+        Fail(QStringLiteral("Not a regular file"));
+    QFile f;
+    QString why;
+    if (!OpenExisting(f, path, why))
+        Fail(why);
+    if (f.isSequential())
+        Fail(QStringLiteral("Not a regular file"));
+    if (MarkedReadOnly(f))
+        Fail(QStringLiteral("File is read-only"));
+    PuzzleRecord rec{};
+    char *dst = reinterpret_cast<char *>(&rec);
+    qint64 got = 0;
+    while (got < static_cast<qint64>(PuzzleRecordSize)) {
+        const qint64 n = f.read(dst + got, static_cast<qint64>(PuzzleRecordSize) - got);
+        if (n < 0)
+            Fail(f.errorString());
+        if (n == 0)
+            Fail(QStringLiteral("File is too short"));
+        got += n;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(dst, got));
+    DigestRest(f, hash);
+    FileStatus st;
+    seen = {};
+    if (StatusOfOpenFile(f.handle(), st)) {
+        seen.Path = path;
+        TakeStatus(st, seen);
+        seen.Digest = hash.result();
+    }
+    return rec;
+}
+
+// Whether the file at path is still what `stamp` saw there; a file that is
+// gone is.
+bool StillAsSeen(const QString &path, const PuzzleFileStamp &stamp) {
+    FileStatus st;
+    if (!StatusOfFile(path, st))
+        return false;
+    if (st.Kind == ImportFileKind::Missing)
+        return true;
+    PuzzleFileStamp now;
+    TakeStatus(st, now);
+    if (now.Size != stamp.Size || st.Kind != ImportFileKind::RegularFile)
+        return false;
+    // The bytes decide: a file rewritten within one tick of the clock keeps
+    // its time, and one only touched, or written again with the same bytes,
+    // lost nothing to a save. Past the digested part only the time tells.
+    if (now.ModifiedNs != stamp.ModifiedNs && now.Size > kDigestedBytes)
+        return false;
+    QFile f;
+    QString why;
+    if (HoldsRawBytes(path) ? !OpenFileByBytes(f, path, QIODevice::ReadOnly, why)
+                            : (f.setFileName(path), !f.open(QIODevice::ReadOnly)))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    DigestRest(f, hash);
+    return hash.result() == stamp.Digest;
+}
+
+// The text of a failed save: the puzzle file and the system's reason.
+QString SaveFailure(const QString &path, QString why) {
+    if (why.isEmpty() || why == QLatin1String("Unknown error"))
+        why = QStringLiteral("the file could not be written completely");
+    return QStringLiteral("Cannot save the puzzle file %1: %2.")
+        .arg(DisplayFileName(QDir::toNativeSeparators(path)), why);
+}
+
+// Writes the record as the file's whole content through a temporary file in
+// the same folder that replaces the old one only once it is complete and on
+// disk; the old file's permissions carry over. A folder that lets the player
+// write the file but refuses new files gets the record written in place
+// instead: that is not atomic, and as it keeps the file itself it also keeps
+// every hard link to it, where the replacement leaves other links with the
+// old content.
+void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
+    const auto fail = [&](const QString &why) { Fail(SaveFailure(path, why)); };
+    const bool raw = HoldsRawBytes(path);
+    if (raw ? FileKindOf(path) != ImportFileKind::Missing : QFileInfo::exists(path)) {
+        QFile old;
+        QString why;
+        if (!OpenExisting(old, path, why))
+            fail(why);
+        if (MarkedReadOnly(old))
+            fail(QStringLiteral("File is read-only"));
+    }
+    if (raw) {
+        // The same replacement by the bytes of the name, which QSaveFile cannot take.
+        QString why;
+        const QByteArrayView bytes(reinterpret_cast<const char *>(&rec),
+                                   static_cast<qsizetype>(PuzzleRecordSize));
+        if (!ReplaceFile(path, bytes, why))
+            fail(why);
+        return;
+    }
+    // Unbuffered: a buffered QSaveFile can take a short write (a full disk, a
+    // file size limit) for success and commit a cut file.
+    QSaveFile f(path);
+    f.setDirectWriteFallback(true);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(f.errorString());
+    // A write cut short reports no reason of its own; writing the rest again
+    // fails at once and gives the system's (a full disk, a size limit).
+    const char *src = reinterpret_cast<const char *>(&rec);
+    const qint64 size = static_cast<qint64>(PuzzleRecordSize);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = f.write(src + done, size - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done != size || !f.flush()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        fail(why);
+    }
+    if (!f.commit())
+        fail(f.errorString());
+}
+
+// The whole of the book or its list: only a regular file of a sane size is
+// read (a pipe would block the start-up, a link to a device fill the memory).
+QByteArray ReadBookFile(const QString &name) {
+    QByteArray data;
+    QString why;
+    switch (ReadRegularFile(name, kMaxReadFileBytes, data, why)) {
+    case ReadResult::Read: return data;
+    case ReadResult::Missing: why = QString::fromLocal8Bit(std::strerror(ENOENT)); break;
+    case ReadResult::Refused: why = QStringLiteral("it ") + why; break;
+    case ReadResult::Failed: break;
+    }
+    Fail(QStringLiteral("Cannot read %1: %2.").arg(name, why));
+}
+
+QString FromBytes(const std::string &bytes) {
+    return QString::fromStdString(xwd::BytesToUtf8(bytes));
+}
+
+} // namespace
+
+PuzzleDocument::PuzzleDocument(QObject *parent) : QObject(parent) {
+    xwdTimer_.setSingleShot(true);
+    xwdTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&xwdTimer_, &ProgramTimer::timeout, this, &PuzzleDocument::OnTimer);
+    screenUnit_ = ComputeScreenUnit();
+}
+
+PuzzleDocument::~PuzzleDocument() {
+    if (XwdProcs == this)
+        XwdProcs = nullptr;
+}
+
+void PuzzleDocument::LoadPuzzle(const QString &path) {
+    PuzzleFileStamp seen;
+    const PuzzleRecord rec = ReadRecordFile(path, seen);
+    if (rec.GridSize < 1 || rec.GridSize > MaxGridSize)
+        Fail(QStringLiteral("Grid size %1 is outside 1 to %2").arg(rec.GridSize).arg(MaxGridSize));
+    Puzzle = rec;
+    stamp_ = seen;
+    RemoveStaleFiles(QFileInfo(path).absolutePath());
+}
+
+void PuzzleDocument::RemoveStaleFiles(const QString &folder) {
+    const QString clean = QDir::cleanPath(folder);
+    if (sweptFolders_.contains(clean))
+        return;
+    sweptFolders_ << clean;
+    RemoveStaleTemporaries(clean, QStringLiteral(".xwd"));
+}
+
+void PuzzleDocument::SavePuzzle(const QString &path) {
+    WriteRecordFile(path, Puzzle);
+    PuzzleModified = false;
+    // A change by another program between the write and this look shows as
+    // a difference in the bytes at the next save.
+    stamp_ = {};
+    FileStatus st;
+    if (StatusOfFile(path, st) && st.Kind != ImportFileKind::Missing) {
+        stamp_.Path = path;
+        TakeStatus(st, stamp_);
+        stamp_.Digest = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char *>(&Puzzle), sizeof Puzzle),
+            QCryptographicHash::Sha256);
+    }
+}
+
+bool PuzzleDocument::ChangedSinceLastSeen(const QString &path) const {
+    return !stamp_.Path.isEmpty() && stamp_.Path == path && !StillAsSeen(path, stamp_);
+}
+
+void PuzzleDocument::RecyclePuzzleFile(const QString &path) {
+    QString why;
+    if (!RecycleFile(path, &why))
+        Fail(QStringLiteral("Cannot move %1 to the trash: %2")
+                 .arg(DisplayFileName(QDir::toNativeSeparators(path)), why));
+    PuzzleModified = false;
+}
+
+QString PuzzleDocument::PuzzleAuthor() const {
+    const std::string author = xwd::BylineAuthor(Puzzle);
+    return author.empty() ? QStringLiteral("Wordlatch") : FromBytes(author);
+}
+
+QString NotWordlatchText() {
+    return QStringLiteral("Puzzle not in Wordlatch format or is corrupt.");
+}
+
+int PuzzleDocument::PuzzleLanguage() const { return xwd::BylineLanguage(Puzzle); }
+
+void PuzzleDocument::SetErrorCue(std::function<void()> cue) { ErrorCue() = std::move(cue); }
+
+std::function<void()> &PuzzleDocument::ErrorCue() {
+    static std::function<void()> cue;
+    return cue;
+}
+
+void PuzzleDocument::ShowError(const QString &message) {
+    if (SoundMode > 0 && ErrorCue())
+        ErrorCue()();
+    ShowErrorBox(QApplication::applicationName(), message);
+}
+
+void PuzzleDocument::WaitMs(int ms) {
+    // Each wait keeps its own deadline on the program's clock: a wait started
+    // from an event handler while another one runs re-arms the shared timer,
+    // so the outer wait arms it again for its own rest when the inner one
+    // returns. On a manual clock the wait moves the clock by its own length.
+    if (XwdTime::IsManual()) {
+        const qint64 until = XwdTime::NowMs() + qMax(ms, 0);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        XwdTime::Advance(until - XwdTime::NowMs());
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    const QDeadlineTimer deadline(qMax(ms, 0), Qt::PreciseTimer);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (!deadline.hasExpired()) {
+        const qint64 left = deadline.remainingTime();
+        if (!xwdTimer_.isActive() || xwdTimer_.remainingTime() > left)
+            xwdTimer_.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void PuzzleDocument::OnTimer() { xwdTimer_.stop(); }
+
+void PuzzleDocument::UnpackPuzzleBook() {
+    if (!QFileInfo::exists(kBookName))
+        return;
+
+    const QStringList names = ParseBookList(ReadBookFile(kListName));
+
+    const QByteArray book = ReadBookFile(kBookName);
+    const qint64 size = book.size();
+    if (size % static_cast<qint64>(PuzzleRecordSize) != 0)
+        throw GameError(
+            QStringLiteral("%1 is not a whole number of puzzles").arg(kBookName).toStdString());
+    const qint64 count = size / static_cast<qint64>(PuzzleRecordSize);
+
+    // Every name is checked before the first file is written, so a bad list
+    // leaves nothing half unpacked.
+    const QString root = QDir::current().canonicalPath();
+    const QStringList ownFiles = {QFileInfo(kBookName).canonicalFilePath(),
+                                  QFileInfo(kListName).canonicalFilePath()};
+    std::vector<BookTarget> targets(static_cast<std::size_t>(count));
+    for (qint64 i = 0; i < count; ++i) {
+        if (i >= names.size())
+            throw GameError(QStringLiteral("%1 names fewer files than %2 holds")
+                                .arg(kListName, kBookName)
+                                .toStdString());
+        BookTarget &target = targets[static_cast<std::size_t>(i)];
+        std::optional<QString> refused = CheckBookName(names[i], root, ownFiles, target);
+        for (qint64 j = 0; !refused && j < i; ++j)
+            if (targets[static_cast<std::size_t>(j)].path == target.path)
+                refused = QStringLiteral("names the same file as line %1").arg(j + 1);
+        if (refused)
+            throw GameError(
+                QStringLiteral("%1 line %2, \"%3\", %4.")
+                    .arg(kListName)
+                    .arg(i + 1)
+                    .arg(QString(names[i]).replace(QChar(0), QLatin1String("\\0")), *refused)
+                    .toStdString());
+    }
+
+    // A puzzle file that exists already is never replaced: it may hold the
+    // player's letters from an earlier start whose unpacking stopped part way.
+    // The unpacking has a buffer of its own: the program's record stays as
+    // it was unless every file was written or kept, and then holds the last one.
+    PuzzleRecord buffer{};
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const BookTarget &target = targets[i];
+        std::memcpy(&buffer, book.constData() + i * PuzzleRecordSize, PuzzleRecordSize);
+        if (target.exists)
+            continue;
+        QString why;
+        const QByteArrayView bytes(reinterpret_cast<const char *>(&buffer), sizeof buffer);
+        if (WriteNewFile(target.path, bytes, why) == NewFileResult::Failed)
+            Fail(QStringLiteral("Cannot write the puzzle file %1: %2.")
+                     .arg(QDir::toNativeSeparators(target.path), why));
+    }
+
+    if (!QFile::remove(kBookName))
+        Fail(QStringLiteral("Cannot delete %1").arg(kBookName));
+    if (!QFile::remove(kListName))
+        Fail(QStringLiteral("Cannot delete %1").arg(kListName));
+    if (count > 0)
+        Puzzle = buffer;
+    WriteSetting(xwd::setting::FirstTime, 1);
+}
+
+} // namespace xwd

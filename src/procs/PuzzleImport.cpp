@@ -1,0 +1,203 @@
+#include "procs/PuzzleImport.h"
+
+#include "convert/Convert.h"
+#include "convert/ConvertFiles.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/NewFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <optional>
+
+namespace xwd {
+
+namespace {
+
+using namespace xwd::convert;
+
+// The highest "name (N).xwd" tried before the folder counts as full.
+constexpr int kMaxNameNumber = 999;
+constexpr qsizetype kDigestDigits = 64;
+
+[[noreturn]] void Fail(const QString &message) { throw InOutError(message.toStdString()); }
+
+// A .puz file names its format at byte 2, as the desktop's file type for it
+// tests; an .ipuz file has no signature of its own.
+constexpr char kPuzSignature[] = "ACROSS&DOWN";
+constexpr qint64 kPuzSignatureAt = 2;
+
+// Whether a regular file (nothing else is opened) carries the .puz signature.
+bool HasPuzSignature(const QString &path) {
+    if (FileKindOf(path) != ImportFileKind::RegularFile)
+        return false;
+    QFile file(path);
+    const qint64 end = kPuzSignatureAt + qint64(sizeof kPuzSignature) - 1;
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(end).mid(kPuzSignatureAt) == QByteArray(kPuzSignature);
+}
+
+// The source's format: by its name, else (a name of no known kind) a .puz
+// by its signature. A puzzle file's name is kept whatever its contents.
+FileKind KindOf(const QString &path) {
+    const FileKind byName = KindOfName(EncodeFileName(path).toStdString());
+    if (byName == FileKind::Unknown && HasPuzSignature(path))
+        return FileKind::Puz;
+    return byName;
+}
+
+// The whole of a regular file of any name, never more than a crossword's
+// limit; false with the reason in words.
+bool ReadSource(const QString &path, std::string &bytes, QString &why) {
+    std::string error;
+    if (ReadFileChecked(EncodeFileName(path).toStdString(), bytes, &error))
+        return true;
+    why = QString::fromStdString(error);
+    return false;
+}
+
+// The file name part of a path, and that name without its last extension.
+QString NameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString StemOf(const QString &name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+// The name the puzzle file is made from: the source's, without the
+// characters a file name cannot hold well (controls become spaces), cut so
+// that "name (999).xwd" fits the folder's longest name.
+QString PuzzleStem(const QString &source, const QString &folder) {
+    QString stem = StemOf(NameOf(source));
+    for (QChar &c : stem)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    stem = stem.trimmed();
+    if (stem.isEmpty())
+        stem = QStringLiteral("Puzzle");
+    const qint64 room = MaxNameBytes(folder) - qint64(qstrlen(" (999).xwd"));
+    while (stem.size() > 1 && EncodeFileName(stem).size() > room) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate())
+            stem.chop(1);
+    }
+    return stem;
+}
+
+struct IndexEntry {
+    QByteArray digest; // 64 hexadecimal digits
+    QByteArray name;   // the puzzle file's name in the folder, as bytes
+};
+
+// The index's entries; a line that is not an entry is kept as it is.
+struct ImportIndex {
+    QList<QByteArray> lines;
+    std::optional<IndexEntry> Find(const QByteArray &digest) const {
+        std::optional<IndexEntry> found; // a later line tells of a later import
+        for (const QByteArray &line : lines)
+            if (line.size() > kDigestDigits + 1 && line.startsWith(digest) &&
+                line[kDigestDigits] == ' ')
+                found = IndexEntry{digest, line.mid(kDigestDigits + 1)};
+        return found;
+    }
+    void Put(const IndexEntry &entry) {
+        lines.removeIf([&](const QByteArray &line) {
+            return line.startsWith(entry.digest) && line.size() > kDigestDigits &&
+                   line[kDigestDigits] == ' ';
+        });
+        lines.append(entry.digest + ' ' + entry.name);
+    }
+    QByteArray Bytes() const {
+        QByteArray out;
+        for (const QByteArray &line : lines)
+            out += line + '\n';
+        return out;
+    }
+};
+
+ImportIndex ReadIndex(const QString &path) {
+    ImportIndex index;
+    std::string data;
+    QString why;
+    if (FileKindOf(path) == ImportFileKind::RegularFile && ReadSource(path, data, why))
+        for (const QByteArray &line : QByteArray::fromStdString(data).split('\n'))
+            if (!line.isEmpty())
+                index.lines.append(line);
+    return index;
+}
+
+QString Shown(const QString &path) { return DisplayFileName(QDir::toNativeSeparators(path)); }
+
+} // namespace
+
+bool IsImportedKind(const QString &path) {
+    const FileKind kind = KindOf(path);
+    return kind == FileKind::Puz || kind == FileKind::Ipuz;
+}
+
+ImportResult ImportCrossword(const QString &source, const QString &folder) {
+    const QString sourceName = Shown(NameOf(source));
+    std::string input;
+    QString why;
+    if (!ReadSource(source, input, why))
+        Fail(QStringLiteral("Cannot import %1: %2.").arg(Shown(source), why));
+
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(input.data(), qsizetype(input.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex();
+    const QString indexPath = folder + QLatin1Char('/') + kImportIndexName;
+    ImportIndex index = ReadIndex(indexPath);
+    if (const auto entry = index.Find(digest)) {
+        const QString path = folder + QLatin1Char('/') + DecodeFileName(entry->name);
+        if (FileKindOf(path) == ImportFileKind::RegularFile)
+            return {path, true, {}};
+    }
+
+    // Converted before anything is written: a source that cannot be converted
+    // leaves the folder as it was.
+    Report report;
+    std::string record;
+    try {
+        record = ConvertBytes(input, KindOf(source), FileKind::Xwd,
+                              StemOf(NameOf(source)).toStdString(), report);
+    } catch (const std::exception &failure) {
+        Fail(QStringLiteral("Cannot import %1: %2.")
+                 .arg(sourceName, QString::fromUtf8(failure.what())));
+    }
+
+    if (!QDir().mkpath(folder))
+        Fail(QStringLiteral("Cannot import %1: the puzzles folder %2 cannot be made.")
+                 .arg(sourceName, Shown(folder)));
+    const QString stem = PuzzleStem(source, folder);
+    ImportResult result;
+    for (int number = 1; result.Path.isEmpty(); ++number) {
+        if (number > kMaxNameNumber)
+            Fail(QStringLiteral("Cannot import %1: the puzzles folder %2 holds %3 puzzles of "
+                                "that name.")
+                     .arg(sourceName, Shown(folder))
+                     .arg(kMaxNameNumber));
+        const QString name = number == 1 ? stem + QStringLiteral(".xwd")
+                                         : QStringLiteral("%1 (%2).xwd").arg(stem).arg(number);
+        const QString path = folder + QLatin1Char('/') + name;
+        switch (WriteNewFile(path, QByteArrayView(record.data(), qsizetype(record.size())), why)) {
+        case NewFileResult::Written: result.Path = path; break;
+        case NewFileResult::Exists: break;
+        case NewFileResult::Failed:
+            Fail(QStringLiteral("Cannot import %1: the puzzle file %2 cannot be written: %3.")
+                     .arg(sourceName, Shown(path), why));
+        }
+    }
+    for (const std::string &line : report)
+        result.Changes << QString::fromStdString(line);
+
+    index.Put({digest, EncodeFileName(NameOf(result.Path))});
+    if (!ReplaceFile(indexPath, index.Bytes(), why))
+        result.Changes << QStringLiteral("The puzzles folder's index %1 could not be written (%2): "
+                                         "importing this file again makes another copy.")
+                              .arg(Shown(indexPath), why);
+    return result;
+}
+
+} // namespace xwd

@@ -1,0 +1,38 @@
+#pragma once
+// Crosswords of the other common formats (.puz, .ipuz) opened in the game:
+// the converter turns one into a puzzle file in the player's puzzles folder,
+// which the game then opens as any other.
+//
+// A source is recognised by the SHA-256 digest of its bytes. The puzzles
+// folder keeps an index, the file ".imported-sources": one line per import,
+// the digest in 64 hexadecimal digits, a space, and the name of the puzzle
+// file made from it (its bytes as the file system holds them). Importing a
+// source whose digest is listed, while that puzzle file is still there,
+// opens that file again, with the player's letters.
+#include <QString>
+#include <QStringList>
+
+namespace xwd {
+
+inline const QString kImportIndexName = QStringLiteral(".imported-sources");
+
+// Whether the file is one the game imports: named .puz or .ipuz (any case),
+// or a regular file of another name (not .xwd) that carries the .puz signature.
+bool IsImportedKind(const QString &path);
+
+struct ImportResult {
+    QString Path;          // the puzzle file to open
+    bool Reopened = false; // the source was imported before: its file of then
+    QStringList Changes;   // what the conversion changed or left out, one line each
+};
+
+// Imports the crossword file `source` into `folder` (made when missing):
+// the puzzle file of an earlier import of the same bytes, else a new file
+// named after the source ("name.xwd", "name (2).xwd" when that name is
+// taken), written whole and on disk before it takes its name, and listed in
+// the index. Never replaces a file. Throws InOutError with a message for the
+// player (a source that cannot be read or converted, a folder that cannot be
+// written); nothing is then left behind.
+ImportResult ImportCrossword(const QString &source, const QString &folder);
+
+} // namespace xwd

@@ -1,0 +1,51 @@
+#pragma once
+// The frame of the program's MDI children: a sizeable window with the small
+// 16-pixel caption and no caption buttons, that the player cannot close and
+// whose caption always looks active.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+namespace xwd {
+
+class ChildWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit ChildWindow(QWidget *parent = nullptr);
+    ~ChildWindow() override;
+
+    // A new frame in area, named name, with the flags of the solving windows,
+    // holding the widget that makeForm builds with the frame as its parent;
+    // not yet shown.
+    template <class MakeForm>
+    static ChildWindow *Create(QMdiArea *area, const QString &name, MakeForm makeForm) {
+        auto frame = std::make_unique<ChildWindow>();
+        frame->setWidget(makeForm(frame.get()));
+        frame->setObjectName(name);
+        ChildWindow *f = frame.get();
+        area->addSubWindow(frame.release());
+        f->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        return f;
+    }
+
+    // The program's own close: the window is taken out of its area, closed
+    // and deleted once control is back in the event loop (a handler of the
+    // child may still be running in a nested wait).
+    void Release();
+
+    // Draws the caption again in its active look.
+    void KeepCaptionActive();
+
+signals:
+    void Deactivated();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void PaintActiveCaption();
+    bool releasing_ = false;
+};
+
+} // namespace xwd

@@ -1,0 +1,337 @@
+#include "solve/GridAccessible.h"
+
+#include "model/CodePage1252.h"
+#include "procs/PuzzleDocument.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace xwd {
+
+namespace {
+
+int GridSide() { return XwdProcs ? XwdProcs->Puzzle.Size() : 0; }
+
+QString Letter(std::uint8_t b) {
+    const char32_t c = xwd::ByteToUnicode(b);
+    return QString::fromUcs4(&c, 1);
+}
+
+// The number and direction of the word through square in dir ("12 Across"),
+// empty where the square lies in no word of that direction.
+QString WordLabel(const PuzzleRecord &rec, xwd::Square square, xwd::Direction dir) {
+    const xwd::Square start = xwd::WordStart(rec, square, dir);
+    const bool starts = dir == xwd::Across ? xwd::StartsAcross(rec, start.x, start.y)
+                                           : xwd::StartsDown(rec, start.x, start.y);
+    if (!starts)
+        return {};
+    return QStringLiteral("%1 %2")
+        .arg(xwd::SquareNumber(rec, start.x, start.y))
+        .arg(dir == xwd::Across ? QStringLiteral("Across") : QStringLiteral("Down"));
+}
+
+// The child index of a square: row by row, as tables count.
+int CellIndex(xwd::Square s, int n) { return (s.y - 1) * n + (s.x - 1); }
+
+const AccessibleGridSource *View(const QWidget *grid) {
+    return dynamic_cast<const AccessibleGridSource *>(grid);
+}
+bool HasSelection(const QWidget *grid) {
+    const AccessibleGridSource *view = View(grid);
+    return view && view->CurrentWord() != xwd::None;
+}
+xwd::Square Current(const QWidget *grid) { return View(grid)->CurrentSquare(); }
+int SquareSide(const QWidget *grid) { return std::max(View(grid)->SquareSide(), 1); }
+
+// One square. Cells have no object of their own; they read the grid window's
+// state each time they are asked.
+class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    GridCellAccessible(QWidget *grid, xwd::Square square) : grid_(grid), sq_(square) {}
+
+    bool isValid() const override {
+        const int n = GridSide();
+        return grid_ && sq_.x >= 1 && sq_.y >= 1 && sq_.x <= n && sq_.y <= n;
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override {
+        return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        const PuzzleRecord &rec = XwdProcs->Puzzle;
+        switch (t) {
+        case QAccessible::Name: return GridSquareName(rec, sq_);
+        case QAccessible::Value: {
+            const std::uint8_t b = rec.Entry(sq_.x, sq_.y);
+            return xwd::IsOpen(rec, sq_.x, sq_.y) && b ? Letter(b) : QString();
+        }
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const int s = SquareSide(grid_);
+        const QPoint at = grid_->mapToGlobal(QPoint((sq_.x - 1) * s, (sq_.y - 1) * s));
+        return QRect(at, QSize(s, s));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State st;
+        if (!isValid()) {
+            st.invalid = true;
+            return st;
+        }
+        if (!xwd::IsOpen(XwdProcs->Puzzle, sq_.x, sq_.y)) {
+            st.readOnly = true;
+            return st;
+        }
+        st.focusable = true;
+        st.selectable = true;
+        if (isSelected()) {
+            st.selected = true;
+            st.focused = grid_->hasFocus();
+        }
+        return st;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface *>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return HasSelection(grid_) && Current(grid_) == sq_; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return sq_.x - 1; }
+    int rowIndex() const override { return sq_.y - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QPointer<QWidget> grid_;
+    xwd::Square sq_;
+};
+
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridAccessible(QWidget *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~GridAccessible() override {
+        for (QAccessible::Id id : std::as_const(cells_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QWidget *Grid() const { return widget(); }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            const AccessibleGridSource *view = View(Grid());
+            QString name = view->AccessibleCaption();
+            if (HasSelection(Grid()) && XwdProcs) {
+                const QString word =
+                    GridWordName(XwdProcs->Puzzle, view->CurrentSquare(), view->CurrentWord());
+                if (!word.isEmpty())
+                    name += QStringLiteral("; ") + word;
+            }
+            return name;
+        }
+        case QAccessible::Description:
+            return QStringLiteral("Crossword grid, %1 by %1 squares").arg(GridSide());
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return GridSide() * GridSide(); }
+    QAccessibleInterface *child(int index) const override {
+        const int n = GridSide();
+        if (index < 0 || index >= n * n)
+            return nullptr;
+        if (const auto it = cells_.constFind(index); it != cells_.constEnd())
+            return QAccessible::accessibleInterface(*it);
+        auto *cell = new GridCellAccessible(Grid(), {index % n + 1, index / n + 1});
+        cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    int indexOfChild(const QAccessibleInterface *iface) const override {
+        auto *other = const_cast<QAccessibleInterface *>(iface);
+        const auto *cell = other ? other->tableCellInterface() : nullptr;
+        if (!cell || other->parent() != this)
+            return -1;
+        return cell->rowIndex() * GridSide() + cell->columnIndex();
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
+        const int s = SquareSide(Grid()), n = GridSide();
+        if (p.x() < 0 || p.y() < 0 || p.x() / s >= n || p.y() / s >= n)
+            return nullptr;
+        return child((p.y() / s) * n + p.x() / s);
+    }
+    QAccessibleInterface *focusChild() const override {
+        if (!HasSelection(Grid()) || !Grid()->hasFocus())
+            return nullptr;
+        return child(CellIndex(Current(Grid()), GridSide()));
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The table.
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QString columnDescription(int column) const override {
+        return QStringLiteral("Column %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    int columnCount() const override { return GridSide(); }
+    int rowCount() const override { return GridSide(); }
+    QAccessibleInterface *cellAt(int row, int column) const override {
+        const int n = GridSide();
+        if (row < 0 || column < 0 || row >= n || column >= n)
+            return nullptr;
+        return child(row * n + column);
+    }
+    int selectedCellCount() const override { return HasSelection(Grid()) ? 1 : 0; }
+    QList<QAccessibleInterface *> selectedCells() const override {
+        if (!HasSelection(Grid()))
+            return {};
+        return {child(CellIndex(Current(Grid()), GridSide()))};
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    mutable QHash<int, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface *GridFactory(const QString &className, QObject *object) {
+    // Asked first by the object's own class name.
+    if (className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto *grid = qobject_cast<QWidget *>(object); grid && View(grid))
+        return new GridAccessible(grid);
+    return nullptr;
+}
+
+void Send(QWidget *grid, QAccessible::Event type, int child = -1) {
+    QAccessibleEvent event(grid, type);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool Listening(const QWidget *grid) { return grid && XwdProcs && QAccessible::isActive(); }
+
+// The current square as the focused cell, while the window has the focus.
+void FocusCurrentCell(QWidget *grid) {
+    if (HasSelection(grid) && grid->hasFocus())
+        Send(grid, QAccessible::Focus, CellIndex(Current(grid), GridSide()));
+}
+
+} // namespace
+
+void InstallGridAccessibility() {
+    static const bool installed = (QAccessible::installFactory(GridFactory), true);
+    (void)installed;
+}
+
+QString GridSquareName(const PuzzleRecord &rec, xwd::Square sq) {
+    QString name = QStringLiteral("Row %1, column %2").arg(sq.y).arg(sq.x);
+    if (!xwd::IsOpen(rec, sq.x, sq.y))
+        return name + QStringLiteral(", block");
+    QStringList words;
+    for (const xwd::Direction dir : {xwd::Across, xwd::Down})
+        if (const QString w = WordLabel(rec, sq, dir); !w.isEmpty())
+            words << w;
+    if (!words.isEmpty())
+        name += QStringLiteral(", ") + words.join(QStringLiteral(" and "));
+    const std::uint8_t b = rec.Entry(sq.x, sq.y);
+    return name + (b ? QStringLiteral(", letter ") + Letter(b) : QStringLiteral(", empty"));
+}
+
+QString GridWordName(const PuzzleRecord &rec, xwd::Square square, xwd::Direction dir) {
+    if ((dir != xwd::Across && dir != xwd::Down) || !xwd::IsOpen(rec, square.x, square.y))
+        return {};
+    const auto squares = xwd::RunToEnd(rec, xwd::WordStart(rec, square, dir), dir);
+    int filled = 0;
+    for (const xwd::Square &s : squares)
+        filled += rec.Entry(s.x, s.y) != 0;
+    const int length = int(squares.size());
+    QString name = dir == xwd::Across ? QStringLiteral("Across") : QStringLiteral("Down");
+    name += length == 1 ? QStringLiteral(", 1 letter") : QStringLiteral(", %1 letters").arg(length);
+    const int k = xwd::ClueOfSquare(rec, square, dir);
+    const std::string clue = k ? rec.ClueText(k) : std::string();
+    if (!clue.empty())
+        name += QStringLiteral(": ") + QString::fromStdString(xwd::BytesToUtf8(clue));
+    return name + QStringLiteral(", %1 filled")
+                      .arg(filled == 1 ? QStringLiteral("1 letter")
+                                       : QStringLiteral("%1 letters").arg(filled));
+}
+
+void AnnounceGridSelection(QWidget *grid) {
+    if (!Listening(grid))
+        return;
+    Send(grid, QAccessible::NameChanged);
+    FocusCurrentCell(grid);
+}
+
+void AnnounceGridFocusSoon(QWidget *grid) {
+    if (!Listening(grid))
+        return;
+    QMetaObject::invokeMethod(
+        grid,
+        [grid] {
+            if (Listening(grid))
+                FocusCurrentCell(grid);
+        },
+        Qt::QueuedConnection);
+}
+
+void AnnounceGridSquare(QWidget *grid, xwd::Square square) {
+    if (!Listening(grid))
+        return;
+    const int n = GridSide();
+    if (square.x >= 1 && square.y >= 1 && square.x <= n && square.y <= n)
+        Send(grid, QAccessible::NameChanged, CellIndex(square, n));
+}
+
+void AnnounceGridRedrawn(QWidget *grid) {
+    if (!Listening(grid))
+        return;
+    const int n = GridSide();
+    if (n > 0) {
+        QAccessibleTableModelChangeEvent event(grid, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(0);
+        event.setLastRow(n - 1);
+        event.setFirstColumn(0);
+        event.setLastColumn(n - 1);
+        QAccessible::updateAccessibility(&event);
+    }
+    Send(grid, QAccessible::NameChanged);
+}
+
+} // namespace xwd

@@ -1,0 +1,654 @@
+#include "solve/GridWindow.h"
+
+#include "model/CodePage1252.h"
+#include "platform/Numbers.h"
+#include "platform/ScreenCursors.h"
+#include "platform/SettingNames.h"
+#include "platform/SystemMetrics.h"
+#include "procs/PuzzleDocument.h"
+#include "solve/ChildWindow.h"
+#include "solve/GridDrawing.h"
+#include "solve/SolvingHost.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QShortcut>
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace xwd {
+
+int SquareSize = 1;
+xwd::LetterSet AllowedLetters;
+
+namespace {
+
+// False while a grid window's OnResized runs, so that its own size change
+// does not run it again.
+bool GridResizeGuard = true;
+
+const PuzzleRecord &Rec() { return XwdProcs->Puzzle; }
+PuzzleRecord &MutableRec() { return XwdProcs->Puzzle; }
+int GridN() { return XwdProcs ? XwdProcs->Puzzle.Size() : 0; }
+
+// The celebration: 120 frames, 2 ms apart; the crosses wait 5 ms first.
+constexpr int kCelebrationFrames = 120;
+constexpr int kCelebrationFrameMs = 2;
+constexpr int kErrorCrossDelayMs = 5;
+
+int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
+
+} // namespace
+
+namespace {
+
+// The grid window's frame around its n*S squares: 9 pixels across (the
+// frame's sides and the last outline), 12 down below the caption.
+constexpr int kGridExtraWidth = 9;
+constexpr int kGridExtraHeight = 12;
+// The default place of the grid window in the child area.
+constexpr QPoint kGridDefaultPlace(8, 8);
+
+} // namespace
+
+QSize GridWindowSize(int n, int squareSize, int caption) {
+    return QSize(n * squareSize + kGridExtraWidth, caption + n * squareSize + kGridExtraHeight);
+}
+
+int DefaultSquareSize(int n, int areaHeight, int caption) {
+    n = std::max(n, 1);
+    int s = areaHeight / (n + 1);
+    do
+        --s;
+    while (s > 1 && caption + n * s + kGridExtraHeight >= areaHeight);
+    return std::max(s, 1);
+}
+
+int SquareSizeFromWidth(int n, int width) {
+    return std::max((width - kGridExtraWidth) / std::max(n, 1), 1);
+}
+
+int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
+    if (screenUnit <= 0)
+        screenUnit = 1;
+    const double v = double(fontSize) * double(squareSize) / double(screenUnit);
+    if (!std::isfinite(v) || std::abs(v) > 1e6)
+        return fontSize;
+    return RoundHalfEven(v);
+}
+
+// --- the window --------------------------------------------------------------
+
+GridWindow *GridWindow::Create(QMdiArea *area, SolvingHost *host) {
+    // Before the window exists, so that Qt never makes a plain one for it.
+    InstallGridAccessibility();
+    GridWindow *form = nullptr;
+    ChildWindow *f = ChildWindow::Create(area, QStringLiteral("XwdGameGridForm"),
+                                         [&form, host](ChildWindow *frame) {
+                                             form = new GridWindow(frame);
+                                             form->frame_ = frame;
+                                             form->host_ = host;
+                                             return form;
+                                         });
+    connect(f, &ChildWindow::Deactivated, form, &GridWindow::OnDeactivated);
+    // The key works wherever the focus is in the main window; a shortcut of a
+    // child window would work only while that window has the focus.
+    form->enterKey_ = new QShortcut(QKeySequence(kEnterGridKey), area);
+    form->enterKey_->setObjectName(QStringLiteral("EnterGridKey"));
+    connect(form->enterKey_, &QShortcut::activated, form, &GridWindow::EnterGrid);
+    f->show();
+    return form;
+}
+
+GridWindow::GridWindow(QWidget *parent)
+    : QWidget(parent), pictures_(std::make_unique<GridPictureCache>()) {
+    // The canvas is the double buffer; Qt's own background is never painted,
+    // the canvas covers the client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(0, 0);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(false);
+}
+
+GridWindow::~GridWindow() { delete enterKey_; }
+
+QRect GridWindow::Bounds() const { return frame_ ? frame_->geometry() : geometry(); }
+
+void GridWindow::TakeFocus() { setFocus(Qt::OtherFocusReason); }
+
+QString GridWindow::AccessibleCaption() const {
+    return frame_ ? frame_->windowTitle() : windowTitle();
+}
+
+void GridWindow::SetBounds(int left, int top, int width, int height) {
+    if (frame_)
+        frame_->setGeometry(left, top, width, height);
+}
+
+void GridWindow::showEvent(QShowEvent *event) {
+    if (!event->spontaneous() && !shown_) {
+        shown_ = true;
+        PlaceAndShow();
+        Repaint();
+    }
+}
+
+void GridWindow::resizeEvent(QResizeEvent *) {
+    // The canvas follows at the next drawing: the sizes a window passes
+    // through while it is placed are never drawn.
+    if (shown_)
+        OnResized();
+}
+
+void GridWindow::paintEvent(QPaintEvent *event) {
+    EnsureCanvas(true);
+    QPainter p(this);
+    p.drawImage(event->rect(), canvas_,
+                QRectF(event->rect().topLeft() * canvas_.devicePixelRatio(),
+                       event->rect().size() * canvas_.devicePixelRatio()));
+}
+
+void GridWindow::mousePressEvent(QMouseEvent *event) {
+    OnMousePress(event->button(), event->modifiers(), int(event->position().x()),
+                 int(event->position().y()));
+}
+
+void GridWindow::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Left: OnKey(GK_Left); return;
+    case Qt::Key_Up: OnKey(GK_Up); return;
+    case Qt::Key_Right: OnKey(GK_Right); return;
+    case Qt::Key_Down: OnKey(GK_Down); return;
+    case Qt::Key_Delete: OnKey(GK_Delete); return;
+    default: break;
+    }
+    // With Alt held (and not Ctrl, which with Alt is AltGr) a key is a menu
+    // key, not a character.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Backspace: OnCharacter(kBackspaceChar); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: OnCharacter(kReturnChar); return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape: return;
+    default: break;
+    }
+    for (char32_t c : event->text().toUcs4()) {
+        // A character without a byte in the code page is refused.
+        if (const auto b = xwd::UnicodeToByte(c))
+            OnCharacter(*b);
+    }
+}
+
+bool GridWindow::focusNextPrevChild(bool) { return false; }
+
+void GridWindow::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    AnnounceGridFocusSoon(this);
+}
+
+void GridWindow::SetCurrentPoint(int X, int Y) { currentPoint_ = QPoint(X, Y); }
+
+GridWindow::SelectedWord GridWindow::Selection() const {
+    const int s = SquareSize;
+    return {{CurrentX() / s + 1, CurrentY() / s + 1}, xwd::Direction(CurrentDirection)};
+}
+
+void GridWindow::SelectWord(xwd::Square square, xwd::Direction dir) {
+    if (CurrentDirection != 0)
+        PaintWord(CurrentX(), CurrentY(), clWhite);
+    CurrentDirection = dir;
+    if (dir != xwd::None) {
+        const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
+        PaintWord(X, Y, clYellow);
+        SetCurrentPoint(X, Y);
+    }
+    AnnounceGridSelection(this);
+}
+
+void GridWindow::EnsureCanvas(bool keep) {
+    // Drawing on the canvas starts from the whole picture.
+    if (keep)
+        DrawHeldRepaint();
+    const qreal dpr = devicePixelRatioF();
+    const QSize want = (size() * dpr).expandedTo(QSize(1, 1));
+    if (canvas_.size() == want && canvas_.devicePixelRatio() == dpr)
+        return;
+    // Without keep the caller draws the whole canvas at once.
+    QImage next(want, QImage::Format_RGB32);
+    next.setDevicePixelRatio(dpr);
+    if (keep) {
+        next.fill(Qt::white);
+        QPainter p(&next);
+        p.drawImage(0, 0, canvas_);
+    }
+    canvas_ = std::move(next);
+}
+
+void GridWindow::Flush(const QRect &rect) { update(rect); }
+
+// --- settings and placing ------------------------------------------------------
+
+void GridWindow::PlaceAndShow() {
+    AnswersShown = false;
+    Cheated = false;
+    PlaceGridWindow();
+    ReadGridSettings();
+    SelectLetterSet();
+    CurrentDirection = 0;
+}
+
+void GridWindow::ReadGridSettings() {
+    MouseSwapped = ReadSetting(xwd::setting::MouseDir) != 1;
+    if (ReadSetting(xwd::setting::UseCursors) == 1)
+        setCursor(ScreenCursor(kPencilCursor));
+    else
+        unsetCursor();
+    FilledColor = ReadSetting(xwd::setting::FilledSqColor);
+    BlankColor = ReadSetting(xwd::setting::BlankSqColor);
+    Font.Color = ReadSetting(xwd::setting::FontColor);
+    Font.Name = ReadSetting(xwd::setting::FontName);
+    Font.Height = 0;
+    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
+                               ScreenUnitNow());
+    Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
+    ShowNumbers = ReadSetting(xwd::setting::ShowNumbers) != 0;
+    if (XwdProcs)
+        numbers_ = xwd::SquareNumbers(Rec());
+}
+
+void GridWindow::PlaceGridWindow() {
+    const int n = GridN();
+    const int c = SmallCaptionHeight();
+    WindowBounds b;
+    int left = kGridDefaultPlace.x(), top = kGridDefaultPlace.y();
+    if (ReadSetting(xwd::setting::ScreenBoundsGrid, b)) {
+        SquareSize = SquareSizeFromWidth(n, b.Width);
+        left = b.Left;
+        top = b.Top;
+    } else {
+        SquareSize = DefaultSquareSize(n, host_ ? host_->SolvingGridAreaHeight() : 0, c);
+    }
+    const QSize outer = GridWindowSize(n, SquareSize, c);
+    SetBounds(left, top, outer.width(), outer.height());
+}
+
+void GridWindow::SelectLetterSet() {
+    xwd::SelectLetterSet(XwdProcs ? XwdProcs->PuzzleLanguage() : 0, AllowedLetters);
+}
+
+void GridWindow::OnResized() {
+    if (!GridResizeGuard)
+        return;
+    GridResizeGuard = false;
+    // The guard comes back even when a setting read fails half-way.
+    struct Restore {
+        ~Restore() { GridResizeGuard = true; }
+    } restore;
+
+    if (CurrentDirection != 0)
+        PaintWord(CurrentX(), CurrentY(), clWhite);
+    const int n = std::max(GridN(), 1);
+    SquareSize = std::max(width() / n, 1);
+    if (frame_) {
+        const QSize outer = GridWindowSize(GridN(), SquareSize, SmallCaptionHeight());
+        frame_->resize(outer);
+    }
+    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
+                               ScreenUnitNow());
+    Repaint();
+}
+
+void GridWindow::OnDeactivated() {
+    if (frame_)
+        frame_->KeepCaptionActive();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void GridWindow::Repaint() {
+    // While the window waits for the size it opens at, the whole picture is
+    // drawn once, at that size, when it is first needed (painted, looked at
+    // or drawn on), not at each size the window passes through.
+    repaintHeld_ = true;
+    if (!host_ || !host_->SolvingSizePending())
+        DrawHeldRepaint();
+}
+
+void GridWindow::DrawHeldRepaint() {
+    if (!repaintHeld_)
+        return;
+    repaintHeld_ = false;
+    EnsureCanvas(false);
+    DrawAll();
+}
+
+void GridWindow::DrawAll() {
+    {
+        TCanvas canvas(&canvas_);
+        // The window's white background beside and below the grid, then the squares.
+        const int n = GridN();
+        const int s = SquareSize;
+        const int side = n * s + 1;
+        canvas.Brush.Color = clWhite;
+        canvas.Brush.Style = TBrush::bsSolid;
+        canvas.FillRect(TRect{side, 0, std::max(width(), side), std::max(height(), side)});
+        canvas.FillRect(TRect{0, side, side, std::max(height(), side)});
+        if (XwdProcs)
+            pictures_->DrawSquares(canvas, Rec(), s, Look());
+        if (CurrentDirection != 0)
+            PaintWordOn(canvas, CurrentX(), CurrentY(), clYellow);
+    }
+    OnDeactivated();
+    update();
+    AnnounceGridRedrawn(this);
+}
+
+void GridWindow::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color) {
+    if (XwdProcs)
+        DrawGridSquare(canvas, Rec(), SquareSize, Look(), X, Y, Color,
+                       AnswersShown ? GridLetters::Answers : GridLetters::Entries);
+}
+
+void GridWindow::PaintSquare(int X, int Y, TColor Color) {
+    {
+        EnsureCanvas(true);
+        TCanvas canvas(&canvas_);
+        PaintSquareOn(canvas, X, Y, Color);
+    }
+    Flush(QRect(X, Y, SquareSize + 1, SquareSize + 1));
+}
+
+int GridWindow::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
+    if (!XwdProcs)
+        return 0;
+    // White takes the highlight away: the squares get the letter squares' colour.
+    const TColor fill = Color == clWhite ? BlankColor : Color;
+    return DrawGridWord(canvas, Rec(), SquareSize, Look(), X, Y, xwd::Direction(CurrentDirection),
+                        fill);
+}
+
+void GridWindow::PaintWord(int X, int Y, TColor Color) {
+    int count;
+    {
+        EnsureCanvas(true);
+        TCanvas canvas(&canvas_);
+        count = PaintWordOn(canvas, X, Y, Color);
+    }
+    const int s = SquareSize;
+    const int px = (X / s) * s, py = (Y / s) * s;
+    if (CurrentDirection == 1)
+        Flush(QRect(px, py, count * s + 1, s + 1));
+    else
+        Flush(QRect(px, py, s + 1, count * s + 1));
+    if (Color == clWhite)
+        CurrentDirection = 0;
+}
+
+// --- input -------------------------------------------------------------------
+
+void GridWindow::OnMousePress(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
+    SelectSquare(X, Y, button);
+}
+
+void GridWindow::ClearClueBar() {
+    if (host_)
+        host_->SetClueBarText(QString());
+}
+
+void GridWindow::ClearClueSelection() {
+    if (auto *clues = host_ ? host_->CurrentClues() : nullptr)
+        clues->SelectEntry(-1);
+}
+
+void GridWindow::ShowClue(int k) {
+    auto *clues = host_ ? host_->CurrentClues() : nullptr;
+    // A clue index with no entry in the list selects nothing.
+    if (!clues || k < 1 || k > clues->EntryCount()) {
+        ClearClueSelection();
+        return;
+    }
+    clues->SelectEntry(k - 1);
+    clues->ShowOnClueBar(k - 1);
+}
+
+void GridWindow::SelectSquare(int X, int Y, Qt::MouseButton button) {
+    const int s = SquareSize;
+    const int x = X / s + 1;
+    const int y = Y / s + 1;
+    if (CurrentDirection != 0)
+        PaintWord(CurrentX(), CurrentY(), clWhite);
+    ClearClueBar();
+    const int n = GridN();
+    if (X < 0 || Y < 0 || x < 1 || x > n || y < 1 || y > n || !xwd::IsOpen(Rec(), x, y)) {
+        ClearClueSelection();
+        CurrentDirection = 0;
+        AnnounceGridSelection(this);
+        return;
+    }
+    SetCurrentPoint(X, Y);
+    Qt::MouseButton b = button;
+    if (MouseSwapped)
+        b = button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+    CurrentDirection = b == Qt::LeftButton ? 1 : 2;
+    PaintWord(X, Y, clYellow);
+    const int k = xwd::ClueOfSquare(Rec(), {x, y}, xwd::Direction(CurrentDirection));
+    if (k != 0)
+        ShowClue(k);
+    else
+        ClearClueSelection();
+    AnnounceGridSelection(this);
+}
+
+void GridWindow::OnKey(int key) {
+    if (CurrentDirection == 0)
+        return;
+    const bool swapped = MouseSwapped;
+    MouseSwapped = false;
+    const int s = SquareSize;
+    const int n = GridN();
+    int X = CurrentX(), Y = CurrentY();
+    const int x = X / s + 1, y = Y / s + 1;
+    const PuzzleRecord &rec = Rec();
+    // Steps along the row or column over blocks to the nearest open square;
+    // with only blocks up to the edge the point stays where it was.
+    auto move = [&](int dx, int dy) {
+        int cx = x, cy = y;
+        for (;;) {
+            cx += dx;
+            cy += dy;
+            if (cx < 1 || cy < 1 || cx > n || cy > n)
+                return;
+            if (xwd::IsOpen(rec, cx, cy)) {
+                X += (cx - x) * s;
+                Y += (cy - y) * s;
+                return;
+            }
+        }
+    };
+    switch (key) {
+    case GK_Left:
+        if (x > 1)
+            move(-1, 0);
+        SelectSquare(X, Y, Qt::LeftButton);
+        break;
+    case GK_Up:
+        if (y > 1)
+            move(0, -1);
+        SelectSquare(X, Y, Qt::RightButton);
+        break;
+    case GK_Right:
+        if (x < n)
+            move(1, 0);
+        SelectSquare(X, Y, Qt::LeftButton);
+        break;
+    case GK_Down:
+        if (y < n)
+            move(0, 1);
+        SelectSquare(X, Y, Qt::RightButton);
+        break;
+    case GK_Delete: EnterChar(' '); break;
+    default: break;
+    }
+    MouseSwapped = swapped;
+}
+
+void GridWindow::OnCharacter(std::uint8_t key) {
+    if (CurrentDirection == 0)
+        return;
+    key = xwd::UpperAZ(key);
+    if (AllowedLetters.test(key))
+        EnterChar(key);
+}
+
+void GridWindow::EnterChar(std::uint8_t ch) {
+    const int s = SquareSize;
+    int X = CurrentX(), Y = CurrentY();
+    xwd::Square sq{X / s + 1, Y / s + 1};
+    const auto dir = xwd::Direction(CurrentDirection);
+    PuzzleRecord &rec = MutableRec();
+    TColor fill = BlankColor;
+    const std::uint8_t typed = ch;
+    switch (typed) {
+    case kBackspaceChar:
+        if (const auto prev = xwd::PrevSquare(rec, sq, dir)) {
+            X -= (sq.x - prev->x) * s;
+            Y -= (sq.y - prev->y) * s;
+            sq = *prev;
+            SetCurrentPoint(X, Y);
+        }
+        ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' ');
+        fill = clYellow;
+        break;
+    case kReturnChar: ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' '); break;
+    case kRevealChar:
+        ch = rec.Sol(sq.x, sq.y);
+        Cheated = true;
+        break;
+    default: break;
+    }
+    rec.Entry(sq.x, sq.y) = ch == ' ' ? 0 : ch;
+    PaintSquare((sq.x - 1) * s, (sq.y - 1) * s, fill);
+    if (XwdProcs)
+        XwdProcs->PuzzleModified = true;
+    AnnounceGridSquare(this, sq);
+
+    const auto next = xwd::NextSquare(rec, sq, dir);
+    if (typed == kBackspaceChar) {
+        if (!next)
+            EndWord();
+        else
+            AnnounceGridSelection(this);
+        return;
+    }
+    if (next) {
+        SetCurrentPoint(X + (next->x - sq.x) * s, Y + (next->y - sq.y) * s);
+        AnnounceGridSelection(this);
+    } else {
+        EndWord();
+    }
+}
+
+void GridWindow::EnterGrid() {
+    if (frame_ && frame_->mdiArea())
+        frame_->mdiArea()->setActiveSubWindow(frame_);
+    auto *clues = host_ ? host_->CurrentClues() : nullptr;
+    if (CurrentDirection == 0 && clues && XwdProcs) {
+        // The first word in the list's order with an empty square, else the first.
+        const PuzzleRecord &rec = Rec();
+        std::optional<xwd::ClueLocation> first, open;
+        int firstK = 0, openK = 0;
+        for (int k = 1; k <= clues->EntryCount() && !open; ++k) {
+            const auto found = xwd::FindClue(rec, k);
+            if (!found)
+                continue;
+            if (!first) {
+                first = found;
+                firstK = k;
+            }
+            for (const xwd::Square &sq : xwd::RunToEnd(rec, found->square, found->dir))
+                if (!rec.Entry(sq.x, sq.y)) {
+                    open = found;
+                    openK = k;
+                    break;
+                }
+        }
+        if (const auto chosen = open ? open : first) {
+            SelectWord(chosen->square, chosen->dir);
+            ShowClue(open ? openK : firstK);
+        }
+    }
+    setFocus(Qt::ShortcutFocusReason);
+}
+
+void GridWindow::EndWord() {
+    CurrentDirection = 0;
+    ClearClueSelection();
+    ClearClueBar();
+    AnnounceGridSelection(this);
+}
+
+// --- hints and the score card's drawings ----------------------------------------
+
+GridLook GridWindow::Look() const {
+    return {FilledColor, BlankColor, Font, ShowNumbers ? &numbers_ : nullptr};
+}
+
+void GridWindow::ShowAnswers() {
+    Cheated = true;
+    if (XwdProcs) {
+        EnsureCanvas(true);
+        TCanvas canvas(&canvas_);
+        DrawGridAnswers(canvas, Rec(), SquareSize, Look());
+    }
+    Flush(QRect(0, 0, GridN() * SquareSize + 1, GridN() * SquareSize + 1));
+}
+
+void GridWindow::CelebrateSolution() {
+    std::mt19937 rng(QRandomGenerator::global()->generate());
+    QPointer<GridWindow> self(this);
+    for (int round = 0; round < kCelebrationFrames; ++round) {
+        const int n = GridN();
+        if (n < 1)
+            break;
+        {
+            EnsureCanvas(true);
+            TCanvas canvas(&canvas_);
+            DrawCelebrationFrame(canvas, Rec(), SquareSize, Font, rng);
+        }
+        Flush(QRect(0, 0, n * SquareSize + 1, n * SquareSize + 1));
+        if (XwdProcs)
+            XwdProcs->WaitMs(kCelebrationFrameMs);
+        // A command run during the wait may have released this window.
+        if (!self)
+            return;
+    }
+    Repaint();
+}
+
+void GridWindow::MarkErrors() {
+    QPointer<GridWindow> self(this);
+    if (XwdProcs)
+        XwdProcs->WaitMs(kErrorCrossDelayMs);
+    if (!self || !XwdProcs)
+        return;
+    {
+        EnsureCanvas(true);
+        TCanvas canvas(&canvas_);
+        DrawErrorCrosses(canvas, Rec(), SquareSize);
+    }
+    Flush(QRect(0, 0, GridN() * SquareSize + 1, GridN() * SquareSize + 1));
+}
+
+} // namespace xwd

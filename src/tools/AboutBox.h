@@ -1,0 +1,43 @@
+#pragma once
+// The About box: the game's name and version, and two figures about the
+// machine (its physical memory and the share of free system resources),
+// filled each time the box is shown.
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace xwd {
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget *parent = nullptr);
+    ~AboutBox() override;
+
+    QLabel *imgLogo = nullptr, *Image2 = nullptr;
+    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label1 = nullptr, *Label3 = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QLabel *lblPhysMem = nullptr, *lblFreeRes = nullptr, *PhysMem = nullptr, *FreeRes = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+
+    void FillFigures();
+    // The controls are made when the box is first shown, so that creating the
+    // box at start costs next to nothing; tests make them earlier.
+    void CreateControls();
+
+    // total / 1024 in the form "#,###" (thousands grouped with the locale's
+    // separator, rounded, nothing for 0) followed by " KB".
+    static QString MemoryFigure(quint64 totalBytes);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void PlaceRightAligned(QLabel *label, int right, int top);
+};
+
+extern AboutBox *XwdGameAboutForm; // the one instance, created at start
+
+} // namespace xwd

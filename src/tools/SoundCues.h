@@ -1,0 +1,24 @@
+#pragma once
+// The sound cues. Each operation asks the platform to play one clip of the
+// program's resources and returns at once; whether a cue is due is the
+// caller's decision (SoundMode).
+#include <QObject>
+
+namespace xwd {
+
+class SoundCues : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundCues(QObject *parent = nullptr);
+    ~SoundCues() override;
+
+    void PlayRevertSound();    // WAVE_1
+    void PlaySolvedSound();    // WAVE_2
+    void PlayIncorrectSound(); // WAVE_3
+    void PlayRevertSpeech();   // WAVE_6
+    void PlayErrorSound();     // WAVE_7
+};
+
+extern SoundCues *SoundFX; // the one instance, created at start
+
+} // namespace xwd
