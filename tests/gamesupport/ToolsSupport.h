@@ -1,6 +1,6 @@
 #pragma once
 // The main window with the tool launcher and the About box, copies of the
-// stand-in tool program (tests/tools/ToolProbe.cpp) to start from it, and a
+// stand-in tool program (tests/toolprobe/ToolProbe.cpp) to start from it, and a
 // way to run a test on the test display.
 #include "MainSupport.h"
 #include "platform/HelpViewer.h"
