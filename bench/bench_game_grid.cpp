@@ -22,6 +22,7 @@ namespace {
 struct Setup {
     QTemporaryDir home;
     std::unique_ptr<PuzzleDocument> procs;
+    LetterSet letters{};
     std::unique_ptr<QMdiArea> area;
     GridWindow *grid = nullptr;
     ClueWindow *clues = nullptr;
@@ -29,18 +30,18 @@ struct Setup {
     Setup() {
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         procs = std::make_unique<PuzzleDocument>();
-        XwdProcs = procs.get();
         // The words the clues are cut from.
         const std::string words = "Long river of northern plains crossing three old kingdoms "
                                   "on its way to a cold sea";
-        procs->Puzzle = bench::FullPuzzle(words);
-        xwd::SetEntries(procs->Puzzle, bench::kFullGrid);
+        PuzzleRecord puzzle = bench::FullPuzzle(words);
+        xwd::SetEntries(puzzle, bench::kFullGrid);
+        procs->OpenRecord(puzzle, {});
         area = std::make_unique<QMdiArea>();
         area->resize(1400, 1100);
         area->show();
-        grid = GridWindow::Create(area.get(), nullptr);
+        grid = GridWindow::Create(area.get(), nullptr, *procs, letters);
         grid->Window()->resize(GridWindowSize(23, 40, 16));
-        clues = ClueWindow::Create(area.get(), nullptr);
+        clues = ClueWindow::Create(area.get(), nullptr, *procs);
         // The width the default layout gives beside a 15 by 15 grid.
         clues->Window()->setGeometry(960, 8, 513, 1000);
         QCoreApplication::processEvents();
@@ -53,7 +54,7 @@ Setup *g_setup = nullptr;
 
 void BM_FullRepaint23At40(benchmark::State &state) {
     Setup &s = *g_setup;
-    if (SquareSize != 40)
+    if (s.grid->SquareSide() != 40)
         state.SkipWithError("square size is not 40");
     for (auto _ : state) {
         s.grid->Repaint();
@@ -67,7 +68,7 @@ void BM_TypedLetter(benchmark::State &state) {
     for (auto _ : state) {
         if (!s.grid->HasSelection()) {
             state.PauseTiming();
-            s.grid->SelectSquare(0, 21 * SquareSize, Qt::LeftButton); // a 19-letter run
+            s.grid->SelectSquare(0, 21 * s.grid->SquareSide(), Qt::LeftButton); // a 19-letter run
             s.FlushGrid();
             state.ResumeTiming();
         }

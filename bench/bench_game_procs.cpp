@@ -14,7 +14,7 @@ namespace {
 void BM_LoadPuzzle(benchmark::State &state) {
     QTemporaryDir dir;
     PuzzleDocument procs;
-    procs.Puzzle = xwd::MakePuzzle({"CAT", "O#O", "WET"});
+    procs.OpenRecord(xwd::MakePuzzle({"CAT", "O#O", "WET"}), {});
     const QString path = dir.filePath("bench.xwd");
     procs.SavePuzzle(path);
     for (auto _ : state)
@@ -24,7 +24,7 @@ void BM_LoadPuzzle(benchmark::State &state) {
 void BM_SavePuzzle(benchmark::State &state) {
     QTemporaryDir dir;
     PuzzleDocument procs;
-    procs.Puzzle = xwd::MakePuzzle({"CAT", "O#O", "WET"});
+    procs.OpenRecord(xwd::MakePuzzle({"CAT", "O#O", "WET"}), {});
     const QString path = dir.filePath("bench.xwd");
     for (auto _ : state)
         procs.SavePuzzle(path);

@@ -2,14 +2,9 @@
 #include "XwdVersion.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
-#include "check/GameClock.h"
-#include "check/ScoreCard.h"
+#include "app/Services.h"
 #include "platform/FileNames.h"
 #include "platform/InstallLayout.h"
-#include "procs/PuzzleDocument.h"
-#include "tools/AboutBox.h"
-#include "tools/SoundCues.h"
-#include "tools/ToolLauncher.h"
 
 #include <QAbstractScrollArea>
 #include <QTimer>
@@ -91,27 +86,10 @@ int main(int argc, char **argv) {
     SetUpLookAndFonts();
     QGuiApplication::setDesktopFileName(QStringLiteral("wordlatch5game"));
 
-    // The main window and the long-lived modules, in the order they are created;
-    // they live until exit.
-    auto mainForm = std::make_unique<MainWindow>();
-    auto procs = std::make_unique<PuzzleDocument>();
-    XwdProcs = procs.get();
-    auto soundFx = std::make_unique<SoundCues>();
-    SoundFX = soundFx.get();
-    auto aboutForm = std::make_unique<AboutBox>();
-    XwdGameAboutForm = aboutForm.get();
-    // The windows below belong to the main window: none keeps the program
-    // running once it has closed.
-    auto gameClock = std::make_unique<GameClock>(mainForm.get());
-    GameClockForm = gameClock.get();
-    auto launchModule = std::make_unique<ToolLauncher>();
-    LaunchModule = launchModule.get();
-    // The printing module needs no object of its own: it is loaded with the
-    // first Print.
-    auto scoreForm = std::make_unique<ScoreCard>(mainForm.get());
-    ScoreForm = scoreForm.get();
-    // The preferences dialog, about a megabyte of controls, is made by the
-    // first Preferences command and then kept, hidden, until exit.
+    // The program's services, then the main window, which is handed them;
+    // the window goes first at exit, since closing it may still reach them.
+    auto services = std::make_unique<Services>();
+    auto mainForm = std::make_unique<MainWindow>(*services);
 
     QApplication::setApplicationName(ApplicationTitle);
     // Paths as the file system names them, byte for byte: a name that is not
@@ -130,18 +108,8 @@ int main(int argc, char **argv) {
 
     mainForm->show();
     const int code = QApplication::exec();
-    // The windows go first: closing them may still reach the modules.
     afterFirstPaint.reset();
-    ScoreForm = nullptr;
-    scoreForm.reset();
-    GameClockForm = nullptr;
-    gameClock.reset();
     mainForm.reset();
-    aboutForm.reset();
-    launchModule.reset();
-    SoundFX = nullptr;
-    soundFx.reset();
-    XwdProcs = nullptr;
-    procs.reset();
+    services.reset();
     return code;
 }

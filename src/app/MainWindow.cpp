@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/Services.h"
+#include "check/GameClock.h"
+
 #include "app/Application.h"
 #include "platform/EmbeddedPicture.h"
 #include "platform/Errors.h"
@@ -36,8 +39,6 @@
 #include <QVBoxLayout>
 
 namespace xwd {
-
-MainWindow *XwdGameMainForm = nullptr;
 
 extern const EmbeddedPicture kLogoPicture; // made from resources/pictures/logo.png
 
@@ -83,8 +84,8 @@ void FitSizeAndTypeColumns(QFileDialog &dialog) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
-    XwdGameMainForm = this;
+MainWindow::MainWindow(Services &services, QWidget *parent)
+    : QMainWindow(parent), services_(services), doc_(services.Document()) {
     setObjectName(QStringLiteral("XwdGameMainForm"));
     setWindowTitle(QStringLiteral("Wordlatch 5 Game Edition"));
     ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
@@ -93,13 +94,17 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     CreateClientArea();
     ClueNumbers1->setCheckable(true);
     resize(kDesignedWindowSize);
+    // The game clock runs from the start; the toolbar shows it on demand.
+    clock_ = new GameClock(this);
+    // The document tells what changed; the window shows it.
+    connect(&doc_, &PuzzleDocument::opened, this, &MainWindow::ShowOpenedPuzzle);
+    connect(&doc_, &PuzzleDocument::closed, this, &MainWindow::ShowClosedPuzzle);
+    connect(&doc_, &PuzzleDocument::entriesReplaced, this, &MainWindow::ShowReplacedEntries);
+    connect(&doc_, &PuzzleDocument::mouseSwappedChanged, this, &MainWindow::ShowMouseSwap);
     SetUpWindow();
 }
 
-MainWindow::~MainWindow() {
-    if (XwdGameMainForm == this)
-        XwdGameMainForm = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 GridWindow *MainWindow::GridForm() const { return gridForm_; }
 ClueWindow *MainWindow::ClueForm() const { return clueForm_; }
@@ -206,10 +211,10 @@ void MainWindow::StartUp() {
     // A failed unpacking is reported and the start-up goes on without the book.
     // What a game killed while it wrote left in the puzzles folder goes first,
     // before this start writes anything there.
-    RunCommand([] {
-        XwdProcs->RemoveStaleFiles(QDir::currentPath());
+    RunCommand([this] {
+        doc_.RemoveStaleFiles(QDir::currentPath());
         if (ReadSetting(xwd::setting::FirstTime) == 0)
-            XwdProcs->UnpackPuzzleBook();
+            doc_.UnpackPuzzleBook();
     });
 
     LogoPanel->move(LogoPanel->x(), ToolBar1->height() + kLogoGapBelowToolBar);
@@ -230,13 +235,16 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::ShowMouseDir() {
-    SwapMouse1->setIcon(ImageList1[ReadSetting(xwd::setting::MouseDir) == 1 ? 1 : 2]);
+    doc_.SetMouseSwapped(ReadSetting(xwd::setting::MouseDir) != 1);
+    ShowMouseSwap(doc_.MouseSwapped());
 }
+
+void MainWindow::ShowMouseSwap(bool swapped) { SwapMouse1->setIcon(ImageList1[swapped ? 2 : 1]); }
 
 void MainWindow::LoadMenuSettings() {
     Dictionary1->setEnabled(!ReadSetting(xwd::setting::DictPath).isEmpty());
     Thesaurus1->setEnabled(!ReadSetting(xwd::setting::ThesPath).isEmpty());
-    XwdProcs->SoundMode = ReadSetting(xwd::setting::PlaySounds);
+    services_.Sounds().Mode = ReadSetting(xwd::setting::PlaySounds);
     ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
 }
 
@@ -270,59 +278,38 @@ void MainWindow::ChooseAndOpenPuzzle() {
         return;
     const QString file = QDir::toNativeSeparators(OpenXwdDlg.selectedFiles().constFirst());
     QDir::setCurrent(QFileInfo(file).absolutePath());
+    OpenFile(file);
+}
+
+void MainWindow::OpenCommandLinePuzzle() {
+    OpenFile(QDir::toNativeSeparators(
+        QDir::cleanPath(QDir::current().absoluteFilePath(CommandLine.constFirst()))));
+}
+
+void MainWindow::OpenFile(const QString &file) {
     // A crossword of another format is imported first, so that one that
     // cannot be converted leaves the open puzzle alone, unsaved letters too.
     std::optional<ImportResult> imported;
-    if (!ImportIfCrossword(file, imported))
-        return;
+    if (PuzzleDocument::IsImport(file)) {
+        try {
+            imported = doc_.Import(file, PlayerPuzzleDir());
+        } catch (const InOutError &failure) {
+            doc_.ShowError(QString::fromUtf8(failure.what()));
+            return;
+        }
+    }
     if (!SaveBeforeOpening())
         return;
-    const QString puzzle = imported ? imported->Path : file;
     // The load replaces the record only when it succeeds, so a failed opening
     // leaves the puzzle that was open, its unsaved changes and its windows alone.
     try {
-        XwdProcs->LoadPuzzle(puzzle);
-        XwdProcs->CurrentPuzzlePath = puzzle;
-        ShowOpenedPuzzle();
+        doc_.Open(imported ? imported->Path : file);
     } catch (const InOutError &) {
-        XwdProcs->ShowError(NotWordlatchText());
+        doc_.ShowError(NotWordlatchText());
         return;
     }
     if (imported)
         ShowImportChanges(file, *imported);
-}
-
-void MainWindow::OpenCommandLinePuzzle() {
-    const QString given = QDir::toNativeSeparators(
-        QDir::cleanPath(QDir::current().absoluteFilePath(CommandLine.constFirst())));
-    std::optional<ImportResult> imported;
-    if (!ImportIfCrossword(given, imported)) {
-        XwdProcs->CurrentPuzzlePath.clear();
-        return;
-    }
-    XwdProcs->CurrentPuzzlePath = imported ? imported->Path : given;
-    try {
-        XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
-        ShowOpenedPuzzle();
-    } catch (const InOutError &) {
-        XwdProcs->ShowError(NotWordlatchText());
-        XwdProcs->CurrentPuzzlePath.clear();
-        return;
-    }
-    if (imported)
-        ShowImportChanges(given, *imported);
-}
-
-bool MainWindow::ImportIfCrossword(const QString &file, std::optional<ImportResult> &imported) {
-    if (!IsImportedKind(file))
-        return true;
-    try {
-        imported = ImportCrossword(file, PlayerPuzzleDir());
-        return true;
-    } catch (const InOutError &failure) {
-        XwdProcs->ShowError(QString::fromUtf8(failure.what()));
-        return false;
-    }
 }
 
 void MainWindow::ShowImportChanges(const QString &source, const ImportResult &imported) {
@@ -463,10 +450,18 @@ void MainWindow::ShowOpenedPuzzle() {
     ShowSolvingWindows();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
     // A name that is not UTF-8 keeps its bytes in the settings too.
-    WriteSetting(xwd::setting::CurrentPuzzle, XwdProcs->CurrentPuzzlePath);
-    if (!XwdProcs->CurrentPuzzlePath.isEmpty())
+    WriteSetting(xwd::setting::CurrentPuzzle, doc_.Path());
+    if (!doc_.Path().isEmpty())
         RebuildRecentPuzzles();
     ResetShownClock();
+}
+
+void MainWindow::ShowReplacedEntries() {
+    if (gridForm_) {
+        gridForm_->EndSelection();
+        gridForm_->Repaint();
+    }
+    ClueBar->setText(QString());
 }
 
 void MainWindow::PlaceClueBar(bool onBottom) {
@@ -489,11 +484,11 @@ void MainWindow::ShowProgress() {
         ProgBar->raise();
     }
     for (int step = 0; step < kProgressSteps; ++step) {
-        XwdProcs->WaitMs(kProgressStepMs);
+        doc_.WaitMs(kProgressStepMs);
         if (owner)
             ProgBar->setValue(ProgBar->value() + ProgBar->maximum() / kProgressSteps);
     }
-    XwdProcs->WaitMs(kProgressEndMs);
+    doc_.WaitMs(kProgressEndMs);
     if (owner)
         ProgBar->hide();
     --progressDepth_;
@@ -524,15 +519,14 @@ bool MainWindow::SaveOpenPuzzle() {
 }
 
 bool MainWindow::WritePuzzleFile() {
-    const QString path = XwdProcs->CurrentPuzzlePath;
-    if (XwdProcs->ChangedSinceLastSeen(path)) {
-        switch (AskAboutChangedFile(path)) {
+    if (doc_.ChangedOnDisk()) {
+        switch (AskAboutChangedFile(doc_.Path())) {
         case ChangedFileAnswer::SaveAnyway: break;
         case ChangedFileAnswer::Reloaded: return true;
         case ChangedFileAnswer::Cancel: return false;
         }
     }
-    XwdProcs->SavePuzzle(path);
+    doc_.Save();
     return true;
 }
 
@@ -567,15 +561,13 @@ MainWindow::ChangedFileAnswer MainWindow::AskAboutChangedFile(const QString &pat
     confirm.setDefaultButton(QMessageBox::No);
     if (confirm.exec() != QMessageBox::Yes)
         return ChangedFileAnswer::Cancel;
+    // The file may now hold another puzzle: it is shown as at an opening.
     try {
-        XwdProcs->LoadPuzzle(path);
+        doc_.Reload();
     } catch (const InOutError &) {
-        XwdProcs->ShowError(NotWordlatchText());
+        doc_.ShowError(NotWordlatchText());
         return ChangedFileAnswer::Cancel;
     }
-    // The file may now hold another puzzle: it is shown as at an opening.
-    ShowOpenedPuzzle();
-    XwdProcs->PuzzleModified = false;
     return ChangedFileAnswer::Reloaded;
 }
 
@@ -602,7 +594,7 @@ void MainWindow::AskToClose(bool &CanClose) {
         return;
     }
     CanClose = true;
-    if (XwdProcs->PuzzleModified && !XwdProcs->CurrentPuzzlePath.isEmpty() && Save1->isEnabled()) {
+    if (doc_.Modified() && !doc_.Path().isEmpty() && doc_.IsOpen()) {
         try {
             CanClose = SaveOpenPuzzle();
         } catch (const std::exception &failure) {

@@ -24,7 +24,12 @@ namespace xwd {
 class ProgramTimer;
 
 class ShadowLabel;
+class GameClock;
 class GridWindow;
+class PreferencesDialog;
+class PuzzleDocument;
+class ScoreCard;
+class Services;
 class ClueWindow;
 struct ImportResult;
 struct Command;
@@ -33,15 +38,19 @@ enum class HelpRequest;
 class MainWindow : public QMainWindow, public SolvingHost {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // services are the program's (the puzzle document, the sounds, ...); they
+    // outlive the window.
+    explicit MainWindow(Services &services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // --- the solving windows' room ------------------------------------------
     int MainClientWidth = 0; // taken at an opening that finds the window not maximised
     int GridAreaHeight = 0;
 
-    GridWindow *GridForm() const; // the current grid window, or null
-    ClueWindow *ClueForm() const; // the current clue window, or null
+    GridWindow *GridForm() const;                // the current grid window, or null
+    GameClock &Clock() const { return *clock_; } // the toolbar's game clock
+    ScoreCard &Card();                           // the score card, made on first use
+    ClueWindow *ClueForm() const;                // the current clue window, or null
 
     // What the solving windows ask of the main window.
     void SetClueBarText(const QString &text) override;
@@ -51,8 +60,13 @@ public:
     int SolvingGridAreaHeight() const override { return GridAreaHeight; }
     bool SolvingSizePending() const override;
 
-    // Runs after every successful load with CurrentPuzzlePath set.
+    // The document's news on screen: a puzzle opened (the solving windows
+    // made afresh), the open puzzle recycled, every letter replaced (Revert,
+    // Start Over), the mouse buttons swapped.
     void ShowOpenedPuzzle();
+    void ShowClosedPuzzle();
+    void ShowReplacedEntries();
+    void ShowMouseSwap(bool swapped);
 
     // --- solving windows and hints (MainWindowSolving.cpp) --------------
     // The part of an opening that replaces the solving windows: releases the
@@ -84,11 +98,10 @@ public:
     void ChooseAndOpenPuzzle();
     void OpenFromToolbar();
     void OpenCommandLinePuzzle();
-    // A .puz or .ipuz file is imported into the puzzles folder (imported
-    // then holds the puzzle file to open and the conversion's changes);
-    // other files are left to the opening. False, with the error shown,
-    // when the import failed.
-    bool ImportIfCrossword(const QString &file, std::optional<ImportResult> &imported);
+    // Opens the file the player named: a .puz or .ipuz file is imported into
+    // the puzzles folder first, a modified puzzle saved, then the puzzle
+    // opened; any failure is shown and leaves the open puzzle as it was.
+    void OpenFile(const QString &file);
     // Once the imported puzzle is on screen: one box listing what the
     // conversion changed, if anything.
     void ShowImportChanges(const QString &source, const ImportResult &imported);
@@ -154,6 +167,8 @@ public:
     bool Busy() const { return saving_ || progressDepth_ > 0; }
 
 protected:
+    Services &services_;
+    PuzzleDocument &doc_;
     QPointer<GridWindow> gridForm_;
     QPointer<ClueWindow> clueForm_;
 
@@ -224,8 +239,9 @@ private:
     bool measurePending_ = false;
     ProgramTimer *paintHold_ = nullptr; // lets painting go when no maximising comes
     QWidget *client_ = nullptr;
+    GameClock *clock_ = nullptr;        // made with the window, shown on demand
+    QPointer<ScoreCard> scoreCard_;     // made by the first Score
+    QPointer<PreferencesDialog> prefs_; // made by the first Preferences
 };
-
-extern MainWindow *XwdGameMainForm; // the application's main window
 
 } // namespace xwd

@@ -1,7 +1,9 @@
 // The main window's window arrangement: the preset layouts and the player's
 // own arrangement, Auto Arrange, Swap Mouse, and applying the preferences.
 #include "app/MainWindow.h"
+
 #include "app/PresetLayout.h"
+#include "app/Services.h"
 
 #include "platform/SettingNames.h"
 #include "platform/SystemMetrics.h"
@@ -37,10 +39,16 @@ PresetPlaces PresetLayout(int code, int n, int areaHeight, int clientWidth, int 
 }
 
 void MainWindow::ArrangeWindows(int LayoutCode) {
-    const int n = XwdProcs ? XwdProcs->Puzzle.Size() : 0;
-    if (LayoutCode < 99)
-        SquareSize = PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, 0).Square;
-    WriteSetting(xwd::setting::ScreenSquare, SquareSize);
+    const int n = doc_.Record().Size();
+    // A preset's square side is the grid's at once; it is drawn at the next
+    // placing.
+    int square = gridForm_ ? gridForm_->SquareSide() : 1;
+    if (LayoutCode < 99) {
+        square = PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, 0).Square;
+        if (gridForm_)
+            gridForm_->SetSquareSide(square);
+    }
+    WriteSetting(xwd::setting::ScreenSquare, square);
     if (LayoutCode >= 1 && LayoutCode <= 4) {
         const PresetPlaces l =
             PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, SmallCaptionHeight());
@@ -76,23 +84,23 @@ void MainWindow::AutoArrange() {
 }
 
 void MainWindow::SwapMouse() {
-    const bool toSwapped = SwapMouse1->icon().cacheKey() == ImageList1[1].cacheKey();
-    SwapMouse1->setIcon(ImageList1[toSwapped ? 2 : 1]);
+    const bool toSwapped = !doc_.MouseSwapped();
     WriteSetting(xwd::setting::MouseDir, toSwapped ? 2 : 1);
-    if (gridForm_)
-        gridForm_->MouseSwapped = toSwapped;
+    doc_.SetMouseSwapped(toSwapped);
 }
 
 void MainWindow::OpenPreferences() {
-    if (!XwdGamePrefForm)
-        new PreferencesDialog(this); // owned by this window, created once
-    PreferencesDialog *prefs = XwdGamePrefForm;
+    if (!prefs_) {
+        prefs_ = new PreferencesDialog(this); // owned by this window, created once
+        prefs_->SetScreenUnit(doc_.ScreenUnit());
+    }
+    PreferencesDialog *prefs = prefs_;
     if (prefs->exec() != QDialog::Accepted)
         return;
     LoadMenuSettings();
     // The dictionary button follows a dictionary set or cleared here at once.
     SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
-    if (!Save1->isEnabled())
+    if (!doc_.IsOpen())
         return;
     if (prefs->ViewChk->isChecked())
         ArrangeWindows(prefs->LayoutCode);
@@ -116,7 +124,7 @@ void MainWindow::ToggleClueNumbers() {
 
 void MainWindow::ShowClueNumbers() {
     ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
-    if (!Save1->isEnabled())
+    if (!doc_.IsOpen())
         return; // no puzzle on screen
     if (gridForm_) {
         gridForm_->ReadGridSettings();
@@ -132,9 +140,9 @@ void MainWindow::RefreshClueBar() {
     if (!clueForm_ || ClueBar->text().isEmpty())
         return;
     int row = clueForm_->CurrentEntry();
-    if (row < 0 && gridForm_ && gridForm_->HasSelection() && XwdProcs) {
+    if (row < 0 && gridForm_ && gridForm_->HasSelection()) {
         const auto selection = gridForm_->Selection();
-        row = xwd::ClueOfSquare(XwdProcs->Puzzle, selection.Square, selection.Direction) - 1;
+        row = xwd::ClueOfSquare(doc_.Record(), selection.Square, selection.Direction) - 1;
     }
     if (row >= 0 && row < clueForm_->EntryCount())
         ClueBar->setText(clueForm_->ClueBarText(row));

@@ -1,6 +1,8 @@
 // The print commands of the main window.
 #include "app/Application.h"
 #include "app/MainWindow.h"
+
+#include "app/Services.h"
 #include "platform/FileNames.h"
 #include "platform/Printer.h"
 #include "print/PuzzlePrinter.h"
@@ -13,7 +15,7 @@ namespace xwd {
 
 void MainWindow::Print() {
     ShowProgress();
-    const QString file = PrintPuzzle();
+    const QString file = PrintPuzzle(doc_);
     if (file.isEmpty())
         return;
     // No printer took the job: the player is told where the printout is.
@@ -28,8 +30,7 @@ void MainWindow::Print() {
 }
 
 void MainWindow::SetUpPrinter() {
-    ShowPrinterSetup(this,
-                     Save1->isEnabled() ? PuzzleTitle(XwdProcs->CurrentPuzzlePath) : QString());
+    ShowPrinterSetup(this, doc_.IsOpen() ? PuzzleTitle(doc_.Path()) : QString());
 }
 
 } // namespace xwd

@@ -2,6 +2,8 @@
 // opened, and the Revert command.
 #include "app/MainWindow.h"
 
+#include "app/Services.h"
+
 #include "app/Application.h"
 #include "model/WordRules.h"
 #include "platform/Errors.h"
@@ -36,7 +38,7 @@ void MainWindow::RebuildRecentPuzzles() {
     // names another file.
     QStringList entries;
     const QString current = ReadSetting(xwd::setting::CurrentPuzzle);
-    if (!current.isEmpty() && Save1->isEnabled())
+    if (!current.isEmpty() && doc_.IsOpen())
         entries << current + RecentSuffix;
     for (int n = 1; n <= 3; ++n) {
         const QString entry = ReadSetting(HistorySetting(n));
@@ -75,19 +77,17 @@ void MainWindow::OpenRecent(int item) {
     QString path = ReadSetting(HistorySetting(item));
     path.chop(std::min<qsizetype>(RecentSuffix.size(), path.size()));
     // (An entry stored by an earlier version holds such a name as shown.)
-    if (path == XwdProcs->CurrentPuzzlePath || path == DisplayFileName(XwdProcs->CurrentPuzzlePath))
+    if (path == doc_.Path() || path == DisplayFileName(doc_.Path()))
         return;
     if (!SaveBeforeOpening())
         return;
     // The load is all or nothing: when it fails, the puzzle on screen keeps
-    // its record and its file, so CurrentPuzzlePath keeps naming it.
+    // its record and its file, and the document's path keeps naming it.
     try {
-        XwdProcs->LoadPuzzle(path);
-        XwdProcs->CurrentPuzzlePath = path;
+        doc_.Open(path);
         SetCurrentFolder(QFileInfo(path).absolutePath());
-        ShowOpenedPuzzle();
     } catch (const InOutError &) {
-        XwdProcs->ShowError(
+        doc_.ShowError(
             FileKindOf(path) != ImportFileKind::Missing
                 ? NotWordlatchText()
                 : QStringLiteral("Unable to locate this puzzle from path in history list."));
@@ -95,7 +95,7 @@ void MainWindow::OpenRecent(int item) {
 }
 
 bool MainWindow::SaveBeforeOpening() {
-    if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() || !Save1->isEnabled())
+    if (!doc_.Modified() || doc_.Path().isEmpty() || !doc_.IsOpen())
         return true;
     try {
         return SaveOpenPuzzle();
@@ -106,10 +106,11 @@ bool MainWindow::SaveBeforeOpening() {
 }
 
 void MainWindow::RevertToSaved() {
-    if (XwdProcs->SoundMode == 1 && SoundFX)
-        SoundFX->PlayRevertSound();
-    else if (XwdProcs->SoundMode > 1 && SoundFX)
-        SoundFX->PlayRevertSpeech();
+    SoundCues &sounds = services_.Sounds();
+    if (sounds.Mode == 1)
+        sounds.PlayRevertSound();
+    else if (sounds.Mode > 1)
+        sounds.PlayRevertSpeech();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
                     QStringLiteral("Discard all recent changes and return to last saved puzzle?"),
                     QMessageBox::Yes | QMessageBox::No, this);
@@ -117,19 +118,13 @@ void MainWindow::RevertToSaved() {
     if (box.exec() != QMessageBox::Yes)
         return;
     // A failed load throws before anything changed: the letters stay.
-    XwdProcs->LoadPuzzle(XwdProcs->CurrentPuzzlePath);
-    if (gridForm_) {
-        gridForm_->EndSelection();
-        gridForm_->Repaint();
-    }
-    ClueBar->setText(QString());
+    doc_.Revert();
     if (clueForm_)
         clueForm_->ClearSelection();
     if (gridForm_) {
         MdiArea->setActiveSubWindow(gridForm_->Window());
         gridForm_->setFocus(Qt::OtherFocusReason);
     }
-    XwdProcs->PuzzleModified = false;
 }
 
 } // namespace xwd

@@ -2,6 +2,8 @@
 // game clock in the toolbar.
 #include "app/MainWindow.h"
 
+#include "app/Services.h"
+
 #include "check/GameClock.h"
 #include "check/ScoreCard.h"
 #include "platform/SettingNames.h"
@@ -18,10 +20,13 @@ namespace xwd {
 void MainWindow::ScorePuzzle() {
     // During a save the file is about to be written: recycling or starting
     // over then would be undone by it.
-    if (!ScoreForm || !gridForm_ || Busy() || ScoreForm->isVisible())
+    if (!gridForm_ || Busy() || (scoreCard_ && scoreCard_->isVisible()))
         return;
-    ScoreForm->Grid = gridForm_;
-    const int choice = ScoreForm->exec();
+    const QPointer<GridWindow> grid = gridForm_;
+    const int choice = Card().Show({IsSolved(doc_.Record()), doc_.HelpTaken()}, [grid] {
+        if (grid)
+            grid->CelebrateSolution();
+    });
     switch (choice) {
     case ScoreCard::Recycle: RecycleShownPuzzle(); break;
     case ScoreCard::StartOver: StartOverShownPuzzle(); break;
@@ -33,10 +38,19 @@ void MainWindow::ScorePuzzle() {
     }
 }
 
+ScoreCard &MainWindow::Card() {
+    if (!scoreCard_)
+        scoreCard_ = new ScoreCard(&services_.Sounds(), this); // owned by this window
+    return *scoreCard_;
+}
+
 void MainWindow::RecycleShownPuzzle() {
     // The file goes first: a move that fails is reported (it throws) and
     // leaves the menus, the settings and the recent items as they were.
-    XwdProcs->RecyclePuzzleFile(XwdProcs->CurrentPuzzlePath);
+    doc_.Recycle();
+}
+
+void MainWindow::ShowClosedPuzzle() {
     EnablePuzzleCommands(false);
     ClueBar->setText(QString());
     WriteSetting(xwd::setting::CurrentPuzzle, QString());
@@ -45,37 +59,25 @@ void MainWindow::RecycleShownPuzzle() {
 }
 
 void MainWindow::StartOverShownPuzzle() {
-    PuzzleRecord &rec = XwdProcs->Puzzle;
-    const int n = rec.Size();
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y)
-            rec.Entry(x, y) = 0;
-    if (gridForm_) {
-        gridForm_->EndSelection();
-        gridForm_->Repaint();
-    }
-    if (clueForm_)
-        clueForm_->SelectEntry(-1);
-    ClueBar->setText(QString());
     // Until the emptied grid is in the file (the player may keep it unsaved
     // when another program changed the file), closing saves it.
-    XwdProcs->PuzzleModified = true;
+    doc_.StartOver();
+    if (clueForm_)
+        clueForm_->SelectEntry(-1);
     WritePuzzleFile();
 }
 
 void MainWindow::ToggleClock() {
-    if (!GameClockForm)
-        return;
-    if (GameClockForm->isHidden()) {
-        if (GameClockForm->parentWidget() != ToolBar1)
-            GameClockForm->setParent(ToolBar1, Qt::Widget);
-        GameClockForm->setGeometry(client_->width() - 110, 2, 112, 26);
-        GameClockForm->raise();
-        GameClockForm->show();
+    if (clock_->isHidden()) {
+        if (clock_->parentWidget() != ToolBar1)
+            clock_->setParent(ToolBar1, Qt::Widget);
+        clock_->setGeometry(client_->width() - 110, 2, 112, 26);
+        clock_->raise();
+        clock_->show();
         SetButtonHint(ClockBtn, QStringLiteral("Hide clock"));
         Clock1->setText(QStringLiteral("Hide &Clock..."));
     } else {
-        GameClockForm->hide();
+        clock_->hide();
         SetButtonHint(ClockBtn, QStringLiteral("Show clock"));
         Clock1->setText(QStringLiteral("Show &Clock..."));
     }
@@ -84,8 +86,8 @@ void MainWindow::ToggleClock() {
 void MainWindow::ShowClockFromMenu() { ClockBtn->click(); }
 
 void MainWindow::ResetShownClock() {
-    if (GameClockForm && !GameClockForm->isHidden())
-        GameClockForm->ResetClock();
+    if (!clock_->isHidden())
+        clock_->ResetClock();
 }
 
 } // namespace xwd

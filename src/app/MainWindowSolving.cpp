@@ -1,6 +1,8 @@
 // The main window's part in solving: the child windows of an opened puzzle
 // and the hint buttons.
 #include "app/MainWindow.h"
+
+#include "app/Services.h"
 #include "model/WordRules.h"
 #include "platform/FileNames.h"
 #include "procs/PuzzleDocument.h"
@@ -21,12 +23,12 @@ void MainWindow::ShowSolvingWindows() {
     }
     gridForm_ = nullptr;
     clueForm_ = nullptr;
-    // The grid window places itself (and sets SquareSize) while it is shown,
+    // The grid window places itself (and takes its square side) while it is shown,
     // before the clue window places itself beside it.
-    gridForm_ = GridWindow::Create(MdiArea, this);
-    clueForm_ = ClueWindow::Create(MdiArea, this);
-    gridForm_->Window()->setWindowTitle(PuzzleTitle(XwdProcs->CurrentPuzzlePath) +
-                                        QStringLiteral(" - by ") + XwdProcs->PuzzleAuthor());
+    gridForm_ = GridWindow::Create(MdiArea, this, doc_, services_.Letters());
+    clueForm_ = ClueWindow::Create(MdiArea, this, doc_);
+    gridForm_->Window()->setWindowTitle(PuzzleTitle(doc_.Path()) + QStringLiteral(" - by ") +
+                                        doc_.Author());
 }
 
 void MainWindow::RevealLetter() {
@@ -38,7 +40,7 @@ void MainWindow::RevealWord() {
     if (!gridForm_)
         return;
     // A refused "+" changes nothing, so repeating it could never end.
-    const bool accepted = AllowedLetters.test(kRevealChar);
+    const bool accepted = services_.Letters().test(kRevealChar);
     do
         gridForm_->OnCharacter(kRevealChar);
     while (accepted && gridForm_ && gridForm_->HasSelection());

@@ -2,6 +2,8 @@
 // thesaurus, the help viewer and the About box.
 #include "app/MainWindow.h"
 
+#include "app/Services.h"
+
 #include "platform/HelpViewer.h"
 #include "platform/SettingNames.h"
 #include "platform/Settings.h"
@@ -39,14 +41,6 @@ QString ToolSettingName(const QString &caption) {
 
 bool NamesFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-// The modules are made at start; a window without them (a test's) fails the
-// command instead of the program.
-template <class T> T &Module(T *module, const char *name) {
-    if (!module)
-        throw std::logic_error(std::string(name) + " has not been created.");
-    return *module;
-}
-
 } // namespace
 
 void MainWindow::ToolsMenuItem(QAction *item) {
@@ -56,11 +50,11 @@ void MainWindow::ToolsMenuItem(QAction *item) {
     try {
         if (!NamesFile(path))
             throw LaunchError("no such file");
-        ToolLauncher &launcher = Module(LaunchModule, "LaunchModule");
+        ToolLauncher &launcher = services_.Launcher();
         launcher.ToolIndex = qint32(Tools1->actions().indexOf(item));
         launcher.ActivateTool(path);
     } catch (const LaunchError &) {
-        XwdProcs->ShowError(ToolName(caption) + kNotConfigured);
+        doc_.ShowError(ToolName(caption) + kNotConfigured);
     }
 }
 
@@ -68,15 +62,15 @@ void MainWindow::OpenDictionary() {
     const QString message = QStringLiteral("Dictionary") + kNotConfigured;
     const QString path = ReadSetting(xwd::setting::DictPath);
     if (!NamesFile(path)) {
-        XwdProcs->ShowError(message);
+        doc_.ShowError(message);
         return;
     }
-    ToolLauncher &launcher = Module(LaunchModule, "LaunchModule");
+    ToolLauncher &launcher = services_.Launcher();
     launcher.ToolIndex = 0;
     try {
         launcher.ActivateTool(path);
     } catch (const LaunchError &) {
-        XwdProcs->ShowError(message);
+        doc_.ShowError(message);
     }
 }
 
@@ -85,7 +79,7 @@ void MainWindow::SendHelpRequest(HelpRequest request, const QString &keyword, in
     const QString helpFile = ProgramHelpFile(kHelpFileName);
     const QString failure = RequestHelp(helpFile, request, keyword, context);
     if (!failure.isEmpty())
-        XwdProcs->ShowError(failure);
+        doc_.ShowError(failure);
 }
 
 void MainWindow::ShowHelpContents() { SendHelpRequest(HelpRequest::Contents); }
@@ -94,7 +88,7 @@ void MainWindow::ShowHelpIndex() { SendHelpRequest(HelpRequest::PartialKey, QStr
 
 void MainWindow::ShowWantMore() { SendHelpRequest(HelpRequest::Context, {}, kWantMoreContext); }
 
-void MainWindow::ShowAbout() { Module(XwdGameAboutForm, "XwdGameAboutForm").exec(); }
+void MainWindow::ShowAbout() { services_.About().exec(); }
 
 void MainWindow::CloseHelpViewer() { QuitHelpViewer(); }
 

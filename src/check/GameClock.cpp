@@ -14,8 +14,6 @@
 
 namespace xwd {
 
-GameClock *GameClockForm = nullptr;
-
 extern const EmbeddedPicture kClockFacePicture; // made from resources/pictures/clockface.png
 
 namespace {
@@ -55,8 +53,6 @@ GameClock::GameClock(QWidget *parent)
     // Before anything here asks for the window's interface.
     static const bool accessible = (QAccessible::installFactory(ClockFactory), true);
     (void)accessible;
-    if (!GameClockForm)
-        GameClockForm = this;
     setObjectName(QStringLiteral("GameClockForm"));
     setWindowTitle(QStringLiteral("Clock"));
     SetSilverFace(this);
@@ -100,10 +96,7 @@ GameClock::GameClock(QWidget *parent)
     Timer1->start();
 }
 
-GameClock::~GameClock() {
-    if (GameClockForm == this)
-        GameClockForm = nullptr;
-}
+GameClock::~GameClock() = default;
 
 QString GameClock::ClockText(int hours, int seconds) {
     return QStringLiteral("%1:%2:%3")

@@ -45,6 +45,4 @@ private:
     int hours_ = 0;
 };
 
-extern GameClock *GameClockForm; // the one clock, created at start
-
 } // namespace xwd

@@ -1,10 +1,7 @@
 #include "check/ScoreCard.h"
 
-#include "model/WordRules.h"
 #include "platform/EmbeddedPicture.h"
 #include "platform/SystemMetrics.h"
-#include "procs/PuzzleDocument.h"
-#include "solve/GridWindow.h"
 #include "tools/SoundCues.h"
 
 #include <QFontMetrics>
@@ -14,8 +11,6 @@
 #include <QShowEvent>
 
 namespace xwd {
-
-ScoreCard *ScoreForm = nullptr;
 
 extern const EmbeddedPicture kScoreCardPicture; // made from resources/pictures/scorecard.png
 
@@ -49,11 +44,10 @@ void SetTextColour(QLabel *label, const QColor &colour) {
 
 } // namespace
 
-ScoreCard::ScoreCard(QWidget *parent)
+ScoreCard::ScoreCard(SoundCues *sounds, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
-    if (!ScoreForm)
-        ScoreForm = this;
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      sounds_(sounds) {
     setObjectName(QStringLiteral("ScoreForm"));
     setWindowTitle(QStringLiteral("Score Card"));
     setModal(true);
@@ -61,12 +55,12 @@ ScoreCard::ScoreCard(QWidget *parent)
     setFixedSize(330, 179);
 
     // The picture first: the banner lies partly over it.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Score card"));
-    Image1->setGeometry(208, 12, 113, 130);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(kScoreCardPicture.Image()));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setAccessibleName(QStringLiteral("Score card"));
+    picture_->setGeometry(208, 12, 113, 130);
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_->setPixmap(QPixmap::fromImage(kScoreCardPicture.Image()));
 
     const auto label = [this](const char *name, const QRect &place, const QString &text,
                               int pixels) {
@@ -78,9 +72,9 @@ ScoreCard::ScoreCard(QWidget *parent)
         SetTextColour(l, kNavy);
         return l;
     };
-    BannerLbl = label("BannerLbl", QRect(8, 86, 243, 27), QStringLiteral("CONGRATULATIONS!"), 24);
-    CheatLbl = label("CheatLbl", QRect(86, 112, 86, 14), QStringLiteral("(but you cheated)"), 11);
-    CheatLbl->hide();
+    banner_ = label("BannerLbl", QRect(8, 86, 243, 27), QStringLiteral("CONGRATULATIONS!"), 24);
+    helpNote_ = label("CheatLbl", QRect(86, 112, 86, 14), QStringLiteral("(but you cheated)"), 11);
+    helpNote_->hide();
 
     const auto button = [this](const char *name, int left, const QString &caption, int choice) {
         auto *b = new QPushButton(caption, this);
@@ -89,56 +83,60 @@ ScoreCard::ScoreCard(QWidget *parent)
         connect(b, &QPushButton::clicked, this, [this, choice] { done(choice); });
         return b;
     };
-    ShowErrsBtn = button("ShowErrsBtn", 8, QStringLiteral("Show &Errors"), ShowErrors);
-    StartOverBtn = button("StartOverBtn", 88, QStringLiteral("&Start Over"), StartOver);
-    DeleteBtn = button("DeleteBtn", 168, QStringLiteral("&Recycle Bin"), Recycle);
-    CancelBtn = button("CancelBtn", 248, QStringLiteral("&Cancel"), Cancel);
-    ShowErrsBtn->setEnabled(false);
-    DeleteBtn->setEnabled(false);
-    setTabOrder(CancelBtn, DeleteBtn);
-    setTabOrder(DeleteBtn, StartOverBtn);
-    setTabOrder(StartOverBtn, ShowErrsBtn);
-    CancelBtn->setFocus();
+    showErrorsButton_ = button("ShowErrsBtn", 8, QStringLiteral("Show &Errors"), ShowErrors);
+    startOverButton_ = button("StartOverBtn", 88, QStringLiteral("&Start Over"), StartOver);
+    recycleButton_ = button("DeleteBtn", 168, QStringLiteral("&Recycle Bin"), Recycle);
+    cancelButton_ = button("CancelBtn", 248, QStringLiteral("&Cancel"), Cancel);
+    showErrorsButton_->setEnabled(false);
+    recycleButton_->setEnabled(false);
+    setTabOrder(cancelButton_, recycleButton_);
+    setTabOrder(recycleButton_, startOverButton_);
+    setTabOrder(startOverButton_, showErrorsButton_);
+    cancelButton_->setFocus();
 }
 
-ScoreCard::~ScoreCard() {
-    if (ScoreForm == this)
-        ScoreForm = nullptr;
+ScoreCard::~ScoreCard() = default;
+
+int ScoreCard::Show(const Verdict &verdict, const std::function<void()> &celebrate) {
+    verdict_ = verdict;
+    celebrate_ = celebrate;
+    const int choice = exec();
+    celebrate_ = nullptr;
+    return choice;
 }
 
 void ScoreCard::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        ScoreAndSetUp();
+        SetUpForVerdict();
 }
 
-void ScoreCard::ScoreAndSetUp() {
-    Correct = xwd::IsSolved(XwdProcs->Puzzle);
-    const bool cues = XwdProcs->SoundMode > 0 && SoundFX;
-    if (Correct) {
+void ScoreCard::SetUpForVerdict() {
+    const bool cues = sounds_ && sounds_->Mode > 0;
+    if (verdict_.Solved) {
         if (cues)
-            SoundFX->PlaySolvedSound();
+            sounds_->PlaySolvedSound();
         // Runs before the card appears: showing is under way but not done.
-        if (Grid)
-            Grid->CelebrateSolution();
-        ShowErrsBtn->setEnabled(false);
-        DeleteBtn->setEnabled(true);
-        SetBanner(BannerLbl, kNavy, QStringLiteral("CONGRATULATIONS!"));
-        CheatLbl->setVisible(Grid && Grid->Cheated);
+        if (celebrate_)
+            celebrate_();
+        showErrorsButton_->setEnabled(false);
+        recycleButton_->setEnabled(true);
+        SetBanner(banner_, kNavy, QStringLiteral("CONGRATULATIONS!"));
+        helpNote_->setVisible(verdict_.HelpTaken);
     } else {
-        ShowErrsBtn->setEnabled(true);
-        DeleteBtn->setEnabled(false);
-        SetTextColour(BannerLbl, kRed);
+        showErrorsButton_->setEnabled(true);
+        recycleButton_->setEnabled(false);
+        SetTextColour(banner_, kRed);
         if (cues)
-            SoundFX->PlayIncorrectSound();
-        SetBanner(BannerLbl, kRed, QStringLiteral("PUZZLE INCORRECT!"));
-        CheatLbl->hide();
+            sounds_->PlayIncorrectSound();
+        SetBanner(banner_, kRed, QStringLiteral("PUZZLE INCORRECT!"));
+        helpNote_->hide();
     }
     // Read when the card appears: the verdict, then the note on help used.
-    setAccessibleDescription(CheatLbl->isVisibleTo(this)
-                                 ? BannerLbl->text() + QLatin1Char(' ') + CheatLbl->text()
-                                 : BannerLbl->text());
-    CancelBtn->setFocus();
+    setAccessibleDescription(helpNote_->isVisibleTo(this)
+                                 ? banner_->text() + QLatin1Char(' ') + helpNote_->text()
+                                 : banner_->text());
+    cancelButton_->setFocus();
 }
 
 } // namespace xwd

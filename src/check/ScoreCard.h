@@ -2,14 +2,15 @@
 // The score card: the verdict on the player's letters, shown modally by the
 // Score command, and the choice the card was closed with.
 #include <QDialog>
-#include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
 
 namespace xwd {
 
-class GridWindow;
+class SoundCues;
 
 class ScoreCard : public QDialog {
     Q_OBJECT
@@ -18,30 +19,42 @@ public:
     // count as Cancel.
     enum ScoreChoice { Cancel = QDialog::Rejected, ShowErrors = 10, StartOver, Recycle };
 
-    explicit ScoreCard(QWidget *parent = nullptr);
+    // What the card shows: whether every letter is right, and whether help
+    // was taken since the puzzle was opened.
+    struct Verdict {
+        bool Solved = false;
+        bool HelpTaken = false;
+    };
+
+    // sounds plays the card's cues, by its Mode (none when null); it
+    // outlives the card.
+    explicit ScoreCard(SoundCues *sounds, QWidget *parent = nullptr);
     ~ScoreCard() override;
 
-    QLabel *Image1 = nullptr;
-    QLabel *BannerLbl = nullptr;
-    QLabel *CheatLbl = nullptr;
-    QPushButton *ShowErrsBtn = nullptr;
-    QPushButton *StartOverBtn = nullptr;
-    QPushButton *DeleteBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-
-    // The grid window the next showing celebrates and reads Cheated from;
-    // set by the Score command. Without one the card still scores the record.
-    QPointer<GridWindow> Grid;
+    // Shows the card modally for verdict and returns how it was closed
+    // (a ScoreChoice). A solved puzzle sounds its cue and runs celebrate
+    // before the card appears; an incorrect one sounds its own.
+    int Show(const Verdict &verdict, const std::function<void()> &celebrate = {});
     // The verdict of the last showing.
-    bool Correct = false;
-
-    // Scores the puzzle and sets the card up; runs each time the card is shown.
-    void ScoreAndSetUp();
+    bool Correct() const { return verdict_.Solved; }
 
 protected:
     void showEvent(QShowEvent *event) override;
-};
 
-extern ScoreCard *ScoreForm; // the one card, created at start
+private:
+    // Sets the card up for the verdict; runs each time the card is shown.
+    void SetUpForVerdict();
+
+    SoundCues *sounds_;
+    Verdict verdict_;
+    std::function<void()> celebrate_;
+    QLabel *picture_ = nullptr;
+    QLabel *banner_ = nullptr;
+    QLabel *helpNote_ = nullptr;
+    QPushButton *showErrorsButton_ = nullptr;
+    QPushButton *startOverButton_ = nullptr;
+    QPushButton *recycleButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
+};
 
 } // namespace xwd

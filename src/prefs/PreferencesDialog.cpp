@@ -28,8 +28,6 @@
 
 namespace xwd {
 
-PreferencesDialog *XwdGamePrefForm = nullptr;
-
 namespace {
 
 constexpr int kColorCell = 24; // the colour chooser is 4 by 4 cells of 24 pixels
@@ -170,8 +168,6 @@ void SetPointSize(QWidget *w, int points) {
     w->setFont(f);
 }
 
-int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : ComputeScreenUnit(); }
-
 // The value a setting's reader passes as its default, in the kind it reads.
 QString Default(const xwd::setting::TText &s) { return QString::fromLatin1(s.Default); }
 int Default(const xwd::setting::TInteger &s) { return s.Default; }
@@ -201,7 +197,6 @@ TFont DefaultSolveFont() {
 } // namespace
 
 PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent) {
-    XwdGamePrefForm = this;
     setObjectName(QStringLiteral("XwdGamePrefForm"));
     setWindowTitle(QStringLiteral("Wordlatch Preferences"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -239,10 +234,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent) {
     BuildControls();
 }
 
-PreferencesDialog::~PreferencesDialog() {
-    if (XwdGamePrefForm == this)
-        XwdGamePrefForm = nullptr;
-}
+PreferencesDialog::~PreferencesDialog() = default;
 
 void PreferencesDialog::BuildGeneralSheet() {
     QWidget *page = GeneralSheet;
@@ -577,7 +569,7 @@ void PreferencesDialog::PickColor(Qt::MouseButton button, int x, int y) {
 }
 
 void PreferencesDialog::GridPadPaint(TCanvas &canvas, int width, int height) {
-    const int u = std::max(ScreenUnitNow(), 1);
+    const int u = std::max(screenUnit_ > 0 ? screenUnit_ : ComputeScreenUnit(), 1);
     canvas.Pen.Color = FilledColor;
     canvas.Pen.Width = 1;
     canvas.Pen.Style = TPen::psSolid;

@@ -27,6 +27,10 @@ public:
     explicit PreferencesDialog(QWidget *parent = nullptr);
     ~PreferencesDialog() override;
 
+    // The screen unit the grid's sample is scaled by (the puzzle document's);
+    // until set, the screen's own.
+    void SetScreenUnit(int unit) { screenUnit_ = unit; }
+
     TColor FilledColor = clBlack; // the block square colour being edited
     TColor BlankColor = clWhite;  // the letter square colour being edited
     // 1 to 4 for a preset layout, 99 for a saved custom arrangement; 0 until
@@ -88,6 +92,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    int screenUnit_ = 0;
     enum TLayoutState { lsUnchanged, lsPreset, lsCustom };
     void SetLayoutState(TLayoutState state, int preset = 1);
     void ShowPicture(int number);
@@ -105,7 +110,5 @@ private:
     // the dialog is up.
     QStringList readFailures_;
 };
-
-extern PreferencesDialog *XwdGamePrefForm; // the program's one preferences dialog
 
 } // namespace xwd

@@ -295,13 +295,13 @@ PrintLayout PrintPuzzleOn(TCanvas &canvas, const PrintPage &page, const PuzzleRe
     return printout.Run(title, author, pageLength);
 }
 
-QString PrintPuzzle() {
+QString PrintPuzzle(const PuzzleDocument &document) {
     const int pageLength = ReadSetting(xwd::setting::PageLength);
-    const QString title = PuzzleTitle(XwdProcs->CurrentPuzzlePath);
+    const QString title = PuzzleTitle(document.Path());
     std::unique_ptr<PrintJob> job = BeginPrintJob(title);
     const PrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};
-    PrintPuzzleOn(job->Canvas(), page, XwdProcs->Puzzle, title, XwdProcs->PuzzleAuthor(),
-                  pageLength, [&job] { job->NewPage(); });
+    PrintPuzzleOn(job->Canvas(), page, document.Record(), title, document.Author(), pageLength,
+                  [&job] { job->NewPage(); });
     job->End();
     return job->OutputFile();
 }

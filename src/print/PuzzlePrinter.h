@@ -20,6 +20,7 @@ namespace xwd {
 
 class TCanvas;
 struct PuzzleRecord;
+class PuzzleDocument;
 
 // The drawing surface of a job: the printable area in device units and the
 // horizontal resolution in device units per inch.
@@ -56,13 +57,13 @@ PrintLayout PrintPuzzleOn(TCanvas &canvas, const PrintPage &page, const PuzzleRe
                           const QString &title, const QString &author, int pageLength,
                           const std::function<void()> &newPage);
 
-// Prints the open puzzle of XwdProcs as one job named after its title, on
+// Prints the document's open puzzle as one job named after its title, on
 // the printer chosen in Printer Setup or the default printer; with no
 // printer at all into a new PDF file in the documents folder. Reads the
 // setting PageLength once. Returns the path of the PDF file written, or an
 // empty text when the job went to a printer. Throws GameError for a printer
 // failure (nothing is left behind), SettingError for a PageLength that is
 // not an integer.
-QString PrintPuzzle();
+QString PrintPuzzle(const PuzzleDocument &document);
 
 } // namespace xwd

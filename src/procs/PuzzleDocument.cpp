@@ -24,11 +24,10 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace xwd {
-
-PuzzleDocument *XwdProcs = nullptr;
 
 namespace {
 
@@ -240,9 +239,89 @@ PuzzleDocument::PuzzleDocument(QObject *parent) : QObject(parent) {
     screenUnit_ = ComputeScreenUnit();
 }
 
-PuzzleDocument::~PuzzleDocument() {
-    if (XwdProcs == this)
-        XwdProcs = nullptr;
+PuzzleDocument::~PuzzleDocument() = default;
+
+void PuzzleDocument::SetModified(bool modified) {
+    if (std::exchange(modified_, modified) != modified)
+        emit modifiedChanged(modified);
+}
+
+QString PuzzleDocument::EntryText(int x, int y) const {
+    const std::uint8_t letter = record_.Entry(x, y);
+    return letter == 0 ? QString() : FromBytes(std::string(1, char(letter)));
+}
+
+void PuzzleDocument::SetEntry(int x, int y, std::uint8_t letter) {
+    const bool wasSolved = xwd::IsSolved(record_);
+    record_.Entry(x, y) = letter;
+    SetModified(true);
+    emit squareChanged(x, y);
+    if (!wasSolved && xwd::IsSolved(record_))
+        emit solved();
+}
+
+SquareFlags PuzzleDocument::Flags(int x, int y) const {
+    const std::size_t at = std::size_t(y - 1) * MaxGridSize + std::size_t(x - 1);
+    if (x < 1 || y < 1 || x > MaxGridSize || y > MaxGridSize || at >= flags_.size())
+        return NoSquareFlags;
+    return flags_[at];
+}
+
+void PuzzleDocument::SetFlags(int x, int y, SquareFlags flags) {
+    if (x < 1 || y < 1 || x > MaxGridSize || y > MaxGridSize)
+        return;
+    if (flags_.empty())
+        flags_.assign(std::size_t(MaxGridSize) * MaxGridSize, NoSquareFlags);
+    flags_[std::size_t(y - 1) * MaxGridSize + std::size_t(x - 1)] = flags;
+    emit squareChanged(x, y);
+}
+
+void PuzzleDocument::SetMouseSwapped(bool swapped) {
+    if (std::exchange(mouseSwapped_, swapped) != swapped)
+        emit mouseSwappedChanged(swapped);
+}
+
+void PuzzleDocument::Open(const QString &path) {
+    LoadPuzzle(path);
+    Opened(path);
+}
+
+void PuzzleDocument::OpenRecord(const PuzzleRecord &record, const QString &path) {
+    record_ = record;
+    Opened(path);
+}
+
+void PuzzleDocument::Opened(const QString &path) {
+    path_ = path;
+    open_ = true;
+    helpTaken_ = false;
+    answersShown_ = false;
+    flags_.clear();
+    SetModified(false);
+    emit opened();
+}
+
+void PuzzleDocument::Revert() {
+    LoadPuzzle(path_);
+    flags_.clear();
+    SetModified(false);
+    emit entriesReplaced();
+}
+
+void PuzzleDocument::StartOver() {
+    const int n = record_.Size();
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            record_.Entry(x, y) = 0;
+    flags_.clear();
+    SetModified(true);
+    emit entriesReplaced();
+}
+
+void PuzzleDocument::Recycle() {
+    RecyclePuzzleFile(path_);
+    open_ = false;
+    emit closed();
 }
 
 void PuzzleDocument::LoadPuzzle(const QString &path) {
@@ -250,7 +329,7 @@ void PuzzleDocument::LoadPuzzle(const QString &path) {
     const PuzzleRecord rec = ReadRecordFile(path, seen);
     if (rec.GridSize < 1 || rec.GridSize > MaxGridSize)
         Fail(QStringLiteral("Grid size %1 is outside 1 to %2").arg(rec.GridSize).arg(MaxGridSize));
-    Puzzle = rec;
+    record_ = rec;
     stamp_ = seen;
     RemoveStaleFiles(QFileInfo(path).absolutePath());
 }
@@ -264,8 +343,8 @@ void PuzzleDocument::RemoveStaleFiles(const QString &folder) {
 }
 
 void PuzzleDocument::SavePuzzle(const QString &path) {
-    WriteRecordFile(path, Puzzle);
-    PuzzleModified = false;
+    WriteRecordFile(path, record_);
+    SetModified(false);
     // A change by another program between the write and this look shows as
     // a difference in the bytes at the next save.
     stamp_ = {};
@@ -274,7 +353,7 @@ void PuzzleDocument::SavePuzzle(const QString &path) {
         stamp_.Path = path;
         TakeStatus(st, stamp_);
         stamp_.Digest = QCryptographicHash::hash(
-            QByteArrayView(reinterpret_cast<const char *>(&Puzzle), sizeof Puzzle),
+            QByteArrayView(reinterpret_cast<const char *>(&record_), sizeof record_),
             QCryptographicHash::Sha256);
     }
 }
@@ -288,11 +367,11 @@ void PuzzleDocument::RecyclePuzzleFile(const QString &path) {
     if (!RecycleFile(path, &why))
         Fail(QStringLiteral("Cannot move %1 to the trash: %2")
                  .arg(DisplayFileName(QDir::toNativeSeparators(path)), why));
-    PuzzleModified = false;
+    SetModified(false);
 }
 
-QString PuzzleDocument::PuzzleAuthor() const {
-    const std::string author = xwd::BylineAuthor(Puzzle);
+QString PuzzleDocument::Author() const {
+    const std::string author = xwd::BylineAuthor(record_);
     return author.empty() ? QStringLiteral("Wordlatch") : FromBytes(author);
 }
 
@@ -300,18 +379,11 @@ QString NotWordlatchText() {
     return QStringLiteral("Puzzle not in Wordlatch format or is corrupt.");
 }
 
-int PuzzleDocument::PuzzleLanguage() const { return xwd::BylineLanguage(Puzzle); }
-
-void PuzzleDocument::SetErrorCue(std::function<void()> cue) { ErrorCue() = std::move(cue); }
-
-std::function<void()> &PuzzleDocument::ErrorCue() {
-    static std::function<void()> cue;
-    return cue;
-}
+int PuzzleDocument::Language() const { return xwd::BylineLanguage(record_); }
 
 void PuzzleDocument::ShowError(const QString &message) {
-    if (SoundMode > 0 && ErrorCue())
-        ErrorCue()();
+    if (errorCue_)
+        errorCue_();
     ShowErrorBox(QApplication::applicationName(), message);
 }
 
@@ -399,7 +471,7 @@ void PuzzleDocument::UnpackPuzzleBook() {
     if (!QFile::remove(kListName))
         Fail(QStringLiteral("Cannot delete %1").arg(kListName));
     if (count > 0)
-        Puzzle = buffer;
+        record_ = buffer;
     WriteSetting(xwd::setting::FirstTime, 1);
 }
 

@@ -1,17 +1,27 @@
 #pragma once
-// The module that owns the one puzzle record and does the puzzle file work,
-// the book unpacking and the shared helpers. One instance, XwdProcs, lives
-// from start to exit.
+// The puzzle document: the one open puzzle and the player's state on it, the
+// operations on its file (open, save, revert, start over, recycle, changed on
+// disk, import) and the signals that tell the windows what changed. Every
+// change to the puzzle goes through it; the windows draw what it holds and
+// keep no state of their own about the puzzle. One document lives from start
+// to exit, owned by the program's services.
 #include "model/PuzzleRecord.h"
 #include "model/WordRules.h"
 #include "platform/ProgramClock.h"
 #include "platform/Settings.h"
+#include "procs/PuzzleImport.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
+
+namespace xwdtest {
+struct DocumentAccess;
+}
 
 namespace xwd {
 
@@ -23,31 +33,108 @@ struct PuzzleFileStamp {
     QByteArray Digest; // of its bytes (the first MiB of a longer file)
 };
 
+// The player's marks on one square besides its letter, kept for the tools
+// that set them; none is stored in the puzzle record.
+enum SquareFlag : std::uint8_t {
+    NoSquareFlags = 0,
+    RevealedSquare = 1, // its letter was put there by a hint
+};
+using SquareFlags = std::uint8_t;
+
 class PuzzleDocument : public QObject {
     Q_OBJECT
 public:
-    explicit PuzzleDocument(QObject *parent = nullptr); // XwdProcsCreate: computes ScreenUnit
+    explicit PuzzleDocument(QObject *parent = nullptr); // computes ScreenUnit
     ~PuzzleDocument() override;
 
-    // The one record; zero-filled until the first load.
-    PuzzleRecord Puzzle{};
-    QString CurrentPuzzlePath;   // full path of the open puzzle, empty when none
-    bool PuzzleModified = false; // set by every accepted character
-    int SoundMode = 1;           // 1 until the start-up reads PlaySounds
+    // --- what is open ----------------------------------------------------------
+    // Whether a puzzle is shown for solving: from an opening until the puzzle
+    // is recycled.
+    bool IsOpen() const { return open_; }
+    // The open puzzle's file: empty before the first opening, kept after a
+    // recycling (it names the file that was moved to the trash).
+    const QString &Path() const { return path_; }
+    // The record; zero-filled until the first opening.
+    const PuzzleRecord &Record() const { return record_; }
+    // Whether the player's letters differ from the file: set by every accepted
+    // letter and by Start Over, cleared by a save, a reload and a revert.
+    bool Modified() const { return modified_; }
+    void SetModified(bool modified);
 
+    // The player's letter in square (x, y) (1-based): a byte of the code page,
+    // 0 for none; as text, empty for none.
+    std::uint8_t Entry(int x, int y) const { return record_.Entry(x, y); }
+    QString EntryText(int x, int y) const;
+    // Puts letter in square (x, y), marks the puzzle modified and tells
+    // squareChanged; tells solved when that makes every letter right.
+    void SetEntry(int x, int y, std::uint8_t letter);
+    // The square's marks (NoSquareFlags outside the grid).
+    SquareFlags Flags(int x, int y) const;
+    void SetFlags(int x, int y, SquareFlags flags);
+
+    // Help taken since the puzzle was opened (a revealed letter or word, the
+    // answers shown): the score card says "(but you cheated)".
+    bool HelpTaken() const { return helpTaken_; }
+    void NoteHelpTaken() { helpTaken_ = true; }
+    void SetHelpTaken(bool taken) { helpTaken_ = taken; }
+    // Whether the grid shows the answers instead of the letters.
+    bool AnswersShown() const { return answersShown_; }
+    void SetAnswersShown(bool shown) { answersShown_ = shown; }
+    // Whether the mouse buttons choose the other direction (the right button
+    // Across); tells mouseSwappedChanged.
+    bool MouseSwapped() const { return mouseSwapped_; }
+    void SetMouseSwapped(bool swapped);
+
+    QString Author() const; // text before the first "|", "Wordlatch" when empty
+    int Language() const;   // last character when "|" present and a digit, else 0
     int ScreenUnit() const { return screenUnit_; }
+    bool StartsAcross(int x, int y) const { return xwd::StartsAcross(record_, x, y); }
+    bool StartsDown(int x, int y) const { return xwd::StartsDown(record_, x, y); }
 
+    // --- operations ------------------------------------------------------------
     // The file functions take any path, also one whose bytes are not UTF-8
     // (as DecodeFileName gives it): such a file is reached by those bytes.
 
+    // Opens the puzzle file at path: the record, the path, no help taken, the
+    // letters unmodified; then tells opened. Throws InOutError (see
+    // LoadPuzzle); nothing changes then.
+    void Open(const QString &path);
+    // Opens a record made elsewhere as the puzzle of file path, as Open does
+    // (a test's puzzle drawn as text).
+    void OpenRecord(const PuzzleRecord &record, const QString &path);
+    // Writes the record into the open puzzle's file (SavePuzzle of Path()).
+    void Save() { SavePuzzle(path_); }
+    // Reads the open puzzle's file again: the letters as saved, unmodified;
+    // tells entriesReplaced. Throws InOutError before anything changed.
+    void Revert();
+    // Reads the open puzzle's file again after another program changed it:
+    // as Open, for the puzzle the file now holds.
+    void Reload() { Open(path_); }
+    // Empties every square; the puzzle is modified until saved; tells
+    // entriesReplaced.
+    void StartOver();
+    // Moves the open puzzle's file to the trash and closes the puzzle (tells
+    // closed); throws InOutError, changing nothing, when it cannot be moved.
+    void Recycle();
+    // Whether another program changed the open puzzle's file since this game
+    // read or wrote it.
+    bool ChangedOnDisk() const { return ChangedSinceLastSeen(path_); }
+    // A crossword of another format opened in the game (IsImportedKind) goes
+    // into the puzzles folder; see ImportCrossword.
+    static bool IsImport(const QString &path) { return IsImportedKind(path); }
+    ImportResult Import(const QString &source, const QString &folder) const {
+        return ImportCrossword(source, folder);
+    }
+
+    // The lower-level file work the operations are made of.
     // Replaces the record with the first 14156 bytes of the file, all or
     // nothing. Throws InOutError (system message) for a missing, unopenable
     // (read-only), short file or a GridSize outside 1..23; the record is then
     // unchanged.
     void LoadPuzzle(const QString &path);
     // Writes the record as the file's only content through a temporary file
-    // renamed over it; clears PuzzleModified. Throws InOutError; the old file
-    // and PuzzleModified are then unchanged.
+    // renamed over it; clears Modified. Throws InOutError; the old file and
+    // Modified are then unchanged.
     void SavePuzzle(const QString &path);
     // Whether another program changed the file since this game last read it
     // (LoadPuzzle) or wrote it (SavePuzzle): its size, its modification time
@@ -55,43 +142,61 @@ public:
     // gone, or one this game has neither read nor written, counts as unchanged.
     bool ChangedSinceLastSeen(const QString &path) const;
     // Moves the file to the trash with its restore information; clears
-    // PuzzleModified. Throws InOutError (the reason, the system's where it
-    // gave one) when the file could not be moved; nothing is changed then.
+    // Modified. Throws InOutError (the reason, the system's where it gave
+    // one) when the file could not be moved; nothing is changed then.
     void RecyclePuzzleFile(const QString &path);
 
-    QString PuzzleAuthor() const; // text before the first "|", "Wordlatch" when empty
-    int PuzzleLanguage() const;   // last character when "|" present and a digit, else 0
-
-    // Error cue when SoundMode > 0, then a modal error box with OK.
-    void ShowError(const QString &message);
-    // What plays the error cue; the sound unit sets it. Without one, no cue.
-    static void SetErrorCue(std::function<void()> cue);
-    // Returns after ms milliseconds of the program's clock (never sooner),
-    // processing events meanwhile.
-    void WaitMs(int ms);
     // Splits WordlatchPuzzles.book of the current folder into puzzle files by
     // WordlatchPuzzles.list, deletes both and writes FirstTime = 1. Throws
     // GameError / InOutError on any failure, keeping the book and the list.
     void UnpackPuzzleBook();
-
     // Removes what a killed game left in `folder` while it wrote a puzzle file
     // (RemoveStaleTemporaries), once a run for each folder. Loading a puzzle
     // does it for the puzzle's folder.
     void RemoveStaleFiles(const QString &folder);
 
-    bool StartsAcross(int x, int y) const { return xwd::StartsAcross(Puzzle, x, y); }
-    bool StartsDown(int x, int y) const { return xwd::StartsDown(Puzzle, x, y); }
+    // --- errors and waits --------------------------------------------------------
+    // The error cue (when one is set), then a modal error box with OK.
+    void ShowError(const QString &message);
+    // What plays the error cue; the program's services set it. Without one, no cue.
+    void SetErrorCue(std::function<void()> cue) { errorCue_ = std::move(cue); }
+    // Returns after ms milliseconds of the program's clock (never sooner),
+    // processing events meanwhile.
+    void WaitMs(int ms);
+
+signals:
+    // A puzzle was opened (Open, OpenRecord, Reload): every window shows it afresh.
+    void opened();
+    // The open puzzle was recycled: no puzzle is shown any more.
+    void closed();
+    void modifiedChanged(bool modified);
+    // The letter or the marks of square (x, y) changed.
+    void squareChanged(int x, int y);
+    // Every letter may have changed (Revert, Start Over).
+    void entriesReplaced();
+    // The last letter typed made every letter of the puzzle right.
+    void solved();
+    void mouseSwappedChanged(bool swapped);
 
 private:
+    // A test builds its puzzle in the record in place.
+    friend struct xwdtest::DocumentAccess;
+    void Opened(const QString &path);
     void OnTimer();
-    static std::function<void()> &ErrorCue();
     ProgramTimer xwdTimer_;
     int screenUnit_ = 0;
     QStringList sweptFolders_;
     PuzzleFileStamp stamp_;
+    PuzzleRecord record_{};
+    QString path_;
+    bool open_ = false;
+    bool modified_ = false;
+    bool helpTaken_ = false;
+    bool answersShown_ = false;
+    bool mouseSwapped_ = false;
+    std::vector<SquareFlags> flags_; // MaxGridSize squared, row by row
+    std::function<void()> errorCue_;
 };
-
-extern PuzzleDocument *XwdProcs; // the one instance, created at start
 
 // Shown when a file chosen to open does not load as a puzzle.
 QString NotWordlatchText();

@@ -213,23 +213,23 @@ private:
     ClueWindow *form_;
 };
 
-ClueWindow *ClueWindow::Create(QMdiArea *area, SolvingHost *host) {
+ClueWindow *ClueWindow::Create(QMdiArea *area, SolvingHost *host, const PuzzleDocument &document) {
     ClueWindow *form = nullptr;
-    ChildWindow *f = ChildWindow::Create(area, QStringLiteral("XwdGameClueForm"),
-                                         [&form, host](ChildWindow *frame) {
-                                             form = new ClueWindow(frame);
-                                             form->frame_ = frame;
-                                             form->host_ = host;
-                                             return form;
-                                         });
+    ChildWindow *f =
+        ChildWindow::Create(area, QStringLiteral("XwdGameClueForm"), [&](ChildWindow *frame) {
+            form = new ClueWindow(frame, document);
+            form->frame_ = frame;
+            form->host_ = host;
+            return form;
+        });
     f->setWindowTitle(QStringLiteral("Clues"));
     connect(f, &ChildWindow::Deactivated, form, &ClueWindow::OnDeactivated);
     f->show();
     return form;
 }
 
-ClueWindow::ClueWindow(QWidget *parent)
-    : QWidget(parent), measure_(1, 1, QImage::Format_RGB32),
+ClueWindow::ClueWindow(QWidget *parent, const PuzzleDocument &document)
+    : QWidget(parent), doc_(document), measure_(1, 1, QImage::Format_RGB32),
       measureCanvas_(std::make_unique<TCanvas>(&measure_)) {
     setMinimumSize(0, 0);
     auto *list = new ClueListBox(this);
@@ -338,15 +338,13 @@ void ClueWindow::BuildClueList() {
     measuredAhead_.clear();
     clueTexts_.clear();
     headings_.clear();
-    if (XwdProcs) {
-        for (const std::string &t : xwd::ClueListTexts(XwdProcs->Puzzle))
-            clueTexts_.push_back(QString::fromStdString(xwd::BytesToUtf8(t)));
-        headings_ = xwd::ClueListHeadings(XwdProcs->Puzzle);
-        QStringList entries;
-        for (int row = 0; row < int(clueTexts_.size()); ++row)
-            entries.append(EntryText(row));
-        ClueList->addItems(entries);
-    }
+    for (const std::string &t : xwd::ClueListTexts(doc_.Record()))
+        clueTexts_.push_back(QString::fromStdString(xwd::BytesToUtf8(t)));
+    headings_ = xwd::ClueListHeadings(doc_.Record());
+    QStringList entries;
+    for (int row = 0; row < int(clueTexts_.size()); ++row)
+        entries.append(EntryText(row));
+    ClueList->addItems(entries);
     LayOutEntries();
     SelectEntry(-1);
 }
@@ -528,10 +526,10 @@ void ClueWindow::OnListKey(char16_t &) {}
 
 void ClueWindow::ChooseClue() {
     auto *grid = host_ ? host_->CurrentGrid() : nullptr;
-    if (!grid || !XwdProcs)
+    if (!grid)
         return;
     const int k = ClueList->currentRow() + 1;
-    const auto found = k >= 1 ? xwd::FindClue(XwdProcs->Puzzle, k) : std::nullopt;
+    const auto found = k >= 1 ? xwd::FindClue(doc_.Record(), k) : std::nullopt;
     if (!found) {
         // No word carries this clue: nothing is selected anywhere.
         grid->SelectWord({}, xwd::None);

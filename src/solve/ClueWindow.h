@@ -19,6 +19,8 @@ class QMdiArea;
 
 namespace xwd {
 
+class PuzzleDocument;
+
 // The lines of one list entry. Lines counts line 1 and each continuation
 // line made (2 or 3 when wrapped; an empty continuation still counts).
 struct ClueLines {
@@ -48,8 +50,9 @@ class ClueWindow : public QWidget, public SolvingClues {
     Q_OBJECT
 public:
     // Creates the window in area and shows it (running PlaceAndShow); host is
-    // the window that holds it (may be null) and outlives it.
-    static ClueWindow *Create(QMdiArea *area, SolvingHost *host);
+    // the window that holds it (may be null); the list shows the clues of
+    // document's puzzle. Both outlive it.
+    static ClueWindow *Create(QMdiArea *area, SolvingHost *host, const PuzzleDocument &document);
     ~ClueWindow() override;
 
     TFont ListFont; // the list's font and text colour
@@ -100,12 +103,13 @@ public:
     int EntryHeight(int row) const;
 
 protected:
-    explicit ClueWindow(QWidget *parent);
+    ClueWindow(QWidget *parent, const PuzzleDocument &document);
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class ClueListBox;
+    const PuzzleDocument &doc_;
     QListWidget *ClueList = nullptr; // list position p holds clue p + 1 (object name "ClueList")
     SolvingHost *host_ = nullptr;
     ChildWindow *frame_ = nullptr;

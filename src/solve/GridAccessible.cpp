@@ -1,7 +1,6 @@
 #include "solve/GridAccessible.h"
 
 #include "model/CodePage1252.h"
-#include "procs/PuzzleDocument.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,8 +11,6 @@
 namespace xwd {
 
 namespace {
-
-int GridSide() { return XwdProcs ? XwdProcs->Puzzle.Size() : 0; }
 
 QString Letter(std::uint8_t b) {
     const char32_t c = xwd::ByteToUnicode(b);
@@ -44,6 +41,11 @@ bool HasSelection(const QWidget *grid) {
     return view && view->CurrentWord() != xwd::None;
 }
 xwd::Square Current(const QWidget *grid) { return View(grid)->CurrentSquare(); }
+// The side of the grid the window shows (0 for a widget that is no grid window).
+int GridSide(const QWidget *grid) {
+    const AccessibleGridSource *view = View(grid);
+    return view ? view->Record().Size() : 0;
+}
 int SquareSide(const QWidget *grid) { return std::max(View(grid)->SquareSide(), 1); }
 
 // One square. Cells have no object of their own; they read the grid window's
@@ -53,7 +55,7 @@ public:
     GridCellAccessible(QWidget *grid, xwd::Square square) : grid_(grid), sq_(square) {}
 
     bool isValid() const override {
-        const int n = GridSide();
+        const int n = GridSide(grid_);
         return grid_ && sq_.x >= 1 && sq_.y >= 1 && sq_.x <= n && sq_.y <= n;
     }
     QObject *object() const override { return nullptr; }
@@ -70,7 +72,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid())
             return {};
-        const PuzzleRecord &rec = XwdProcs->Puzzle;
+        const PuzzleRecord &rec = View(grid_)->Record();
         switch (t) {
         case QAccessible::Name: return GridSquareName(rec, sq_);
         case QAccessible::Value: {
@@ -95,7 +97,7 @@ public:
             st.invalid = true;
             return st;
         }
-        if (!xwd::IsOpen(XwdProcs->Puzzle, sq_.x, sq_.y)) {
+        if (!xwd::IsOpen(View(grid_)->Record(), sq_.x, sq_.y)) {
             st.readOnly = true;
             return st;
         }
@@ -142,23 +144,23 @@ public:
         case QAccessible::Name: {
             const AccessibleGridSource *view = View(Grid());
             QString name = view->AccessibleCaption();
-            if (HasSelection(Grid()) && XwdProcs) {
+            if (HasSelection(Grid())) {
                 const QString word =
-                    GridWordName(XwdProcs->Puzzle, view->CurrentSquare(), view->CurrentWord());
+                    GridWordName(view->Record(), view->CurrentSquare(), view->CurrentWord());
                 if (!word.isEmpty())
                     name += QStringLiteral("; ") + word;
             }
             return name;
         }
         case QAccessible::Description:
-            return QStringLiteral("Crossword grid, %1 by %1 squares").arg(GridSide());
+            return QStringLiteral("Crossword grid, %1 by %1 squares").arg(GridSide(Grid()));
         default: return QAccessibleWidget::text(t);
         }
     }
 
-    int childCount() const override { return GridSide() * GridSide(); }
+    int childCount() const override { return GridSide(Grid()) * GridSide(Grid()); }
     QAccessibleInterface *child(int index) const override {
-        const int n = GridSide();
+        const int n = GridSide(Grid());
         if (index < 0 || index >= n * n)
             return nullptr;
         if (const auto it = cells_.constFind(index); it != cells_.constEnd())
@@ -172,11 +174,11 @@ public:
         const auto *cell = other ? other->tableCellInterface() : nullptr;
         if (!cell || other->parent() != this)
             return -1;
-        return cell->rowIndex() * GridSide() + cell->columnIndex();
+        return cell->rowIndex() * GridSide(Grid()) + cell->columnIndex();
     }
     QAccessibleInterface *childAt(int x, int y) const override {
         const QPoint p = Grid()->mapFromGlobal(QPoint(x, y));
-        const int s = SquareSide(Grid()), n = GridSide();
+        const int s = SquareSide(Grid()), n = GridSide(Grid());
         if (p.x() < 0 || p.y() < 0 || p.x() / s >= n || p.y() / s >= n)
             return nullptr;
         return child((p.y() / s) * n + p.x() / s);
@@ -184,7 +186,7 @@ public:
     QAccessibleInterface *focusChild() const override {
         if (!HasSelection(Grid()) || !Grid()->hasFocus())
             return nullptr;
-        return child(CellIndex(Current(Grid()), GridSide()));
+        return child(CellIndex(Current(Grid()), GridSide(Grid())));
     }
     void *interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface)
@@ -199,10 +201,10 @@ public:
         return QStringLiteral("Column %1").arg(column + 1);
     }
     QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
-    int columnCount() const override { return GridSide(); }
-    int rowCount() const override { return GridSide(); }
+    int columnCount() const override { return GridSide(Grid()); }
+    int rowCount() const override { return GridSide(Grid()); }
     QAccessibleInterface *cellAt(int row, int column) const override {
-        const int n = GridSide();
+        const int n = GridSide(Grid());
         if (row < 0 || column < 0 || row >= n || column >= n)
             return nullptr;
         return child(row * n + column);
@@ -211,7 +213,7 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override {
         if (!HasSelection(Grid()))
             return {};
-        return {child(CellIndex(Current(Grid()), GridSide()))};
+        return {child(CellIndex(Current(Grid()), GridSide(Grid())))};
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -244,12 +246,12 @@ void Send(QWidget *grid, QAccessible::Event type, int child = -1) {
     QAccessible::updateAccessibility(&event);
 }
 
-bool Listening(const QWidget *grid) { return grid && XwdProcs && QAccessible::isActive(); }
+bool Listening(const QWidget *grid) { return QAccessible::isActive() && View(grid); }
 
 // The current square as the focused cell, while the window has the focus.
 void FocusCurrentCell(QWidget *grid) {
     if (HasSelection(grid) && grid->hasFocus())
-        Send(grid, QAccessible::Focus, CellIndex(Current(grid), GridSide()));
+        Send(grid, QAccessible::Focus, CellIndex(Current(grid), GridSide(grid)));
 }
 
 } // namespace
@@ -314,7 +316,7 @@ void AnnounceGridFocusSoon(QWidget *grid) {
 void AnnounceGridSquare(QWidget *grid, xwd::Square square) {
     if (!Listening(grid))
         return;
-    const int n = GridSide();
+    const int n = GridSide(grid);
     if (square.x >= 1 && square.y >= 1 && square.x <= n && square.y <= n)
         Send(grid, QAccessible::NameChanged, CellIndex(square, n));
 }
@@ -322,7 +324,7 @@ void AnnounceGridSquare(QWidget *grid, xwd::Square square) {
 void AnnounceGridRedrawn(QWidget *grid) {
     if (!Listening(grid))
         return;
-    const int n = GridSide();
+    const int n = GridSide(grid);
     if (n > 0) {
         QAccessibleTableModelChangeEvent event(grid, QAccessibleTableModelChangeEvent::DataChanged);
         event.setFirstRow(0);

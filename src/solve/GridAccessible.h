@@ -26,6 +26,7 @@ public:
     virtual xwd::Square CurrentSquare() const = 0;
     virtual xwd::Direction CurrentWord() const = 0; // None while nothing is selected
     virtual int SquareSide() const = 0;             // in pixels
+    virtual const PuzzleRecord &Record() const = 0; // the puzzle it shows
 };
 
 // Makes Qt build the interface of every AccessibleGridSource widget from here on

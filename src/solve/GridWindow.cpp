@@ -23,29 +23,12 @@
 
 namespace xwd {
 
-int SquareSize = 1;
-xwd::LetterSet AllowedLetters;
-
 namespace {
-
-// False while a grid window's OnResized runs, so that its own size change
-// does not run it again.
-bool GridResizeGuard = true;
-
-const PuzzleRecord &Rec() { return XwdProcs->Puzzle; }
-PuzzleRecord &MutableRec() { return XwdProcs->Puzzle; }
-int GridN() { return XwdProcs ? XwdProcs->Puzzle.Size() : 0; }
 
 // The celebration: 120 frames, 2 ms apart; the crosses wait 5 ms first.
 constexpr int kCelebrationFrames = 120;
 constexpr int kCelebrationFrameMs = 2;
 constexpr int kErrorCrossDelayMs = 5;
-
-int ScreenUnitNow() { return XwdProcs ? XwdProcs->ScreenUnit() : 1; }
-
-} // namespace
-
-namespace {
 
 // The grid window's frame around its n*S squares: 9 pixels across (the
 // frame's sides and the last outline), 12 down below the caption.
@@ -84,17 +67,18 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 
 // --- the window --------------------------------------------------------------
 
-GridWindow *GridWindow::Create(QMdiArea *area, SolvingHost *host) {
+GridWindow *GridWindow::Create(QMdiArea *area, SolvingHost *host, PuzzleDocument &document,
+                               LetterSet &letters) {
     // Before the window exists, so that Qt never makes a plain one for it.
     InstallGridAccessibility();
     GridWindow *form = nullptr;
-    ChildWindow *f = ChildWindow::Create(area, QStringLiteral("XwdGameGridForm"),
-                                         [&form, host](ChildWindow *frame) {
-                                             form = new GridWindow(frame);
-                                             form->frame_ = frame;
-                                             form->host_ = host;
-                                             return form;
-                                         });
+    ChildWindow *f =
+        ChildWindow::Create(area, QStringLiteral("XwdGameGridForm"), [&](ChildWindow *frame) {
+            form = new GridWindow(frame, document, letters);
+            form->frame_ = frame;
+            form->host_ = host;
+            return form;
+        });
     connect(f, &ChildWindow::Deactivated, form, &GridWindow::OnDeactivated);
     // The key works wherever the focus is in the main window; a shortcut of a
     // child window would work only while that window has the focus.
@@ -105,8 +89,9 @@ GridWindow *GridWindow::Create(QMdiArea *area, SolvingHost *host) {
     return form;
 }
 
-GridWindow::GridWindow(QWidget *parent)
-    : QWidget(parent), pictures_(std::make_unique<GridPictureCache>()) {
+GridWindow::GridWindow(QWidget *parent, PuzzleDocument &document, LetterSet &letters)
+    : QWidget(parent), doc_(document), letters_(letters),
+      pictures_(std::make_unique<GridPictureCache>()) {
     // The canvas is the double buffer; Qt's own background is never painted,
     // the canvas covers the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -201,7 +186,7 @@ void GridWindow::focusInEvent(QFocusEvent *event) {
 void GridWindow::SetCurrentPoint(int X, int Y) { currentPoint_ = QPoint(X, Y); }
 
 GridWindow::SelectedWord GridWindow::Selection() const {
-    const int s = SquareSize;
+    const int s = squareSide_;
     return {{CurrentX() / s + 1, CurrentY() / s + 1}, xwd::Direction(CurrentDirection)};
 }
 
@@ -210,7 +195,7 @@ void GridWindow::SelectWord(xwd::Square square, xwd::Direction dir) {
         PaintWord(CurrentX(), CurrentY(), clWhite);
     CurrentDirection = dir;
     if (dir != xwd::None) {
-        const int X = (square.x - 1) * SquareSize, Y = (square.y - 1) * SquareSize;
+        const int X = (square.x - 1) * squareSide_, Y = (square.y - 1) * squareSide_;
         PaintWord(X, Y, clYellow);
         SetCurrentPoint(X, Y);
     }
@@ -240,9 +225,12 @@ void GridWindow::Flush(const QRect &rect) { update(rect); }
 
 // --- settings and placing ------------------------------------------------------
 
+const PuzzleRecord &GridWindow::Rec() const { return doc_.Record(); }
+
+int GridWindow::GridN() const { return doc_.Record().Size(); }
+
 void GridWindow::PlaceAndShow() {
-    AnswersShown = false;
-    Cheated = false;
+    doc_.SetAnswersShown(false);
     PlaceGridWindow();
     ReadGridSettings();
     SelectLetterSet();
@@ -250,7 +238,7 @@ void GridWindow::PlaceAndShow() {
 }
 
 void GridWindow::ReadGridSettings() {
-    MouseSwapped = ReadSetting(xwd::setting::MouseDir) != 1;
+    doc_.SetMouseSwapped(ReadSetting(xwd::setting::MouseDir) != 1);
     if (ReadSetting(xwd::setting::UseCursors) == 1)
         setCursor(ScreenCursor(kPencilCursor));
     else
@@ -260,12 +248,11 @@ void GridWindow::ReadGridSettings() {
     Font.Color = ReadSetting(xwd::setting::FontColor);
     Font.Name = ReadSetting(xwd::setting::FontName);
     Font.Height = 0;
-    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
-                               ScreenUnitNow());
+    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), squareSide_,
+                               doc_.ScreenUnit());
     Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
     ShowNumbers = ReadSetting(xwd::setting::ShowNumbers) != 0;
-    if (XwdProcs)
-        numbers_ = xwd::SquareNumbers(Rec());
+    numbers_ = xwd::SquareNumbers(Rec());
 }
 
 void GridWindow::PlaceGridWindow() {
@@ -274,39 +261,39 @@ void GridWindow::PlaceGridWindow() {
     WindowBounds b;
     int left = kGridDefaultPlace.x(), top = kGridDefaultPlace.y();
     if (ReadSetting(xwd::setting::ScreenBoundsGrid, b)) {
-        SquareSize = SquareSizeFromWidth(n, b.Width);
+        squareSide_ = SquareSizeFromWidth(n, b.Width);
         left = b.Left;
         top = b.Top;
     } else {
-        SquareSize = DefaultSquareSize(n, host_ ? host_->SolvingGridAreaHeight() : 0, c);
+        squareSide_ = DefaultSquareSize(n, host_ ? host_->SolvingGridAreaHeight() : 0, c);
     }
-    const QSize outer = GridWindowSize(n, SquareSize, c);
+    const QSize outer = GridWindowSize(n, squareSide_, c);
     SetBounds(left, top, outer.width(), outer.height());
 }
 
-void GridWindow::SelectLetterSet() {
-    xwd::SelectLetterSet(XwdProcs ? XwdProcs->PuzzleLanguage() : 0, AllowedLetters);
-}
+void GridWindow::SelectLetterSet() { xwd::SelectLetterSet(doc_.Language(), letters_); }
 
 void GridWindow::OnResized() {
-    if (!GridResizeGuard)
+    // Its own size change does not run it again; the guard comes back even
+    // when a setting read fails half-way.
+    if (resizing_)
         return;
-    GridResizeGuard = false;
-    // The guard comes back even when a setting read fails half-way.
+    resizing_ = true;
     struct Restore {
-        ~Restore() { GridResizeGuard = true; }
-    } restore;
+        bool &flag;
+        ~Restore() { flag = false; }
+    } restore{resizing_};
 
     if (CurrentDirection != 0)
         PaintWord(CurrentX(), CurrentY(), clWhite);
     const int n = std::max(GridN(), 1);
-    SquareSize = std::max(width() / n, 1);
+    squareSide_ = std::max(width() / n, 1);
     if (frame_) {
-        const QSize outer = GridWindowSize(GridN(), SquareSize, SmallCaptionHeight());
+        const QSize outer = GridWindowSize(GridN(), squareSide_, SmallCaptionHeight());
         frame_->resize(outer);
     }
-    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), SquareSize,
-                               ScreenUnitNow());
+    Font.Size = ScaledFontSize(ClampFontPoints(ReadSetting(xwd::setting::FontSize)), squareSide_,
+                               doc_.ScreenUnit());
     Repaint();
 }
 
@@ -339,14 +326,13 @@ void GridWindow::DrawAll() {
         TCanvas canvas(&canvas_);
         // The window's white background beside and below the grid, then the squares.
         const int n = GridN();
-        const int s = SquareSize;
+        const int s = squareSide_;
         const int side = n * s + 1;
         canvas.Brush.Color = clWhite;
         canvas.Brush.Style = TBrush::bsSolid;
         canvas.FillRect(TRect{side, 0, std::max(width(), side), std::max(height(), side)});
         canvas.FillRect(TRect{0, side, side, std::max(height(), side)});
-        if (XwdProcs)
-            pictures_->DrawSquares(canvas, Rec(), s, Look());
+        pictures_->DrawSquares(canvas, Rec(), s, Look());
         if (CurrentDirection != 0)
             PaintWordOn(canvas, CurrentX(), CurrentY(), clYellow);
     }
@@ -356,9 +342,8 @@ void GridWindow::DrawAll() {
 }
 
 void GridWindow::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color) {
-    if (XwdProcs)
-        DrawGridSquare(canvas, Rec(), SquareSize, Look(), X, Y, Color,
-                       AnswersShown ? GridLetters::Answers : GridLetters::Entries);
+    DrawGridSquare(canvas, Rec(), squareSide_, Look(), X, Y, Color,
+                   doc_.AnswersShown() ? GridLetters::Answers : GridLetters::Entries);
 }
 
 void GridWindow::PaintSquare(int X, int Y, TColor Color) {
@@ -367,15 +352,13 @@ void GridWindow::PaintSquare(int X, int Y, TColor Color) {
         TCanvas canvas(&canvas_);
         PaintSquareOn(canvas, X, Y, Color);
     }
-    Flush(QRect(X, Y, SquareSize + 1, SquareSize + 1));
+    Flush(QRect(X, Y, squareSide_ + 1, squareSide_ + 1));
 }
 
 int GridWindow::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
-    if (!XwdProcs)
-        return 0;
     // White takes the highlight away: the squares get the letter squares' colour.
     const TColor fill = Color == clWhite ? BlankColor : Color;
-    return DrawGridWord(canvas, Rec(), SquareSize, Look(), X, Y, xwd::Direction(CurrentDirection),
+    return DrawGridWord(canvas, Rec(), squareSide_, Look(), X, Y, xwd::Direction(CurrentDirection),
                         fill);
 }
 
@@ -386,7 +369,7 @@ void GridWindow::PaintWord(int X, int Y, TColor Color) {
         TCanvas canvas(&canvas_);
         count = PaintWordOn(canvas, X, Y, Color);
     }
-    const int s = SquareSize;
+    const int s = squareSide_;
     const int px = (X / s) * s, py = (Y / s) * s;
     if (CurrentDirection == 1)
         Flush(QRect(px, py, count * s + 1, s + 1));
@@ -424,7 +407,7 @@ void GridWindow::ShowClue(int k) {
 }
 
 void GridWindow::SelectSquare(int X, int Y, Qt::MouseButton button) {
-    const int s = SquareSize;
+    const int s = squareSide_;
     const int x = X / s + 1;
     const int y = Y / s + 1;
     if (CurrentDirection != 0)
@@ -439,7 +422,7 @@ void GridWindow::SelectSquare(int X, int Y, Qt::MouseButton button) {
     }
     SetCurrentPoint(X, Y);
     Qt::MouseButton b = button;
-    if (MouseSwapped)
+    if (doc_.MouseSwapped() && !keyboardMove_)
         b = button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
     CurrentDirection = b == Qt::LeftButton ? 1 : 2;
     PaintWord(X, Y, clYellow);
@@ -454,9 +437,13 @@ void GridWindow::SelectSquare(int X, int Y, Qt::MouseButton button) {
 void GridWindow::OnKey(int key) {
     if (CurrentDirection == 0)
         return;
-    const bool swapped = MouseSwapped;
-    MouseSwapped = false;
-    const int s = SquareSize;
+    // The arrows choose the direction as the unswapped buttons would.
+    keyboardMove_ = true;
+    struct Restore {
+        bool &flag;
+        ~Restore() { flag = false; }
+    } restore{keyboardMove_};
+    const int s = squareSide_;
     const int n = GridN();
     int X = CurrentX(), Y = CurrentY();
     const int x = X / s + 1, y = Y / s + 1;
@@ -501,23 +488,22 @@ void GridWindow::OnKey(int key) {
     case GK_Delete: EnterChar(' '); break;
     default: break;
     }
-    MouseSwapped = swapped;
 }
 
 void GridWindow::OnCharacter(std::uint8_t key) {
     if (CurrentDirection == 0)
         return;
     key = xwd::UpperAZ(key);
-    if (AllowedLetters.test(key))
+    if (letters_.test(key))
         EnterChar(key);
 }
 
 void GridWindow::EnterChar(std::uint8_t ch) {
-    const int s = SquareSize;
+    const int s = squareSide_;
     int X = CurrentX(), Y = CurrentY();
     xwd::Square sq{X / s + 1, Y / s + 1};
     const auto dir = xwd::Direction(CurrentDirection);
-    PuzzleRecord &rec = MutableRec();
+    const PuzzleRecord &rec = Rec();
     TColor fill = BlankColor;
     const std::uint8_t typed = ch;
     switch (typed) {
@@ -534,14 +520,14 @@ void GridWindow::EnterChar(std::uint8_t ch) {
     case kReturnChar: ch = rec.Entry(sq.x, sq.y) ? rec.Entry(sq.x, sq.y) : std::uint8_t(' '); break;
     case kRevealChar:
         ch = rec.Sol(sq.x, sq.y);
-        Cheated = true;
+        doc_.NoteHelpTaken();
         break;
     default: break;
     }
-    rec.Entry(sq.x, sq.y) = ch == ' ' ? 0 : ch;
+    doc_.SetEntry(sq.x, sq.y, ch == ' ' ? 0 : ch);
+    if (typed == kRevealChar)
+        doc_.SetFlags(sq.x, sq.y, doc_.Flags(sq.x, sq.y) | RevealedSquare);
     PaintSquare((sq.x - 1) * s, (sq.y - 1) * s, fill);
-    if (XwdProcs)
-        XwdProcs->PuzzleModified = true;
     AnnounceGridSquare(this, sq);
 
     const auto next = xwd::NextSquare(rec, sq, dir);
@@ -564,7 +550,7 @@ void GridWindow::EnterGrid() {
     if (frame_ && frame_->mdiArea())
         frame_->mdiArea()->setActiveSubWindow(frame_);
     auto *clues = host_ ? host_->CurrentClues() : nullptr;
-    if (CurrentDirection == 0 && clues && XwdProcs) {
+    if (CurrentDirection == 0 && clues) {
         // The first word in the list's order with an empty square, else the first.
         const PuzzleRecord &rec = Rec();
         std::optional<xwd::ClueLocation> first, open;
@@ -606,13 +592,13 @@ GridLook GridWindow::Look() const {
 }
 
 void GridWindow::ShowAnswers() {
-    Cheated = true;
-    if (XwdProcs) {
+    doc_.NoteHelpTaken();
+    {
         EnsureCanvas(true);
         TCanvas canvas(&canvas_);
-        DrawGridAnswers(canvas, Rec(), SquareSize, Look());
+        DrawGridAnswers(canvas, Rec(), squareSide_, Look());
     }
-    Flush(QRect(0, 0, GridN() * SquareSize + 1, GridN() * SquareSize + 1));
+    Flush(QRect(0, 0, GridN() * squareSide_ + 1, GridN() * squareSide_ + 1));
 }
 
 void GridWindow::CelebrateSolution() {
@@ -625,11 +611,10 @@ void GridWindow::CelebrateSolution() {
         {
             EnsureCanvas(true);
             TCanvas canvas(&canvas_);
-            DrawCelebrationFrame(canvas, Rec(), SquareSize, Font, rng);
+            DrawCelebrationFrame(canvas, Rec(), squareSide_, Font, rng);
         }
-        Flush(QRect(0, 0, n * SquareSize + 1, n * SquareSize + 1));
-        if (XwdProcs)
-            XwdProcs->WaitMs(kCelebrationFrameMs);
+        Flush(QRect(0, 0, n * squareSide_ + 1, n * squareSide_ + 1));
+        doc_.WaitMs(kCelebrationFrameMs);
         // A command run during the wait may have released this window.
         if (!self)
             return;
@@ -639,16 +624,15 @@ void GridWindow::CelebrateSolution() {
 
 void GridWindow::MarkErrors() {
     QPointer<GridWindow> self(this);
-    if (XwdProcs)
-        XwdProcs->WaitMs(kErrorCrossDelayMs);
-    if (!self || !XwdProcs)
+    doc_.WaitMs(kErrorCrossDelayMs);
+    if (!self)
         return;
     {
         EnsureCanvas(true);
         TCanvas canvas(&canvas_);
-        DrawErrorCrosses(canvas, Rec(), SquareSize);
+        DrawErrorCrosses(canvas, Rec(), squareSide_);
     }
-    Flush(QRect(0, 0, GridN() * SquareSize + 1, GridN() * SquareSize + 1));
+    Flush(QRect(0, 0, GridN() * squareSide_ + 1, GridN() * squareSide_ + 1));
 }
 
 } // namespace xwd

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -23,12 +24,7 @@ namespace xwd {
 
 struct GridLook;
 class GridPictureCache;
-
-// Side of one grid square in pixels, at least 1; set by the grid window's
-// placing and resizing and by the preset arrangements.
-extern int SquareSize;
-// The letters the grid accepts; keeps its value from one grid window to the next.
-extern xwd::LetterSet AllowedLetters;
+class PuzzleDocument;
 
 // The placing arithmetic (n squares a side, caption height c).
 // Outer size of the grid window: n*S + 9 by c + n*S + 12.
@@ -55,16 +51,15 @@ class GridWindow : public QWidget, public SolvingGrid, public AccessibleGridSour
     Q_OBJECT
 public:
     // Creates the window in area and shows it (running PlaceAndShow); host is
-    // the window that holds it (may be null) and outlives it.
-    static GridWindow *Create(QMdiArea *area, SolvingHost *host);
+    // the window that holds it (may be null); the window draws document's
+    // puzzle and accepts the letters of letters. All three outlive it.
+    static GridWindow *Create(QMdiArea *area, SolvingHost *host, PuzzleDocument &document,
+                              LetterSet &letters);
     ~GridWindow() override;
 
     TColor FilledColor = clBlack;
     TColor BlankColor = clWhite;
-    bool AnswersShown = false;
-    bool Cheated = false;
-    bool MouseSwapped = false;
-    TFont Font; // the letters' font, its size scaled to SquareSize
+    TFont Font; // the letters' font, its size scaled to the square side
     // The word-start squares carry their numbers (setting ShowNumbers).
     bool ShowNumbers = false;
 
@@ -87,7 +82,12 @@ public:
     QString AccessibleCaption() const override;
     xwd::Square CurrentSquare() const override { return Selection().Square; }
     xwd::Direction CurrentWord() const override { return xwd::Direction(CurrentDirection); }
-    int SquareSide() const override { return SquareSize; }
+    const PuzzleRecord &Record() const override { return Rec(); }
+    // Side of one grid square in pixels, at least 1; set by the placing and
+    // resizing, and by a preset arrangement (SetSquareSide, drawn at the
+    // next full repaint).
+    int SquareSide() const override { return squareSide_; }
+    void SetSquareSide(int side) { squareSide_ = std::max(side, 1); }
 
     ChildWindow *Window() const { return frame_; }
     // Outer bounds of the window in the child area.
@@ -132,7 +132,7 @@ public:
     }
 
 protected:
-    explicit GridWindow(QWidget *parent);
+    GridWindow(QWidget *parent, PuzzleDocument &document, LetterSet &letters);
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -142,6 +142,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    const PuzzleRecord &Rec() const;
+    int GridN() const;
     std::int32_t CurrentDirection = 0; // 0 nothing selected, 1 across, 2 down
     // The current point: the pixel in the grid where the selection is, in
     // full integers, so that any grid a screen holds has its squares apart.
@@ -159,6 +161,11 @@ private:
     void ClearClueBar();
     void ClearClueSelection();
 
+    PuzzleDocument &doc_;
+    LetterSet &letters_;
+    int squareSide_ = 1;
+    bool resizing_ = false;     // OnResized runs: its own size change does not run it again
+    bool keyboardMove_ = false; // an arrow moves the selection: the buttons are not swapped
     QPoint currentPoint_;
     xwd::SquareNumberTable numbers_{}; // of the open puzzle, made by ReadGridSettings
     SolvingHost *host_ = nullptr;

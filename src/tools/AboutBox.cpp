@@ -16,8 +16,6 @@
 
 namespace xwd {
 
-AboutBox *XwdGameAboutForm = nullptr;
-
 namespace {
 
 constexpr int kFiguresRight = 325;
@@ -31,9 +29,10 @@ QFont PixelFont(const char *family, int pixels, bool bold = false) {
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent)
+AboutBox::AboutBox(FreeResources &resources, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      resources_(resources) {
     setObjectName(QStringLiteral("XwdGameAboutForm"));
     setWindowTitle(QStringLiteral("About Wordlatch Game Edition"));
     setFixedSize(339, 254);
@@ -101,10 +100,7 @@ void AboutBox::CreateControls() {
         w->show();
 }
 
-AboutBox::~AboutBox() {
-    if (XwdGameAboutForm == this)
-        XwdGameAboutForm = nullptr;
-}
+AboutBox::~AboutBox() = default;
 
 void AboutBox::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
@@ -123,7 +119,7 @@ void AboutBox::FillFigures() {
     CreateControls();
     PhysMem->setText(MemoryFigure(PhysicalMemoryBytes()));
     PlaceRightAligned(PhysMem, kFiguresRight, 168);
-    FreeRes->setText(QString::asprintf("%d%% Free", FreeResourcesPercent(0)));
+    FreeRes->setText(QString::asprintf("%d%% Free", resources_.Percent(0)));
     PlaceRightAligned(FreeRes, kFiguresRight, 184);
     // Centred on the screen each time it opens.
     if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())

@@ -10,10 +10,13 @@ class QPushButton;
 
 namespace xwd {
 
+class FreeResources;
+
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutBox(QWidget *parent = nullptr);
+    // resources gives the free resources figure; it outlives the box.
+    explicit AboutBox(FreeResources &resources, QWidget *parent = nullptr);
     ~AboutBox() override;
 
     QLabel *imgLogo = nullptr, *Image2 = nullptr;
@@ -35,9 +38,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    FreeResources &resources_;
     void PlaceRightAligned(QLabel *label, int right, int top);
 };
-
-extern AboutBox *XwdGameAboutForm; // the one instance, created at start
 
 } // namespace xwd

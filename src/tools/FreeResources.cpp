@@ -2,37 +2,21 @@
 
 #include "platform/MachineStatus.h"
 
-#include <QString>
-
 namespace xwd {
 
-namespace {
+FreeResources::FreeResources(QString meminfoPath) : meminfoPath_(std::move(meminfoPath)) {}
 
-QString &MemInfoPath() {
-    static QString path;
-    return path;
-}
-
-int MemoryShare(int) {
-    const int share = MemoryAvailablePercent(MemInfoPath());
-    return share >= 0 ? share : 80;
-}
-
-int BuiltInFigure(int) { return 80; }
-
-// The first call chooses, so nothing is read while the program loads.
-int ChooseAtFirstCall(int which) {
-    StartResources();
-    return FreeResourcesPercent(which);
-}
-
-} // namespace
-
-FreeResourcesFn FreeResourcesPercent = ChooseAtFirstCall;
-
-void StartResources(const char *meminfoPath) {
-    MemInfoPath() = QString::fromLocal8Bit(meminfoPath);
-    FreeResourcesPercent = MemoryAvailablePercent(MemInfoPath()) >= 0 ? MemoryShare : BuiltInFigure;
+int FreeResources::Percent(int which) {
+    if (!source_) {
+        if (MemoryAvailablePercent(meminfoPath_) >= 0)
+            source_ = [path = meminfoPath_](int) {
+                const int share = MemoryAvailablePercent(path);
+                return share >= 0 ? share : 80;
+            };
+        else
+            source_ = [](int) { return 80; };
+    }
+    return source_(which);
 }
 
 } // namespace xwd

@@ -1,19 +1,10 @@
 #include "tools/SoundCues.h"
 
 #include "platform/ClipPlayer.h"
-#include "procs/PuzzleDocument.h"
 
 namespace xwd {
 
-SoundCues *SoundFX = nullptr;
-
-SoundCues::SoundCues(QObject *parent) : QObject(parent) {
-    // The module's error boxes sound through the one instance, while there is one.
-    PuzzleDocument::SetErrorCue([] {
-        if (SoundFX)
-            SoundFX->PlayErrorSound();
-    });
-}
+SoundCues::SoundCues(QObject *parent) : QObject(parent) {}
 
 SoundCues::~SoundCues() = default;
 

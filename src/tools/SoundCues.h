@@ -1,7 +1,7 @@
 #pragma once
 // The sound cues. Each operation asks the platform to play one clip of the
 // program's resources and returns at once; whether a cue is due is the
-// caller's decision (SoundMode).
+// caller's decision, by Mode.
 #include <QObject>
 
 namespace xwd {
@@ -12,13 +12,15 @@ public:
     explicit SoundCues(QObject *parent = nullptr);
     ~SoundCues() override;
 
+    // The PlaySounds setting: 0 no cues, 1 sounds, 2 sounds and speech; 1
+    // until the start-up reads it.
+    int Mode = 1;
+
     void PlayRevertSound();    // WAVE_1
     void PlaySolvedSound();    // WAVE_2
     void PlayIncorrectSound(); // WAVE_3
     void PlayRevertSpeech();   // WAVE_6
     void PlayErrorSound();     // WAVE_7
 };
-
-extern SoundCues *SoundFX; // the one instance, created at start
 
 } // namespace xwd

@@ -4,16 +4,11 @@
 
 namespace xwd {
 
-ToolLauncher *LaunchModule = nullptr;
-
 ToolLauncher::ToolLauncher(QObject *parent) : QObject(parent) {
     setObjectName(QStringLiteral("LaunchModule"));
 }
 
-ToolLauncher::~ToolLauncher() {
-    if (LaunchModule == this)
-        LaunchModule = nullptr;
-}
+ToolLauncher::~ToolLauncher() = default;
 
 void ToolLauncher::ActivateTool(const QString &path) {
     const ToolWindow window = ToolWindows.at(size_t(ToolIndex));

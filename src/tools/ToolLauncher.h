@@ -52,6 +52,4 @@ public:
     static bool FindToolWindow(const ToolWindow &window, ToolLauncher *module);
 };
 
-extern ToolLauncher *LaunchModule; // the one instance, created at start
-
 } // namespace xwd

@@ -90,15 +90,15 @@ TEST_F(AccessibleNames, ClockShowsItsTimeAsItsValue) {
     OpenPuzzle();
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
     for (int i = 0; i < 61; ++i)
-        GameClockForm->Tick();
-    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(GameClockForm);
+        Clock().Tick();
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(&Clock());
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->role(), QAccessible::Clock);
     EXPECT_EQ(clock->text(QAccessible::Name), "Clock");
     EXPECT_EQ(clock->text(QAccessible::Value), "0:01:01");
-    EXPECT_EQ(Name(GameClockForm->PauseBtn), "Pause clock");
-    GameClockForm->PauseBtn->click();
-    EXPECT_EQ(Name(GameClockForm->PauseBtn), "Start clock");
+    EXPECT_EQ(Name(Clock().PauseBtn), "Pause clock");
+    Clock().PauseBtn->click();
+    EXPECT_EQ(Name(Clock().PauseBtn), "Start clock");
 }
 
 TEST_F(AccessibleNames, ScoreCardReadsVerdictNoteAndButtonsInOrder) {
@@ -126,17 +126,17 @@ TEST_F(AccessibleNames, ScoreCardReadsVerdictNoteAndButtonsInOrder) {
 
 TEST_F(AccessibleNames, DialogsNameEveryControl) {
     OpenPuzzle();
-    PreferencesDialog prefs(form_.get());
+    PreferencesDialog prefs(form_);
     EXPECT_EQ(Unnamed(Controls(&prefs)), "");
     // A caption that describes a field is its buddy.
     EXPECT_EQ(prefs.Label4->buddy(), prefs.DictEdit);
     EXPECT_EQ(prefs.Label8->buddy(), prefs.ThesEdit);
     EXPECT_EQ(Name(prefs.DictBtn), "Browse for the dictionary program");
 
-    FontDialog font(form_.get());
+    FontDialog font(form_);
     EXPECT_EQ(Unnamed(Controls(&font)), "");
 
-    ToolFileDialog chooser(form_.get(), ToolFileDialog::Dictionary, env_.root());
+    ToolFileDialog chooser(form_, ToolFileDialog::Dictionary, env_.root());
     chooser.show();
     EXPECT_EQ(Unnamed(Controls(&chooser)), "");
 
@@ -171,7 +171,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     // The 5 by 5 grid of WritePuzzle: 1 Across CAT is filled, so Ctrl+G takes
     // the first word with an empty square.
     for (int x = 1; x <= 3; ++x)
-        XwdProcs->Puzzle.Entry(x, 1) = XwdProcs->Puzzle.Sol(x, 1);
+        Doc().SetEntry(x, 1, Doc().Record().Sol(x, 1));
     list->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
     QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
@@ -182,7 +182,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     EXPECT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
 
     // With a word selected Ctrl+G keeps it.
-    Grid()->SelectSquare(2 * SquareSize, 2 * SquareSize, Qt::LeftButton);
+    Grid()->SelectSquare(2 * Side(), 2 * Side(), Qt::LeftButton);
     const auto before = Grid()->Selection();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
@@ -209,9 +209,9 @@ QImage Shown(GridWindow *grid) {
 TEST_F(AccessibleNames, CtrlPlusRevealsTheRestOfTheWordFromAnywhere) {
     OpenPuzzle();
     QListWidget *list = form_->ClueForm()->findChild<QListWidget *>("ClueList");
-    const PuzzleRecord &rec = XwdProcs->Puzzle;
+    const PuzzleRecord &rec = Doc().Record();
     // From the grid, on the second square of 1 Across (CAT).
-    Grid()->SelectSquare(SquareSize, 0, Qt::LeftButton);
+    Grid()->SelectSquare(Side(), 0, Qt::LeftButton);
     Grid()->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
     QTest::keyClick(Grid(), Qt::Key_Plus, Qt::ControlModifier);
@@ -219,7 +219,7 @@ TEST_F(AccessibleNames, CtrlPlusRevealsTheRestOfTheWordFromAnywhere) {
     EXPECT_EQ(rec.Entry(1, 1), 0);
     EXPECT_EQ(rec.Entry(2, 1), 'A');
     EXPECT_EQ(rec.Entry(3, 1), 'T');
-    EXPECT_TRUE(Grid()->Cheated);
+    EXPECT_TRUE(Doc().HelpTaken());
 
     // From the clue list: 1 Down (COW) chosen there.
     form_->ClueForm()->SelectEntry(1);
@@ -236,8 +236,8 @@ TEST_F(AccessibleNames, CtrlPlusRevealsTheRestOfTheWordFromAnywhere) {
 TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
     OpenPuzzle();
     auto *cheat = xwdtest::Child<QToolButton>(*form_, "CheatBtn");
-    XwdProcs->Puzzle.Entry(1, 1) = 'X';
-    Grid()->SelectSquare(0, 2 * SquareSize, Qt::LeftButton);
+    Doc().SetEntry(1, 1, 'X');
+    Grid()->SelectSquare(0, 2 * Side(), Qt::LeftButton);
     Grid()->Repaint();
     Grid()->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
@@ -248,11 +248,11 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
     QTest::mouseRelease(cheat, Qt::LeftButton);
     ASSERT_NE(answers, before);
     ASSERT_EQ(Shown(Grid()), before);
-    Grid()->Cheated = false;
+    Doc().SetHelpTaken(false);
 
     QTest::keyPress(Grid(), Qt::Key_F8);
     EXPECT_EQ(Shown(Grid()), answers);
-    EXPECT_TRUE(Grid()->Cheated);
+    EXPECT_TRUE(Doc().HelpTaken());
     // The key's auto-repeat keeps them.
     QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier, QString(), true);
     QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier, QString(), true);
@@ -261,7 +261,7 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
     EXPECT_EQ(Shown(Grid()), answers);
     QTest::keyRelease(Grid(), Qt::Key_F8);
     EXPECT_EQ(Shown(Grid()), before);
-    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'X');
+    EXPECT_EQ(Doc().Record().Entry(1, 1), 'X');
     EXPECT_EQ(Grid()->CurrentWord(), xwd::Across);
 
     // From the clue list too; leaving the window lets the key go.
@@ -271,7 +271,7 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
     QTest::keyPress(list, Qt::Key_F8);
     EXPECT_EQ(Shown(Grid()), answers);
     QEvent leave(QEvent::WindowDeactivate);
-    QApplication::sendEvent(form_.get(), &leave);
+    QApplication::sendEvent(form_, &leave);
     EXPECT_EQ(Shown(Grid()), before);
     QTest::keyRelease(list, Qt::Key_F8);
     EXPECT_EQ(Shown(Grid()), before);
@@ -294,7 +294,7 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
 
 TEST_F(AccessibleNames, CtrlTPausesAndStartsTheShownClock) {
     OpenPuzzle();
-    GameClock &clock = *GameClockForm;
+    GameClock &clock = Clock();
     Grid()->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
     ASSERT_TRUE(clock.isHidden());
@@ -329,7 +329,7 @@ TEST_F(AccessibleNames, NoTwoCommandsShareAKey) {
     // The score card is a window of its own, with its own keys.
     const auto inMain = [&](QObject *o) {
         for (; o; o = o->parent())
-            if (o == ScoreForm)
+            if (o == form_->findChild<ScoreCard *>())
                 return false;
         return true;
     };

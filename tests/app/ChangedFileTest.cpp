@@ -65,9 +65,9 @@ protected:
         TypeLetter();
     }
     // The player's letter, not saved yet.
-    static void TypeLetter() {
-        XwdProcs->Puzzle.Entry(1, 1) = 'C';
-        XwdProcs->PuzzleModified = true;
+    void TypeLetter() {
+        Doc().SetEntry(1, 1, 'C');
+        Doc().SetModified(true);
     }
     // The other program rewrites the file in place with other letters, then
     // puts its modification time back: only the bytes tell.
@@ -94,11 +94,11 @@ protected:
             .arg(a_);
     }
     QByteArray File() const { return procstest::ReadFile(a_); }
-    QByteArray Record() const { return procstest::Bytes(XwdProcs->Puzzle); }
+    QByteArray Record() const { return procstest::Bytes(Doc().Record()); }
     // Once the file is as this game last saw it, a save writes at once.
     void ExpectTheNextSaveWritesWithoutAsking(char letter) {
-        XwdProcs->Puzzle.Entry(1, 1) = letter;
-        XwdProcs->PuzzleModified = true;
+        Doc().SetEntry(1, 1, letter);
+        Doc().SetModified(true);
         BoxAnswers none({});
         xwdtest::Child<QAction>(*form_, "Save1")->trigger();
         EXPECT_EQ(none.Asked, QStringList());
@@ -146,7 +146,7 @@ TEST_F(ChangedPuzzleFile, TheSaveAsksWhenTheFileIsNotAsLastSeen) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         procstest::WriteFile(a_, base);
-        XwdProcs->LoadPuzzle(a_); // what this game has seen of the file
+        Doc().LoadPuzzle(a_); // what this game has seen of the file
         TypeLetter();
         c.change();
         const QByteArray changed = File();
@@ -155,15 +155,15 @@ TEST_F(ChangedPuzzleFile, TheSaveAsksWhenTheFileIsNotAsLastSeen) {
         if (!c.asks) {
             EXPECT_EQ(answers.Asked, QStringList());
             EXPECT_EQ(File(), Record());
-            EXPECT_FALSE(XwdProcs->PuzzleModified);
+            EXPECT_FALSE(Doc().Modified());
             continue;
         }
         EXPECT_EQ(answers.Asked, QStringList{"ChangedFileBox"});
         EXPECT_EQ(answers.Texts.value(0), Question());
         // Cancel: nothing written, the letters kept and still to be saved.
         EXPECT_EQ(File(), changed);
-        EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'C');
-        EXPECT_TRUE(XwdProcs->PuzzleModified);
+        EXPECT_EQ(Doc().Record().Entry(1, 1), 'C');
+        EXPECT_TRUE(Doc().Modified());
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(ChangedPuzzleFile, SaveAnywayWritesAndTheNextSaveAsksNoMore) {
     }
     EXPECT_EQ(File(), Record());
     EXPECT_EQ(File().at(offsetof(PuzzleRecord, Entries)), 'C');
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_FALSE(Doc().Modified());
 
     ExpectTheNextSaveWritesWithoutAsking('D');
 }
@@ -190,18 +190,18 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
         EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
     }
     EXPECT_EQ(File(), theirs);
-    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'C');
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(Doc().Record().Entry(1, 1), 'C');
+    EXPECT_TRUE(Doc().Modified());
 
     QTest::mouseClick(form_->GridForm(), Qt::LeftButton, {},
-                      QPoint(SquareSize * 3 / 2, SquareSize / 2)); // 1 Across
+                      QPoint(Side() * 3 / 2, Side() / 2)); // 1 Across
     ASSERT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
     BoxAnswers answers({"ReloadBtn", "Yes"});
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(answers.Asked, (QStringList{"ChangedFileBox", "ReloadBox"}));
     EXPECT_EQ(File(), theirs);
     EXPECT_EQ(Record(), theirs);
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_FALSE(Doc().Modified());
     ASSERT_NE(form_->GridForm(), nullptr);
     EXPECT_FALSE(form_->GridForm()->HasSelection());
     EXPECT_EQ(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text(), QString())
@@ -227,7 +227,7 @@ TEST_F(ChangedPuzzleFile, EverySaveAsks) {
         ChooseInSolveDialog(b);
         xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
         EXPECT_EQ(answers.Asked, QStringList{"ChangedFileBox"});
-        EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a_) << "the other puzzle was opened";
+        EXPECT_EQ(Doc().Path(), a_) << "the other puzzle was opened";
         EXPECT_EQ(File(), theirs);
     }
     {
@@ -235,8 +235,8 @@ TEST_F(ChangedPuzzleFile, EverySaveAsks) {
         Score("StartOverBtn");
         EXPECT_EQ(answers.Asked, QStringList{"ChangedFileBox"});
         EXPECT_EQ(File(), theirs);
-        EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 0) << "the grid is emptied all the same";
-        EXPECT_TRUE(XwdProcs->PuzzleModified) << "the emptied grid is still to be saved";
+        EXPECT_EQ(Doc().Record().Entry(1, 1), 0) << "the grid is emptied all the same";
+        EXPECT_TRUE(Doc().Modified()) << "the emptied grid is still to be saved";
     }
     BoxAnswers answers({"SaveAnywayBtn"});
     form_->close();

@@ -101,7 +101,7 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
         if (d.wrongKind) {
             EXPECT_TRUE(boxes[0].contains(QLatin1String(d.name))) << boxes[0].toStdString();
         }
-        EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env.path("a.xwd"));
+        EXPECT_EQ(Doc().Path(), env.path("a.xwd"));
         ASSERT_NE(form_->GridForm(), nullptr);
         ASSERT_NE(form_->ClueForm(), nullptr);
         EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
@@ -112,7 +112,7 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
         form_->RevealWord();
         EXPECT_FALSE(grid->HasSelection());
         for (int x = 1; x <= 4; ++x)
-            EXPECT_EQ(XwdProcs->Puzzle.Entry(x, 1), rec.Sol(x, 1)) << x;
+            EXPECT_EQ(Doc().Record().Entry(x, 1), rec.Sol(x, 1)) << x;
         TearDown();
     }
 }
@@ -157,8 +157,8 @@ TEST_F(DamagedSettings, ASpecialFileAsTheSettingsFileStartsTheGameOnItsDefaults)
     ASSERT_EQ(boxes.size(), 1) << boxes.join(" | ").toStdString();
     EXPECT_TRUE(boxes[0].contains(settings)) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[0].contains(QLatin1String("not a regular file"))) << boxes[0].toStdString();
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
-    EXPECT_EQ(XwdProcs->SoundMode, 1) << "PlaySounds is not its default";
+    EXPECT_EQ(Doc().Path(), puzzle);
+    EXPECT_EQ(Game().Sounds().Mode, 1) << "PlaySounds is not its default";
     ASSERT_NE(form_->GridForm(), nullptr);
 
     // Closing writes the window places and the puzzle's name: not there.

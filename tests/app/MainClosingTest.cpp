@@ -10,15 +10,15 @@ using namespace xwd;
 
 namespace {
 
-QByteArray RecordBytes() { return procstest::Bytes(XwdProcs->Puzzle); }
+QByteArray RecordBytes(const PuzzleDocument &doc) { return procstest::Bytes(doc.Record()); }
 
 } // namespace
 
 TEST_F(MainWindowTest, SaveShowsProgressThenWritesTheRecord) {
     const QString a = WritePuzzle("a.xwd");
     Start({a});
-    XwdProcs->Puzzle.Entry(1, 1) = 'C';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(1, 1, 'C');
+    Doc().SetModified(true);
     bool barShown = false;
     int barLeft = -1;
     xwdtest::ManualClock manual;
@@ -36,19 +36,19 @@ TEST_F(MainWindowTest, SaveShowsProgressThenWritesTheRecord) {
     EXPECT_TRUE(barShown);
     EXPECT_EQ(barLeft, (form_->MainClientWidth - 100) / 2);
     EXPECT_FALSE(xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible());
-    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes(Doc()));
+    EXPECT_FALSE(Doc().Modified());
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesSavesWithoutAsking) {
     const QString a = WritePuzzle("a.xwd");
     Start({a});
-    XwdProcs->Puzzle.Entry(1, 1) = 'C';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(1, 1, 'C');
+    Doc().SetModified(true);
     xwdtest::Child<QAction>(*form_, "Exit1")->trigger();
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes(Doc()));
+    EXPECT_FALSE(Doc().Modified());
 }
 
 // Closing must not lose the player's work: a failed save keeps the window
@@ -57,8 +57,8 @@ TEST_F(MainWindowTest, FailedSaveAtClosingKeepsTheWindowOpen) {
     const QString a = WritePuzzle("a.xwd");
     const QByteArray original = procstest::ReadFile(a);
     Start({a});
-    XwdProcs->Puzzle.Entry(1, 1) = 'C';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(1, 1, 'C');
+    Doc().SetModified(true);
     QFile::setPermissions(a, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 
     Box box;
@@ -68,14 +68,14 @@ TEST_F(MainWindowTest, FailedSaveAtClosingKeepsTheWindowOpen) {
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_FALSE(box.text.isEmpty());
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_TRUE(Doc().Modified());
     EXPECT_EQ(procstest::ReadFile(a), original);
 
     QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                  QFile::ReadOther);
     form_->close();
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes(Doc()));
 }
 
 // While the progress display waits, the player may type, press Save again or
@@ -84,14 +84,14 @@ TEST_F(MainWindowTest, FailedSaveAtClosingKeepsTheWindowOpen) {
 TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
     const QString a = WritePuzzle("a.xwd");
     Start({a});
-    XwdProcs->PuzzleModified = true;
+    Doc().SetModified(true);
     xwdtest::ManualClock manual;
     bool visibleAfterClose = false;
     qint64 secondSaveMs = -1;
     ProgramTimer during;
     during.setSingleShot(true);
     QObject::connect(&during, &ProgramTimer::timeout, [&] {
-        XwdProcs->Puzzle.Entry(1, 1) = 'C'; // typed while the bar runs
+        Doc().SetEntry(1, 1, 'C'); // typed while the bar runs
         const qint64 t = XwdTime::NowMs();
         xwdtest::Child<QAction>(*form_, "Save1")->trigger(); // returns at once
         secondSaveMs = XwdTime::NowMs() - t;
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_EQ(secondSaveMs, 0) << "the second save waited";
-    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes(Doc()));
     EXPECT_EQ(procstest::ReadFile(a).at(offsetof(PuzzleRecord, Entries)), 'C');
     EXPECT_TRUE(xwdtest::WaitFor([&] { return !form_->isVisible(); }));
 }
@@ -110,8 +110,8 @@ TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
 TEST_F(MainWindowTest, OpeningDuringTheSaveProgressWaitsForTheSave) {
     const QString a = WritePuzzle("a.xwd");
     Start({a});
-    XwdProcs->Puzzle.Entry(1, 1) = 'C';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(1, 1, 'C');
+    Doc().SetModified(true);
     xwdtest::ManualClock manual;
     bool dialogDuringSave = true;
     ProgramTimer during;
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, OpeningDuringTheSaveProgressWaitsForTheSave) {
     during.start(150);
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_FALSE(dialogDuringSave);
-    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes(Doc()));
     bool dialogAfterSave = false;
     xwdtest::AnswerNextModal([&](QWidget *w) {
         dialogAfterSave = qobject_cast<QFileDialog *>(w) != nullptr;
@@ -138,19 +138,19 @@ TEST_F(MainWindowTest, RecentItemChosenDuringTheSaveProgressOpensAfterTheSave) {
     WriteSetting(xwd::setting::HistoryPuzzle1, b + " /s");
     Start({a});
     ASSERT_TRUE(xwdtest::Child<QAction>(*form_, "History2")->isVisible());
-    XwdProcs->Puzzle.Entry(1, 1) = 'C';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(1, 1, 'C');
+    Doc().SetModified(true);
     xwdtest::ManualClock manual;
     QString openDuringSave;
     ProgramTimer during;
     during.setSingleShot(true);
     QObject::connect(&during, &ProgramTimer::timeout, [&] {
         xwdtest::Child<QAction>(*form_, "History2")->trigger();
-        openDuringSave = XwdProcs->CurrentPuzzlePath;
+        openDuringSave = Doc().Path();
     });
     during.start(150);
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(openDuringSave, a);
-    EXPECT_EQ(procstest::ReadFile(a), RecordBytes());
-    EXPECT_TRUE(xwdtest::WaitFor([&] { return XwdProcs->CurrentPuzzlePath == b; }));
+    EXPECT_EQ(procstest::ReadFile(a), RecordBytes(Doc()));
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return Doc().Path() == b; }));
 }

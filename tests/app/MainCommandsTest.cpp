@@ -47,12 +47,10 @@ TEST_F(MainWindowTest, CommandsFollowTheWindowsStatesAndRunTheirHandlers) {
     Start();
     EXPECT_FALSE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
     EXPECT_FALSE(xwdtest::Child<QToolButton>(*form_, "LetterBtn")->isEnabled());
-    XwdProcs->LoadPuzzle(a);
-    XwdProcs->CurrentPuzzlePath = a;
-    form_->ShowOpenedPuzzle();
+    Doc().Open(a);
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
     EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "LetterBtn")->isEnabled());
     form_->GridForm()->SelectWord({1, 1}, xwd::Across);
     xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click();
-    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'C');
+    EXPECT_EQ(Doc().Record().Entry(1, 1), 'C');
 }

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) 
     EXPECT_EQ(suffix, QStringLiteral("xwd"));
     EXPECT_FALSE(native);
 
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, path);
+    EXPECT_EQ(Doc().Path(), path);
     EXPECT_EQ(QDir::currentPath(), QDir(env_.path("sub")).absolutePath());
     EXPECT_TRUE(form_->isMaximized());
     ASSERT_NE(form_->GridForm(), nullptr);
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, CancellingTheSolveDialogChangesNothing) {
     xwdtest::AnswerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_FALSE(form_->isMaximized());
-    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+    EXPECT_TRUE(Doc().Path().isEmpty());
     EXPECT_EQ(QDir::currentPath(), QDir(env_.root()).absolutePath());
 }
 
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
 
     ChooseInSolveDialog(b);
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
+    EXPECT_EQ(Doc().Path(), b);
     EXPECT_EQ(form_->MainClientWidth, -1);
     EXPECT_EQ(form_->GridAreaHeight, -1);
 
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, FirstOpeningStepsRunOnlyWhenTheWindowIsNotMaximised) {
     ASSERT_FALSE(form_->isMaximized());
     ChooseInSolveDialog(c);
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, c);
+    EXPECT_EQ(Doc().Path(), c);
     EXPECT_TRUE(form_->isMaximized());
     EXPECT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "
                                       << form_->MainClientWidth << "," << form_->GridAreaHeight;
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
     ASSERT_TRUE(FiguresMatchClient());
     auto *grid = form_->GridForm();
     const QRect gridBounds = grid->Bounds(), clueBounds = form_->ClueForm()->Bounds();
-    const int square = SquareSize, fontSize = grid->Font.Size;
+    const int square = Side(), fontSize = grid->Font.Size;
     const QImage picture = grid->CanvasImage();
     // (The area's scroll bars of the logo-sized window go once it has its new size.)
     EXPECT_TRUE(xwdtest::WaitFor([&] {
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
     ASSERT_NE(form_->GridForm(), grid);
     EXPECT_EQ(form_->GridForm()->Bounds(), gridBounds);
     EXPECT_EQ(form_->ClueForm()->Bounds(), clueBounds);
-    EXPECT_EQ(SquareSize, square);
+    EXPECT_EQ(Side(), square);
     EXPECT_EQ(form_->GridForm()->Font.Size, fontSize);
     EXPECT_EQ(form_->GridForm()->CanvasImage(), picture);
 }
@@ -188,9 +188,9 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     const QString broken = env_.path("broken.xwd");
     procstest::WriteFile(broken, QByteArray(100, 'x'));
     Start({a});
-    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
-    XwdProcs->PuzzleModified = true;
-    const PuzzleRecord before = XwdProcs->Puzzle;
+    Doc().SetEntry(1, 1, 'Q');
+    Doc().SetModified(true);
+    const PuzzleRecord before = Doc().Record();
     auto *grid = form_->GridForm();
     const auto children = xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList();
 
@@ -199,10 +199,10 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     EXPECT_EQ(box.text, QStringLiteral("Puzzle not in Wordlatch format or is corrupt."));
-    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
+    EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(before));
     EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(before));
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+    EXPECT_FALSE(Doc().Modified());
+    EXPECT_EQ(Doc().Path(), a);
     EXPECT_EQ(form_->GridForm(), grid);
     EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList(), children);
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), a);

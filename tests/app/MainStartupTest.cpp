@@ -79,8 +79,8 @@ TEST_F(MainWindowTest, StartsAsFixedLogoWindowWithShortToolbar) {
          {xwdtest::Child<QAction>(*form_, "N4"), xwdtest::Child<QAction>(*form_, "History1"),
           xwdtest::Child<QAction>(*form_, "History2"), xwdtest::Child<QAction>(*form_, "History3")})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
-    EXPECT_EQ(XwdProcs->SoundMode, 1);
-    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+    EXPECT_EQ(Game().Sounds().Mode, 1);
+    EXPECT_TRUE(Doc().Path().isEmpty());
 }
 
 TEST_F(MainWindowTest, MenusHoldEveryCommandInItsInitialState) {
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, StartupReadsMenuSettings) {
                   c.dictOn ? QStringLiteral("Open dictionary") : QString());
         EXPECT_EQ(xwdtest::Child<QAction>(*form_, "SwapMouse1")->icon().cacheKey(),
                   form_->ImageList1[c.picture].cacheKey());
-        EXPECT_EQ(XwdProcs->SoundMode, c.soundMode);
+        EXPECT_EQ(Game().Sounds().Mode, c.soundMode);
         TearDown();
     }
 }
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
     WritePuzzle("sunday.xwd");
     Start({"sunday.xwd"}); // relative to the start folder
     EXPECT_TRUE(form_->isMaximized());
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("sunday.xwd"));
+    EXPECT_EQ(Doc().Path(), env_.path("sunday.xwd"));
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), env_.path("sunday.xwd"));
     EXPECT_FALSE(xwdtest::Child<QFrame>(*form_, "LogoPanel")->isVisible());
     EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->isVisible());
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, MissingPuzzleArgumentShowsErrorThenLogo) {
     EXPECT_TRUE(ClientIs(QSize(421, 338)));
     EXPECT_FALSE(form_->isMaximized());
     EXPECT_TRUE(xwdtest::Child<QFrame>(*form_, "LogoPanel")->isVisible());
-    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+    EXPECT_TRUE(Doc().Path().isEmpty());
     EXPECT_FALSE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
     EXPECT_EQ(ReadSetting("CurrentPuzzle", "<none>"), QStringLiteral("<none>"));
 }
@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, TheStartRemovesWhatAKilledGameLeftAndKeepsARunningGamesFi
     const QString puzzle = WritePuzzle("other/p.xwd");
 
     Start({puzzle});
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
+    EXPECT_EQ(Doc().Path(), puzzle);
     for (const QString &folder : folders) {
         SCOPED_TRACE(folder.toStdString());
         const QList<QByteArray> left = xwdtest::EntryBytes(folder);
@@ -361,8 +361,8 @@ TEST_F(MainWindowTest, FirstStartOpensAPuzzleOfTheBookNamedOnTheCommandLine) {
     procstest::WriteFile(env_.path("WordlatchPuzzles.list"), "Sunday.xwd\n");
     Start({"Sunday.xwd"});
     EXPECT_TRUE(form_->isMaximized());
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("Sunday.xwd"));
-    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(rec));
+    EXPECT_EQ(Doc().Path(), env_.path("Sunday.xwd"));
+    EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(rec));
     EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
 }
 
@@ -381,7 +381,7 @@ TEST_F(MainWindowTest, FirstStartKeepsAPuzzleOfTheBookThatExistsAlready) {
     Start({"Sunday.xwd"});
     EXPECT_EQ(procstest::ReadFile(env_.path("Sunday.xwd")), playedBytes);
     EXPECT_EQ(procstest::ReadFile(env_.path("Mini.xwd")), procstest::Bytes(mini));
-    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), playedBytes) << "the player's puzzle opened";
+    EXPECT_EQ(procstest::Bytes(Doc().Record()), playedBytes) << "the player's puzzle opened";
     EXPECT_FALSE(QFile::exists(env_.path("WordlatchPuzzles.book")));
     EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
 }
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, InstallsThePencilAndHandCursors) {
 // even with sounds on: only the program's own error boxes play one.
 TEST_F(MainWindowTest, UncaughtFailureIsShownWithItsOwnTextAndTheProgramGoesOn) {
     Create();
-    ASSERT_EQ(XwdProcs->SoundMode, 1);
+    ASSERT_EQ(Game().Sounds().Mode, 1);
     QStringList clips;
     SetClipObserver([&](const QString &name) { clips << name; });
     Box box;

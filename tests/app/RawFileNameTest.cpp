@@ -82,22 +82,22 @@ TEST_F(RawFileNameTest, OpensSavesAndRevertsTheFileItNames) {
     EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
 
     TypeAtFirstSquare('x');
-    ASSERT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'X');
-    ASSERT_TRUE(XwdProcs->PuzzleModified);
+    ASSERT_EQ(Doc().Record().Entry(1, 1), 'X');
+    ASSERT_TRUE(Doc().Modified());
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
-    const QByteArray saved = procstest::Bytes(XwdProcs->Puzzle);
+    EXPECT_FALSE(Doc().Modified());
+    const QByteArray saved = procstest::Bytes(Doc().Record());
     EXPECT_EQ(FileBytes(), saved);
     EXPECT_EQ(xwdtest::EntryBytes(folder_), QList<QByteArray>{"caf\xE9.xwd"})
         << "no file of another name (U+FFFD) and no temporary file";
 
     TypeAtFirstSquare('q');
-    ASSERT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
+    ASSERT_EQ(Doc().Record().Entry(1, 1), 'Q');
     xwdtest::AnswerNextModal(
         [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click(); });
     xwdtest::Child<QAction>(*form_, "ReverttoSaved1")->trigger();
-    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(procstest::Bytes(Doc().Record()), saved);
+    EXPECT_FALSE(Doc().Modified());
 }
 
 // The recent items keep the name's bytes, in the settings file too, so an
@@ -112,9 +112,9 @@ TEST_F(RawFileNameTest, ARecentItemReopensTheFileItNames) {
     EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
     EXPECT_EQ(CollectBoxes([&] { xwdtest::Child<QAction>(*form_, "History1")->trigger(); }), "");
     ASSERT_NE(form_->GridForm(), nullptr) << "the item opened nothing";
-    EXPECT_EQ(EncodeFileName(XwdProcs->CurrentPuzzlePath), bytes_);
+    EXPECT_EQ(EncodeFileName(Doc().Path()), bytes_);
     EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("CAF\uFFFD - by Dud Iva"));
-    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), FileBytes());
+    EXPECT_EQ(procstest::Bytes(Doc().Record()), FileBytes());
 }
 
 TEST_F(RawFileNameTest, AFailedSaveIsShownAndKeepsTheOldFile) {
@@ -133,7 +133,7 @@ TEST_F(RawFileNameTest, AFailedSaveIsShownAndKeepsTheOldFile) {
     EXPECT_EQ(box.text, QStringLiteral("Cannot save the puzzle file %1: File too large.")
                             .arg(folder_ + QStringLiteral("/caf\uFFFD.xwd")));
     EXPECT_EQ(FileBytes(), before);
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_TRUE(Doc().Modified());
     EXPECT_EQ(xwdtest::EntryBytes(folder_), QList<QByteArray>{"caf\xE9.xwd"});
 }
 

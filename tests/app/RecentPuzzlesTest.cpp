@@ -40,7 +40,7 @@ TEST_F(RecentPuzzlesTest, ItemsComeFromTheOpenPuzzleAndTheSlotsWithoutRepeats) {
     const struct {
         const char *name;
         QString current;    // CurrentPuzzle
-        bool open;          // a puzzle is open (Save enabled)
+        bool open;          // a puzzle is open
         QStringList stored; // the three slots before
         QStringList captions;
         QStringList after; // the three slots after
@@ -83,7 +83,7 @@ TEST_F(RecentPuzzlesTest, ItemsComeFromTheOpenPuzzleAndTheSlotsWithoutRepeats) {
         SCOPED_TRACE(c.name);
         WriteSetting(xwd::setting::CurrentPuzzle, c.current);
         StoreSlots(c.stored);
-        xwdtest::Child<QAction>(*form_, "Save1")->setEnabled(c.open);
+        xwdtest::DocumentAccess::SetOpen(Doc(), c.open);
         form_->RebuildRecentPuzzles();
         EXPECT_EQ(RecentCaptions(), c.captions);
         EXPECT_EQ(HistorySlots(), c.after);
@@ -117,7 +117,7 @@ TEST_F(RecentPuzzlesTest, OpeningFromAnItemMakesItTheFirst) {
     QDir::setCurrent(env_.path("elsewhere"));
 
     ClickItem(2, false);
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+    EXPECT_EQ(Doc().Path(), a);
     EXPECT_EQ(QDir::currentPath(), env_.root()) << "the puzzle's folder is the current one";
     EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), "A - by Dud Iva");
     EXPECT_EQ(RecentCaptions(), (QStringList{"&1 A", "&2 C", "&3 B"}));
@@ -125,12 +125,12 @@ TEST_F(RecentPuzzlesTest, OpeningFromAnItemMakesItTheFirst) {
     EXPECT_EQ(ReadSetting(xwd::setting::CurrentPuzzle), a);
 
     const auto *grid = form_->GridForm();
-    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(1, 1, 'Q');
+    Doc().SetModified(true);
     ClickItem(1, false);
     EXPECT_EQ(form_->GridForm(), grid);
-    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
-    EXPECT_TRUE(XwdProcs->PuzzleModified) << "nothing saved either";
+    EXPECT_EQ(Doc().Record().Entry(1, 1), 'Q');
+    EXPECT_TRUE(Doc().Modified()) << "nothing saved either";
 }
 
 // A missing or damaged file is reported; the puzzle on screen stays usable
@@ -156,23 +156,23 @@ TEST_F(RecentPuzzlesTest, FailedOpeningFromAnItemKeepsTheShownPuzzle) {
             procstest::WriteFile(broken, c.content);
         }
         const auto *grid = form_->GridForm();
-        XwdProcs->Puzzle.Entry(1, 1) = 'Q';
-        XwdProcs->PuzzleModified = true;
-        const PuzzleRecord before = XwdProcs->Puzzle;
+        Doc().SetEntry(1, 1, 'Q');
+        Doc().SetModified(true);
+        const PuzzleRecord before = Doc().Record();
         clips_.clear();
         const Box box = ClickItem(2, true);
         EXPECT_EQ(box.text, c.message);
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(clips_, QStringList{"WAVE_7"});
         EXPECT_EQ(form_->GridForm(), grid);
-        EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
-        EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
+        EXPECT_EQ(Doc().Path(), a);
+        EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(before));
         // The letters were saved before the other puzzle was tried; saving
         // again still has its file.
         EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(before));
-        XwdProcs->Puzzle.Entry(1, 2) = 'R';
+        Doc().SetEntry(1, 2, 'R');
         xwdtest::Child<QAction>(*form_, "Save1")->trigger();
-        EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(XwdProcs->Puzzle));
+        EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(Doc().Record()));
     }
 }
 
@@ -187,9 +187,9 @@ TEST_F(RecentPuzzlesTest, AnotherOpeningSavesTheModifiedPuzzleFirst) {
             const QString a = WritePuzzle("a.xwd"), b = WritePuzzle("b.xwd");
             StoreSlots({Entry(b), "", ""});
             StartGame({a});
-            XwdProcs->Puzzle.Entry(1, 1) = 'Q';
-            XwdProcs->PuzzleModified = true;
-            const PuzzleRecord changed = XwdProcs->Puzzle;
+            Doc().SetEntry(1, 1, 'Q');
+            Doc().SetModified(true);
+            const PuzzleRecord changed = Doc().Record();
             if (saveFails)
                 QFile::setPermissions(a, QFile::ReadOwner);
             Box box;
@@ -205,12 +205,12 @@ TEST_F(RecentPuzzlesTest, AnotherOpeningSavesTheModifiedPuzzleFirst) {
             if (saveFails) {
                 EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, kPatienceMs));
                 EXPECT_FALSE(box.text.isEmpty());
-                EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
-                EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(changed));
-                EXPECT_TRUE(XwdProcs->PuzzleModified);
+                EXPECT_EQ(Doc().Path(), a);
+                EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(changed));
+                EXPECT_TRUE(Doc().Modified());
                 QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
             } else {
-                EXPECT_EQ(XwdProcs->CurrentPuzzlePath, b);
+                EXPECT_EQ(Doc().Path(), b);
                 EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(changed));
             }
             TearDown();
@@ -221,12 +221,12 @@ TEST_F(RecentPuzzlesTest, AnotherOpeningSavesTheModifiedPuzzleFirst) {
 TEST_F(RecentPuzzlesTest, SavingTwiceWritesTheSameFile) {
     const QString a = WritePuzzle("a.xwd");
     StartGame({a});
-    XwdProcs->Puzzle.Entry(2, 1) = 'A';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(2, 1, 'A');
+    Doc().SetModified(true);
     xwdtest::Child<QToolButton>(*form_, "SaveBtn")->click();
     const QByteArray first = procstest::ReadFile(a);
-    EXPECT_EQ(first, procstest::Bytes(XwdProcs->Puzzle));
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(first, procstest::Bytes(Doc().Record()));
+    EXPECT_FALSE(Doc().Modified());
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     EXPECT_EQ(procstest::ReadFile(a), first);
 }
@@ -236,7 +236,7 @@ TEST_F(RecentPuzzlesTest, SavingTwiceWritesTheSameFile) {
 TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
     const QString a = WritePuzzle("a.xwd");
     StartGame({a});
-    XwdProcs->Puzzle.Entry(1, 1) = 'C';
+    Doc().SetEntry(1, 1, 'C');
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     const QByteArray saved = procstest::ReadFile(a);
     const struct {
@@ -252,13 +252,13 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.soundMode << (c.yes ? " Yes" : " No"));
         GridWindow *grid = form_->GridForm();
-        grid->Cheated = true;
-        grid->SelectSquare(SquareSize, 0, Qt::LeftButton); // (2, 1) across
-        XwdProcs->Puzzle.Entry(2, 1) = 'Z';
-        XwdProcs->PuzzleModified = true;
+        Doc().SetHelpTaken(true);
+        grid->SelectSquare(Side(), 0, Qt::LeftButton); // (2, 1) across
+        Doc().SetEntry(2, 1, 'Z');
+        Doc().SetModified(true);
         ASSERT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
-        const PuzzleRecord changed = XwdProcs->Puzzle;
-        XwdProcs->SoundMode = c.soundMode;
+        const PuzzleRecord changed = Doc().Record();
+        Game().Sounds().Mode = c.soundMode;
         clips_.clear();
         QString question;
         QStringList clipsBefore;
@@ -273,18 +273,18 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
         EXPECT_EQ(question, "Discard all recent changes and return to last saved puzzle?");
         EXPECT_EQ(clipsBefore, c.clips);
         if (!c.yes) {
-            EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(changed));
-            EXPECT_TRUE(XwdProcs->PuzzleModified);
+            EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(changed));
+            EXPECT_TRUE(Doc().Modified());
             EXPECT_TRUE(grid->HasSelection());
             continue;
         }
-        EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), saved);
-        EXPECT_FALSE(XwdProcs->PuzzleModified);
+        EXPECT_EQ(procstest::Bytes(Doc().Record()), saved);
+        EXPECT_FALSE(Doc().Modified());
         EXPECT_FALSE(grid->HasSelection());
         EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
         EXPECT_TRUE(
             form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
-        EXPECT_TRUE(grid->Cheated) << "reverting keeps the flag";
+        EXPECT_TRUE(Doc().HelpTaken()) << "reverting keeps the flag";
         EXPECT_EQ(procstest::ReadFile(a), saved);
     }
 }
@@ -300,10 +300,10 @@ TEST_F(RecentPuzzlesTest, RevertWhoseReloadFailsKeepsTheLetters) {
             QFile::remove(a);
         else
             procstest::WriteFile(a, QByteArray(10, 'x'));
-        XwdProcs->Puzzle.Entry(1, 1) = 'C';
-        XwdProcs->PuzzleModified = true;
+        Doc().SetEntry(1, 1, 'C');
+        Doc().SetModified(true);
         form_->GridForm()->Repaint();
-        const PuzzleRecord before = XwdProcs->Puzzle;
+        const PuzzleRecord before = Doc().Record();
         const QImage shown = form_->GridForm()->CanvasImage();
         Box question, failure;
         xwdtest::AnswerNextModal([&](QWidget *w) {
@@ -313,8 +313,8 @@ TEST_F(RecentPuzzlesTest, RevertWhoseReloadFailsKeepsTheLetters) {
         xwdtest::Child<QAction>(*form_, "ReverttoSaved1")->trigger();
         EXPECT_TRUE(xwdtest::WaitFor([&] { return failure.seen; }, kPatienceMs));
         EXPECT_FALSE(failure.text.isEmpty());
-        EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
-        EXPECT_TRUE(XwdProcs->PuzzleModified);
+        EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(before));
+        EXPECT_TRUE(Doc().Modified());
         EXPECT_EQ(form_->GridForm()->CanvasImage(), shown);
     }
 }

@@ -53,7 +53,7 @@ TEST_F(ArrangeTest, PresetLayoutsStoreTheirBoundsAndTheWindowsTakeThemOnAutoArra
         SCOPED_TRACE(c.code);
         Open15();
         main_->ArrangeWindows(c.code);
-        EXPECT_EQ(SquareSize, 31);
+        EXPECT_EQ(Side(), 31);
         EXPECT_EQ(Int("ScreenSquare"), 31);
         EXPECT_EQ(Text("ScreenBoundsGrid"), QLatin1String(c.grid));
         EXPECT_EQ(Text("ScreenBoundsClues"), QLatin1String(c.clues));
@@ -63,7 +63,7 @@ TEST_F(ArrangeTest, PresetLayoutsStoreTheirBoundsAndTheWindowsTakeThemOnAutoArra
         Flush();
         EXPECT_EQ(GridBounds(), QLatin1String(c.grid));
         EXPECT_EQ(ClueBounds(), QLatin1String(c.clues));
-        EXPECT_EQ(SquareSize, 31);
+        EXPECT_EQ(Side(), 31);
         EXPECT_EQ(main_->ClueBarOnBottom(), c.onBottom == 1);
     }
 }
@@ -76,9 +76,9 @@ TEST_F(ArrangeTest, OwnArrangementStoresThePresentPlacesAndTheClueBar) {
     Grid()->Window()->move(30, 40);
     Clues()->Window()->setGeometry(500, 20, 300, 200);
     Flush();
-    const int square = SquareSize;
+    const int square = Side();
     main_->ArrangeWindows(99);
-    EXPECT_EQ(SquareSize, square);
+    EXPECT_EQ(Side(), square);
     EXPECT_EQ(Int("ScreenSquare"), square);
     EXPECT_EQ(Text("ScreenBoundsGrid"), GridBounds());
     EXPECT_TRUE(Text("ScreenBoundsGrid").startsWith(QLatin1String("30,40,")));
@@ -144,17 +144,15 @@ TEST_F(SwapMouseTest, BeforeAnyPuzzleOnlyPictureAndSettingChangeAndTheFirstGridF
     EXPECT_EQ(form_->GridForm(), nullptr);
 
     const QString path = WritePuzzle(QStringLiteral("a.xwd"));
-    XwdProcs->LoadPuzzle(path);
-    XwdProcs->CurrentPuzzlePath = path;
-    form_->ShowOpenedPuzzle();
+    Doc().Open(path);
     ASSERT_NE(form_->GridForm(), nullptr);
-    EXPECT_TRUE(form_->GridForm()->MouseSwapped);
+    EXPECT_TRUE(Doc().MouseSwapped());
 
     // With a grid window the change reaches it at once.
     xwdtest::Child<QAction>(*form_, "SwapMouse1")->trigger();
     EXPECT_EQ(picture(), form_->ImageList1[1].cacheKey());
     EXPECT_EQ(ReadSetting(QStringLiteral("MouseDir"), 0), 1);
-    EXPECT_FALSE(form_->GridForm()->MouseSwapped);
+    EXPECT_FALSE(Doc().MouseSwapped());
 }
 
 } // namespace

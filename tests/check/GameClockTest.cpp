@@ -15,9 +15,9 @@ protected:
     void OpenAndShowClock() {
         StartGame({WritePuzzle("a.xwd")});
         xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
-        ASSERT_TRUE(clock_->isVisible());
+        ASSERT_TRUE(Clock().isVisible());
     }
-    QString Time() const { return clock_->TimeLbl->text(); }
+    QString Time() const { return Clock().TimeLbl->text(); }
     void Ticks(qint64 n) { XwdTime::Advance(n * 1000); }
 };
 
@@ -36,13 +36,13 @@ TEST_F(GameClockTest, CountsTicksInHoursMinutesAndSeconds) {
         {10 * 3600 + 61, "0:01:01"},
     };
     for (const auto &c : cases) {
-        clock_->ResetClock();
+        Clock().ResetClock();
         EXPECT_EQ(Time(), "0:00:00");
         Ticks(c.ticks);
         EXPECT_EQ(Time(), c.shown) << c.ticks << " ticks";
     }
     // Less than a second since the last tick shows nothing new.
-    clock_->ResetClock();
+    Clock().ResetClock();
     XwdTime::Advance(999);
     EXPECT_EQ(Time(), "0:00:00");
 }
@@ -55,35 +55,35 @@ TEST_F(GameClockTest, ShowingAndHidingFollowTheButtonAndTheMenu) {
     EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Show &Clock...");
 
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
-    EXPECT_TRUE(clock_->isVisible());
+    EXPECT_TRUE(Clock().isVisible());
     EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->toolTip(), "Hide clock");
     EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Hide &Clock...");
     xwdtest::Child<QAction>(*form_, "Clock1")->trigger();
-    EXPECT_FALSE(clock_->isVisible());
+    EXPECT_FALSE(Clock().isVisible());
     EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->toolTip(), "Show clock");
     EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Show &Clock...");
     xwdtest::Child<QAction>(*form_, "Clock1")->trigger();
-    EXPECT_TRUE(clock_->isVisible());
+    EXPECT_TRUE(Clock().isVisible());
     EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Clock1")->text(), "Hide &Clock...");
 }
 
 TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
     OpenAndShowClock();
     Ticks(5);
-    clock_->PauseBtn->click();
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Start clock");
+    Clock().PauseBtn->click();
+    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Start clock");
     Ticks(5);
     EXPECT_EQ(Time(), "0:00:05");
-    clock_->PauseBtn->click();
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Pause clock");
+    Clock().PauseBtn->click();
+    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Pause clock");
     Ticks(2);
     EXPECT_EQ(Time(), "0:00:07");
 
-    clock_->PauseBtn->click();
+    Clock().PauseBtn->click();
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // hide
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // show
     EXPECT_EQ(Time(), "0:00:00");
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Pause clock");
+    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Pause clock");
     Ticks(3);
     EXPECT_EQ(Time(), "0:00:03") << "shown again, it runs";
 }
@@ -91,17 +91,17 @@ TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
 TEST_F(GameClockTest, OpeningResetsTheShownClockAndKeepsItPaused) {
     OpenAndShowClock();
     Ticks(42);
-    clock_->PauseBtn->click();
+    Clock().PauseBtn->click();
     ChooseInSolveDialog(WritePuzzle("b.xwd"));
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
-    ASSERT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("b.xwd"));
+    ASSERT_EQ(Doc().Path(), env_.path("b.xwd"));
     EXPECT_EQ(Time(), "0:00:00");
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Start clock");
+    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Start clock");
     Ticks(3);
     EXPECT_EQ(Time(), "0:00:00") << "still paused";
 
     // Saving, reverting and scoring leave it alone.
-    clock_->PauseBtn->click();
+    Clock().PauseBtn->click();
     Ticks(4);
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     Score();
@@ -127,13 +127,13 @@ TEST_F(GameClockTest, KeepsCountingWhileAModalBoxIsOpen) {
 TEST_F(GameClockTest, FirstOpeningStepsDoNotShowTheHiddenClock) {
     OpenAndShowClock();
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
-    ASSERT_FALSE(clock_->isVisible());
+    ASSERT_FALSE(Clock().isVisible());
     form_->showNormal();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return !form_->isMaximized(); }, kPatienceMs));
     ChooseInSolveDialog(WritePuzzle("b.xwd"));
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(form_->isMaximized());
-    EXPECT_FALSE(clock_->isVisible());
+    EXPECT_FALSE(Clock().isVisible());
     EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->toolTip(), "Show clock");
     EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "SaveBtn")->isVisible());
     EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "ClockBtn")->isVisible());
@@ -143,28 +143,28 @@ TEST_F(GameClockTest, FirstOpeningStepsDoNotShowTheHiddenClock) {
 // The clock as designed, in its place at the toolbar's right end.
 TEST_F(GameClockTest, ClockLooksAsDesignedInTheToolbar) {
     StartGame({WritePuzzle("a.xwd")});
-    EXPECT_EQ(clock_->windowTitle(), "Clock");
-    EXPECT_EQ(clock_->size(), QSize(104, 26)) << "its size before it is first shown";
+    EXPECT_EQ(Clock().windowTitle(), "Clock");
+    EXPECT_EQ(Clock().size(), QSize(104, 26)) << "its size before it is first shown";
     ASSERT_TRUE(FiguresMatchClient());
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
-    EXPECT_EQ(clock_->parentWidget(), xwdtest::Child<QFrame>(*form_, "ToolBar1"));
+    EXPECT_EQ(Clock().parentWidget(), xwdtest::Child<QFrame>(*form_, "ToolBar1"));
     const int client = form_->centralWidget()->width();
-    EXPECT_EQ(clock_->geometry(), QRect(client - 110, 2, 112, 26));
-    EXPECT_EQ(clock_->Image1->geometry(), clock_->rect());
-    EXPECT_FALSE(clock_->Image1->pixmap().isNull());
-    EXPECT_EQ(clock_->TimeLbl->geometry(), QRect(30, 2, 69, 22));
-    EXPECT_EQ(clock_->PauseBtn->geometry(), QRect(1, 3, 20, 20));
-    const QFont f = clock_->TimeLbl->font();
+    EXPECT_EQ(Clock().geometry(), QRect(client - 110, 2, 112, 26));
+    EXPECT_EQ(Clock().Image1->geometry(), Clock().rect());
+    EXPECT_FALSE(Clock().Image1->pixmap().isNull());
+    EXPECT_EQ(Clock().TimeLbl->geometry(), QRect(30, 2, 69, 22));
+    EXPECT_EQ(Clock().PauseBtn->geometry(), QRect(1, 3, 20, 20));
+    const QFont f = Clock().TimeLbl->font();
     EXPECT_EQ(f.family(), "Arial");
     EXPECT_EQ(f.pixelSize(), 19);
     EXPECT_TRUE(f.bold());
-    EXPECT_EQ(clock_->TimeLbl->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Pause clock");
-    EXPECT_EQ(clock_->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(Clock().TimeLbl->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Pause clock");
+    EXPECT_EQ(Clock().palette().color(QPalette::Window), QColor(192, 192, 192));
 
     // On the screen: yellow figures right of the pause button, none left of it.
     Ticks(1);
-    const QPoint at = clock_->mapTo(form_.get(), QPoint(0, 0));
+    const QPoint at = Clock().mapTo(form_, QPoint(0, 0));
     QImage shot;
     const auto count = [&](const QRect &r) {
         int n = 0;
@@ -185,11 +185,11 @@ TEST_F(GameClockTest, ClockLooksAsDesignedInTheToolbar) {
         kPatienceMs));
     EXPECT_EQ(count(QRect(0, 0, 30, 26)), 0);
     // Resizing the main window leaves the clock where it is.
-    const QRect place = clock_->geometry();
+    const QRect place = Clock().geometry();
     form_->showNormal();
     ASSERT_TRUE(
         xwdtest::WaitFor([&] { return form_->centralWidget()->width() != client; }, kPatienceMs));
-    EXPECT_EQ(clock_->geometry(), place);
+    EXPECT_EQ(Clock().geometry(), place);
 }
 
 } // namespace

@@ -31,26 +31,26 @@ protected:
 TEST_F(ScoreCardTest, VerdictComparesTheLetterSquaresExactly) {
     const struct {
         const char *name;
-        void (*change)(PuzzleRecord &);
+        void (*change)(PuzzleDocument &);
         bool correct;
     } cases[] = {
-        {"all letters right", [](PuzzleRecord &) {}, true},
+        {"all letters right", [](PuzzleDocument &) {}, true},
         {"noise in every block square",
-         [](PuzzleRecord &r) {
+         [](PuzzleDocument &d) {
              for (int x = 1; x <= 5; ++x)
                  for (int y = 1; y <= 5; ++y)
-                     if (!xwd::IsOpen(r, x, y))
-                         r.Entry(x, y) = 'Z';
+                     if (!xwd::IsOpen(d.Record(), x, y))
+                         d.SetEntry(x, y, 'Z');
          },
          true},
-        {"one square empty", [](PuzzleRecord &r) { r.Entry(2, 3) = 0; }, false},
-        {"one letter in lower case", [](PuzzleRecord &r) { r.Entry(1, 1) = 'c'; }, false},
+        {"one square empty", [](PuzzleDocument &d) { d.SetEntry(2, 3, 0); }, false},
+        {"one letter in lower case", [](PuzzleDocument &d) { d.SetEntry(1, 1, 'c'); }, false},
     };
     OpenPuzzle();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TypeAnswers();
-        c.change(XwdProcs->Puzzle);
+        c.change(Doc());
         const Card card = Score();
         EXPECT_EQ(card.banner, c.correct ? "CONGRATULATIONS!" : "PUZZLE INCORRECT!");
         EXPECT_EQ(card.bannerColour, c.correct ? kNavy : kRed);
@@ -82,8 +82,8 @@ TEST_F(ScoreCardTest, CuesAndTheCelebrationComeBeforeTheCard) {
                      << "mode " << c.soundMode << (c.solved ? " solved" : " wrong"));
         TypeAnswers();
         if (!c.solved)
-            XwdProcs->Puzzle.Entry(1, 1) = 0;
-        XwdProcs->SoundMode = c.soundMode;
+            Doc().SetEntry(1, 1, 0);
+        Game().Sounds().Mode = c.soundMode;
         clips_.clear();
         const qint64 before = XwdTime::NowMs();
         const Card card = Score();
@@ -98,7 +98,7 @@ TEST_F(ScoreCardTest, CheatedLabelFollowsTheGridsFlag) {
     GridWindow *grid = form_->GridForm();
     grid->SelectSquare(0, 0, Qt::LeftButton);
     xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click(); // reveals (1, 1)
-    ASSERT_TRUE(grid->Cheated);
+    ASSERT_TRUE(Doc().HelpTaken());
     TypeAnswers();
     EXPECT_TRUE(Score().cheatShown);
 
@@ -108,7 +108,7 @@ TEST_F(ScoreCardTest, CheatedLabelFollowsTheGridsFlag) {
     EXPECT_EQ(card.banner, "CONGRATULATIONS!");
     EXPECT_TRUE(card.cheatShown) << "Start Over keeps the flag";
 
-    XwdProcs->Puzzle.Entry(1, 1) = 'X';
+    Doc().SetEntry(1, 1, 'X');
     EXPECT_FALSE(Score().cheatShown);
 
     const QString b = WritePuzzle("b.xwd");
@@ -121,10 +121,10 @@ TEST_F(ScoreCardTest, CheatedLabelFollowsTheGridsFlag) {
 TEST_F(ScoreCardTest, ShowErrorsCrossesTheEmptySquare) {
     OpenPuzzle();
     TypeAnswers();
-    XwdProcs->Puzzle.Entry(2, 3) = 0;
+    Doc().SetEntry(2, 3, 0);
     Score("ShowErrsBtn");
     const QImage &img = form_->GridForm()->CanvasImage();
-    const int s = SquareSize;
+    const int s = Side();
     const auto red = [&](int x, int y) { return img.pixelColor(x, y) == kRed; };
     // The cross's two lines through the square's middle; no other square crossed.
     EXPECT_TRUE(red(s + s / 2, 2 * s + s / 2));
@@ -142,11 +142,11 @@ TEST_F(ScoreCardTest, CancelAndTheCloseBoxChangeNothing) {
     const QString a = OpenPuzzle();
     TypeAnswers();
     const QByteArray file = procstest::ReadFile(a);
-    const QByteArray record = procstest::Bytes(XwdProcs->Puzzle);
+    const QByteArray record = procstest::Bytes(Doc().Record());
     for (const char *button : {"CancelBtn", ""}) {
         SCOPED_TRACE(button);
         Score(button);
-        EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), record);
+        EXPECT_EQ(procstest::Bytes(Doc().Record()), record);
         EXPECT_EQ(procstest::ReadFile(a), file);
         EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
         EXPECT_TRUE(QFileInfo::exists(a));
@@ -168,7 +168,7 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
         for (int y = 1; y <= 5; ++y)
             EXPECT_EQ(rec->Entry(x, y), 0) << x << "," << y;
     EXPECT_EQ(file, procstest::Bytes(saved));
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_FALSE(Doc().Modified());
     EXPECT_FALSE(form_->GridForm()->HasSelection());
     EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
     EXPECT_TRUE(form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
@@ -208,8 +208,8 @@ TEST_F(ScoreCardTest, RecycleSendsTheFileToTheTrashAndForgetsThePuzzle) {
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Clock1")->isEnabled());
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "AutoArrange1")->isEnabled());
     EXPECT_NE(form_->GridForm(), nullptr) << "the windows stay";
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(Doc().Path(), a);
+    EXPECT_FALSE(Doc().Modified());
 
     form_->close();
     EXPECT_FALSE(form_->isVisible());
@@ -239,7 +239,7 @@ TEST_F(ScoreCardTest, FailedRecycleIsReportedAndChangesNothing) {
             shown = mb->text();
             mb->button(QMessageBox::Ok)->click();
         });
-        sc->DeleteBtn->click();
+        xwdtest::Child<QPushButton>(*sc, "DeleteBtn")->click();
     });
     xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->click();
     ASSERT_TRUE(card.seen);
@@ -250,14 +250,14 @@ TEST_F(ScoreCardTest, FailedRecycleIsReportedAndChangesNothing) {
     EXPECT_EQ(RecentCaptions(), captions);
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
     EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->isEnabled());
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_TRUE(Doc().Modified());
 }
 
 // The card as designed: its controls' places, texts, fonts and first states,
 // and what a correct verdict draws.
 TEST_F(ScoreCardTest, CardLooksAsDesigned) {
     OpenPuzzle();
-    ScoreCard *sc = ScoreForm;
+    ScoreCard *sc = &form_->Card();
     EXPECT_EQ(sc->windowTitle(), "Score Card");
     EXPECT_EQ(sc->size(), QSize(330, 179));
     EXPECT_EQ(sc->minimumSize(), sc->maximumSize());
@@ -265,7 +265,7 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
     EXPECT_EQ(sc->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_FALSE(sc->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(sc->palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_EQ(sc->parentWidget(), form_.get());
+    EXPECT_EQ(sc->parentWidget(), form_);
 
     const struct {
         QWidget *w;
@@ -273,13 +273,13 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
         QString text;
         bool enabled;
     } controls[] = {
-        {sc->Image1, {208, 12, 113, 130}, "", true},
-        {sc->BannerLbl, {8, 86, 243, 27}, "CONGRATULATIONS!", true},
-        {sc->CheatLbl, {86, 112, 86, 14}, "(but you cheated)", true},
-        {sc->ShowErrsBtn, {8, 148, 75, 25}, "Show &Errors", false},
-        {sc->StartOverBtn, {88, 148, 75, 25}, "&Start Over", true},
-        {sc->DeleteBtn, {168, 148, 75, 25}, "&Recycle Bin", false},
-        {sc->CancelBtn, {248, 148, 75, 25}, "&Cancel", true},
+        {xwdtest::Child<QLabel>(*sc, "Image1"), {208, 12, 113, 130}, "", true},
+        {xwdtest::Child<QLabel>(*sc, "BannerLbl"), {8, 86, 243, 27}, "CONGRATULATIONS!", true},
+        {xwdtest::Child<QLabel>(*sc, "CheatLbl"), {86, 112, 86, 14}, "(but you cheated)", true},
+        {xwdtest::Child<QPushButton>(*sc, "ShowErrsBtn"), {8, 148, 75, 25}, "Show &Errors", false},
+        {xwdtest::Child<QPushButton>(*sc, "StartOverBtn"), {88, 148, 75, 25}, "&Start Over", true},
+        {xwdtest::Child<QPushButton>(*sc, "DeleteBtn"), {168, 148, 75, 25}, "&Recycle Bin", false},
+        {xwdtest::Child<QPushButton>(*sc, "CancelBtn"), {248, 148, 75, 25}, "&Cancel", true},
     };
     for (const auto &c : controls) {
         SCOPED_TRACE(c.w->objectName().toStdString());
@@ -292,9 +292,10 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
             EXPECT_EQ(b->text(), c.text);
         }
     }
-    EXPECT_FALSE(sc->Image1->pixmap().isNull());
-    EXPECT_TRUE(sc->CheatLbl->isHidden());
-    for (auto [label, pixels] : {std::pair{sc->BannerLbl, 24}, std::pair{sc->CheatLbl, 11}}) {
+    EXPECT_FALSE(xwdtest::Child<QLabel>(*sc, "Image1")->pixmap().isNull());
+    EXPECT_TRUE(xwdtest::Child<QLabel>(*sc, "CheatLbl")->isHidden());
+    for (auto [label, pixels] : {std::pair{xwdtest::Child<QLabel>(*sc, "BannerLbl"), 24},
+                                 std::pair{xwdtest::Child<QLabel>(*sc, "CheatLbl"), 11}}) {
         EXPECT_EQ(label->font().family(), "Arial");
         EXPECT_EQ(label->font().pixelSize(), pixels);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), kNavy);
@@ -307,10 +308,14 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
         while (!(w->focusPolicy() & Qt::TabFocus));
         return w;
     };
-    EXPECT_EQ(nextTab(sc->CancelBtn), sc->DeleteBtn);
-    EXPECT_EQ(nextTab(sc->DeleteBtn), sc->StartOverBtn);
-    EXPECT_EQ(nextTab(sc->StartOverBtn), sc->ShowErrsBtn);
-    EXPECT_EQ(nextTab(sc->ShowErrsBtn), sc->CancelBtn);
+    EXPECT_EQ(nextTab(xwdtest::Child<QPushButton>(*sc, "CancelBtn")),
+              xwdtest::Child<QPushButton>(*sc, "DeleteBtn"));
+    EXPECT_EQ(nextTab(xwdtest::Child<QPushButton>(*sc, "DeleteBtn")),
+              xwdtest::Child<QPushButton>(*sc, "StartOverBtn"));
+    EXPECT_EQ(nextTab(xwdtest::Child<QPushButton>(*sc, "StartOverBtn")),
+              xwdtest::Child<QPushButton>(*sc, "ShowErrsBtn"));
+    EXPECT_EQ(nextTab(xwdtest::Child<QPushButton>(*sc, "ShowErrsBtn")),
+              xwdtest::Child<QPushButton>(*sc, "CancelBtn"));
 
     // The card as it appears after a correct verdict: the banner in navy on
     // silver, the picture on its right.
@@ -327,7 +332,7 @@ TEST_F(ScoreCardTest, CardLooksAsDesigned) {
                        shot.pixelColor(5, 5) == QColor(192, 192, 192);
             },
             kPatienceMs));
-        static_cast<ScoreCard *>(w)->CancelBtn->click();
+        xwdtest::Child<QPushButton>(*w, "CancelBtn")->click();
     });
     xwdtest::Child<QToolButton>(*form_, "ScoreBtn")->click();
     ASSERT_EQ(shot.size(), QSize(330, 179));

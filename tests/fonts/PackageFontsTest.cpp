@@ -43,9 +43,11 @@ TEST(PackageFonts, TheScoreCardsCaptionsFitTheirButtons) {
     ASSERT_FALSE(PackageFontDirs().isEmpty())
         << "the package's font packages (" XWD_PACKAGE_FONT_PACKAGES
            ") are not all installed: run scripts/setup.sh";
-    ScoreCard card;
-    for (QPushButton *button :
-         {card.ShowErrsBtn, card.StartOverBtn, card.DeleteBtn, card.CancelBtn}) {
+    ScoreCard card(nullptr);
+    for (QPushButton *button : {xwdtest::Child<QPushButton>(card, "ShowErrsBtn"),
+                                xwdtest::Child<QPushButton>(card, "StartOverBtn"),
+                                xwdtest::Child<QPushButton>(card, "DeleteBtn"),
+                                xwdtest::Child<QPushButton>(card, "CancelBtn")}) {
         const QString caption = QString(button->text()).remove(u'&');
         const QFontInfo resolved(button->font());
         SCOPED_TRACE(caption.toStdString() + " in " + resolved.family().toStdString());

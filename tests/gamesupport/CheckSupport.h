@@ -21,34 +21,25 @@ inline constexpr int kPatienceMs = 10000;
 
 class CheckingTest : public MainWindowTest {
 protected:
-    void TearDown() override {
-        score_.reset();
-        clock_.reset();
-        MainWindowTest::TearDown();
-    }
-
     // The modules in the program's order, the clock and card among them; the
     // window shown, opening the puzzles of args.
     void StartGame(const QStringList &args = {}) {
         Create(args);
-        clock_ = std::make_unique<GameClock>(form_.get());
-        GameClockForm = clock_.get();
-        score_ = std::make_unique<ScoreCard>(form_.get());
-        ScoreForm = score_.get();
         SetClipObserver([this](const QString &clip) { clips_ << clip; });
         form_->show();
         QCoreApplication::processEvents();
     }
 
     // Every letter square of the open puzzle holds its solution letter.
-    static void TypeAnswers() {
-        PuzzleRecord &rec = XwdProcs->Puzzle;
+    void TypeAnswers() {
+        const PuzzleRecord &rec = Doc().Record();
         for (int x = 1; x <= rec.Size(); ++x)
             for (int y = 1; y <= rec.Size(); ++y)
                 if (xwd::IsOpen(rec, x, y))
-                    rec.Entry(x, y) = rec.Sol(x, y);
-        XwdProcs->PuzzleModified = true;
+                    Doc().SetEntry(x, y, rec.Sol(x, y));
+        Doc().SetModified(true);
     }
+    GameClock &Clock() const { return form_->Clock(); }
 
     // What the score card showed when it appeared.
     struct Card {
@@ -70,14 +61,17 @@ protected:
                 auto *sc = qobject_cast<ScoreCard *>(w);
                 ASSERT_NE(sc, nullptr);
                 card.seen = true;
-                card.banner = sc->BannerLbl->text();
-                card.bannerColour = sc->BannerLbl->palette().color(QPalette::WindowText);
-                card.cheatShown = sc->CheatLbl->isVisible();
-                card.showErrorsEnabled = sc->ShowErrsBtn->isEnabled();
-                card.recycleEnabled = sc->DeleteBtn->isEnabled();
-                card.focusOnCancel = sc->focusWidget() == sc->CancelBtn;
-                card.bannerFits = sc->BannerLbl->width() >=
-                                  sc->BannerLbl->fontMetrics().horizontalAdvance(card.banner);
+                const auto *banner = xwdtest::Child<QLabel>(*sc, "BannerLbl");
+                card.banner = banner->text();
+                card.bannerColour = banner->palette().color(QPalette::WindowText);
+                card.cheatShown = xwdtest::Child<QLabel>(*sc, "CheatLbl")->isVisible();
+                card.showErrorsEnabled =
+                    xwdtest::Child<QPushButton>(*sc, "ShowErrsBtn")->isEnabled();
+                card.recycleEnabled = xwdtest::Child<QPushButton>(*sc, "DeleteBtn")->isEnabled();
+                card.focusOnCancel =
+                    sc->focusWidget() == xwdtest::Child<QPushButton>(*sc, "CancelBtn");
+                card.bannerFits =
+                    banner->width() >= banner->fontMetrics().horizontalAdvance(card.banner);
                 card.shownAt = XwdTime::NowMs();
                 card.clipsBefore = clips_;
                 if (name.empty())
@@ -113,7 +107,5 @@ protected:
     }
 
     xwdtest::ManualClock manual_;
-    std::unique_ptr<GameClock> clock_;
-    std::unique_ptr<ScoreCard> score_;
     QStringList clips_;
 };

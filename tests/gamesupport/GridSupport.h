@@ -1,6 +1,7 @@
 #pragma once
 // A main window with an opened puzzle drawn as text, and what the tests read
 // back from it: the flushed pixels, the clue list and the clue bar.
+#include "GameSupport.h"
 #include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "model/PuzzleSource.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -35,21 +37,17 @@ class SolvingTest : public ::testing::Test {
 public:
     void SetUp() override {
         env_ = std::make_unique<xwdtest::TempEnv>();
-        procs_ = std::make_unique<PuzzleDocument>();
-        XwdProcs = procs_.get();
-        main_ = std::make_unique<MainWindow>();
+        game_ = std::make_unique<xwdtest::TestGame>();
+        main_ = &game_->Window();
         main_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
         // The first opening turns the logo window into the solving window.
-        XwdProcs->Puzzle = xwd::MakePuzzle({"AB", "CD"});
-        XwdProcs->CurrentPuzzlePath = env_->path(QStringLiteral("first.xwd"));
-        main_->ShowOpenedPuzzle();
+        Doc().OpenRecord(xwd::MakePuzzle({"AB", "CD"}), env_->path(QStringLiteral("first.xwd")));
         Flush();
     }
     void TearDown() override {
-        main_.reset();
-        procs_.reset();
-        XwdProcs = nullptr;
+        main_ = nullptr;
+        game_.reset();
         env_.reset();
     }
 
@@ -58,9 +56,13 @@ public:
     void Open(const std::vector<std::string> &rows, const std::vector<std::string> &clues = {},
               const std::string &byline = "Ann Setter|0", int areaHeight = 500,
               const QString &name = QStringLiteral("test.xwd")) {
-        XwdProcs->Puzzle = xwd::MakePuzzle(rows, clues, byline);
-        XwdProcs->CurrentPuzzlePath = env_->path(name);
         main_->GridAreaHeight = areaHeight;
+        // Only the solving windows are made afresh, not the rest of an
+        // opening (the settings and the recent items stay as they are).
+        {
+            const QSignalBlocker quiet(Doc());
+            Doc().OpenRecord(xwd::MakePuzzle(rows, clues, byline), env_->path(name));
+        }
         main_->ShowSolvingWindows();
         Flush();
     }
@@ -72,7 +74,11 @@ public:
     bool ListHasSelection() const {
         return !Clues()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty();
     }
-    PuzzleRecord &Rec() const { return XwdProcs->Puzzle; }
+    PuzzleDocument &Doc() const { return game_->Doc(); }
+    Services &Game() const { return game_->Services(); }
+    PuzzleRecord &Rec() const { return xwdtest::DocumentAccess::Record(Doc()); }
+    // The grid window's square side in pixels.
+    int Side() const { return Grid()->SquareSide(); }
     int Direction() const { return Grid()->CurrentWord(); }
     // The current square, 1-based.
     xwd::Square Current() const { return Grid()->Selection().Square; }
@@ -84,7 +90,8 @@ public:
         }
     }
     QPoint Centre(int x, int y) const {
-        return QPoint((x - 1) * SquareSize + SquareSize / 2, (y - 1) * SquareSize + SquareSize / 2);
+        const int s = Side();
+        return QPoint((x - 1) * s + s / 2, (y - 1) * s + s / 2);
     }
     void Click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(Grid(), button, {}, Centre(x, y));
@@ -112,7 +119,7 @@ public:
     // What the grid window shows on the screen (its client area).
     QImage Screen() {
         Flush();
-        const QPoint at = Grid()->mapTo(main_.get(), QPoint(0, 0));
+        const QPoint at = Grid()->mapTo(main_, QPoint(0, 0));
         QScreen *screen = main_->windowHandle()->screen();
         return screen->grabWindow(main_->winId(), at.x(), at.y(), Grid()->width(), Grid()->height())
             .toImage()
@@ -125,22 +132,23 @@ public:
     }
     // The fill of square (x, y) as shown, read off its corner inside the outline.
     QColor Fill(const QImage &img, int x, int y) const {
-        return img.pixelColor((x - 1) * SquareSize + 2, (y - 1) * SquareSize + 2);
+        return img.pixelColor((x - 1) * Side() + 2, (y - 1) * Side() + 2);
     }
     QColor Fill(int x, int y) { return Fill(Screen(), x, y); }
     // Pixels inside square (x, y) (outline excluded) that are not its fill.
     int Ink(const QImage &img, int x, int y) const {
         const QColor fill = Fill(img, x, y);
         int count = 0;
-        for (int py = (y - 1) * SquareSize + 1; py < y * SquareSize; ++py)
-            for (int px = (x - 1) * SquareSize + 1; px < x * SquareSize; ++px)
+        const int s = Side();
+        for (int py = (y - 1) * s + 1; py < y * s; ++py)
+            for (int px = (x - 1) * s + 1; px < x * s; ++px)
                 count += img.pixelColor(px, py) != fill;
         return count;
     }
 
     std::unique_ptr<xwdtest::TempEnv> env_;
-    std::unique_ptr<PuzzleDocument> procs_;
-    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<xwdtest::TestGame> game_;
+    MainWindow *main_ = nullptr;
 };
 
 inline const QColor kYellow(255, 255, 0);

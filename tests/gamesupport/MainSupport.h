@@ -1,12 +1,14 @@
 #pragma once
 // The real main window with the program's modules, in a private folder, and
 // puzzle files to open in it.
+#include "GameSupport.h"
 #include "ProcsSupport.h"
 #include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "model/PuzzleSource.h"
 #include "platform/ClipPlayer.h"
 #include "procs/PuzzleDocument.h"
+#include "solve/GridWindow.h"
 #include "tools/SoundCues.h"
 
 #include <QAbstractButton>
@@ -26,22 +28,21 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override {
         SetClipObserver({});
-        form_.reset();
-        sound_.reset();
-        procs_.reset();
-        XwdProcs = nullptr;
-        SoundFX = nullptr;
+        form_ = nullptr;
+        game_.reset();
     }
 
-    // Creates the modules in the program's order; the window is not shown yet.
+    // Creates the services and the window as the program does; the window is
+    // not shown yet.
     void Create(const QStringList &args = {}) {
-        form_ = std::make_unique<MainWindow>();
-        procs_ = std::make_unique<PuzzleDocument>();
-        XwdProcs = procs_.get();
-        sound_ = std::make_unique<SoundCues>();
-        SoundFX = sound_.get();
+        game_ = std::make_unique<xwdtest::TestGame>();
+        form_ = &game_->Window();
         form_->CommandLine = args;
     }
+    PuzzleDocument &Doc() const { return game_->Doc(); }
+    Services &Game() const { return game_->Services(); }
+    // The grid window's square side in pixels.
+    int Side() const { return form_->GridForm()->SquareSide(); }
     void Start(const QStringList &args = {}) {
         Create(args);
         form_->show();
@@ -106,7 +107,6 @@ protected:
     }
 
     xwdtest::TempEnv env_;
-    std::unique_ptr<MainWindow> form_;
-    std::unique_ptr<PuzzleDocument> procs_;
-    std::unique_ptr<SoundCues> sound_;
+    std::unique_ptr<xwdtest::TestGame> game_;
+    MainWindow *form_ = nullptr;
 };

@@ -47,20 +47,16 @@ protected:
                 ::kill(pid_t(pid), SIGKILL);
         QuitHelpViewer();
         MainWindowTest::TearDown();
-        launch_.reset();
-        about_.reset();
     }
+
+    ToolLauncher &Launcher() const { return Game().Launcher(); }
 
     // The main window and every module the tools and help commands use.
     void StartWithTools() {
         Create();
-        about_ = std::make_unique<AboutBox>();
-        XwdGameAboutForm = about_.get();
-        launch_ = std::make_unique<ToolLauncher>();
-        LaunchModule = launch_.get();
         // Every start here waits for the window of a program built with the
         // sanitizers, on a machine that may be busy.
-        LaunchModule->ReadyWaitMs = 20000;
+        Launcher().ReadyWaitMs = 20000;
         // On the shared test display the window stays off the screen, where
         // it would cover the windows other tests look at.
         form_->setAttribute(Qt::WA_DontShowOnScreen);
@@ -96,7 +92,5 @@ protected:
                Starts(path).size() == n;
     }
 
-    std::unique_ptr<AboutBox> about_;
-    std::unique_ptr<ToolLauncher> launch_;
     QStringList probes_;
 };

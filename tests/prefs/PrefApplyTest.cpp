@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PrefApplyTest, Layout3RedBlocksAndALargerFontReachTheOpenWindowsAtOnce) {
     Open15();
-    RunPreferences(main_.get(), [](PreferencesDialog *p) {
+    RunPreferences(main_, [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->ArrangeBtn->click();
         p->ArrangeBtn->click();
@@ -65,20 +65,20 @@ TEST_F(PrefApplyTest, Layout3RedBlocksAndALargerFontReachTheOpenWindowsAtOnce) {
     EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 3);
     EXPECT_EQ(BoundsText(Grid()->Bounds()), QStringLiteral("518,8,474,493"));
     EXPECT_EQ(BoundsText(Clues()->Bounds()), QStringLiteral("8,8,502,493"));
-    EXPECT_EQ(SquareSize, 31);
+    EXPECT_EQ(Side(), 31);
     EXPECT_EQ(Grid()->FilledColor, clRed);
-    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(16, 31, XwdProcs->ScreenUnit()));
+    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(16, 31, Doc().ScreenUnit()));
     EXPECT_EQ(Clues()->ListFont.Size, 14);
     EXPECT_TRUE(main_->ClueBarOnBottom());
     EXPECT_EQ(Fill(4, 1), QColor(255, 0, 0)) << "the grid is drawn again in the new colours";
-    EXPECT_EQ(XwdProcs->SoundMode, 2);
+    EXPECT_EQ(Game().Sounds().Mode, 2);
     EXPECT_EQ(ReadSetting(QStringLiteral("DictPath"), ""), QStringLiteral("/opt/dict"));
 }
 
 TEST_F(PrefApplyTest, Layout2MovesTheClueBarToTheTop) {
     Open15();
     ASSERT_TRUE(main_->ClueBarOnBottom());
-    RunPreferences(main_.get(), [](PreferencesDialog *p) {
+    RunPreferences(main_, [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->ArrangeBtn->click();
         p->SaveBtn->click();
@@ -94,7 +94,7 @@ TEST_F(PrefApplyTest, SaveCustomArrangementStoresThePresentBounds) {
     Clues()->Window()->setGeometry(600, 10, 250, 300);
     Flush();
     const QString grid = BoundsText(Grid()->Bounds());
-    RunPreferences(main_.get(), [](PreferencesDialog *p) {
+    RunPreferences(main_, [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->SaveAllChk->click();
         p->SaveBtn->click();
@@ -112,7 +112,7 @@ TEST_F(PrefApplyTest, SaveWithTheLayoutBoxClearPutsMovedWindowsBackToTheirStored
     main_->AutoArrange();
     Grid()->Window()->move(100, 100);
     Flush();
-    RunPreferences(main_.get(), [](PreferencesDialog *p) { p->SaveBtn->click(); });
+    RunPreferences(main_, [](PreferencesDialog *p) { p->SaveBtn->click(); });
     EXPECT_FALSE(Stored("AutoArrange"));
     EXPECT_EQ(BoundsText(Grid()->Bounds()), QStringLiteral("8,8,474,493"));
 }
@@ -125,7 +125,7 @@ TEST_F(PrefApplyTest, CancelChangesNothing) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QByteArray before = file();
-    RunPreferences(main_.get(), [](PreferencesDialog *p) {
+    RunPreferences(main_, [](PreferencesDialog *p) {
         p->ViewChk->click();
         QTest::mouseClick(p->ColorGrid1, Qt::RightButton, {}, Cell(9));
         p->CancelBtn->click();
@@ -139,7 +139,7 @@ TEST_F(PrefApplyTest, CancelChangesNothing) {
 TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
     Open15();
     Click(1, 1);
-    RunPreferences(main_.get(), [](PreferencesDialog *p) {
+    RunPreferences(main_, [](PreferencesDialog *p) {
         EXPECT_FALSE(p->NumbersChk->isChecked());
         p->NumbersChk->click();
         p->SaveBtn->click();
@@ -151,7 +151,7 @@ TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
     EXPECT_TRUE(Bar().startsWith(QStringLiteral("1 Across: "))) << Bar().toStdString();
 
     xwdtest::Child<QAction>(*main_, "ClueNumbers1")->trigger(); // off from the menu
-    RunPreferences(main_.get(), [](PreferencesDialog *p) {
+    RunPreferences(main_, [](PreferencesDialog *p) {
         EXPECT_FALSE(p->NumbersChk->isChecked());
         p->NumbersChk->click();
         p->PageControl1->setCurrentWidget(p->ViewSheet);
@@ -163,16 +163,16 @@ TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
 TEST_F(PrefApplyTest, OneDialogHiddenBetweenUsesKeepsItsLastTab) {
     Open15();
     PreferencesDialog *first = nullptr;
-    RunPreferences(main_.get(), [&](PreferencesDialog *p) {
+    RunPreferences(main_, [&](PreferencesDialog *p) {
         first = p;
-        EXPECT_EQ(p->parentWidget(), main_.get());
+        EXPECT_EQ(p->parentWidget(), main_);
         EXPECT_TRUE(p->isModal());
         p->PageControl1->setCurrentWidget(p->FontsSheet);
         p->CancelBtn->click();
     });
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isVisible());
-    RunPreferences(main_.get(), [&](PreferencesDialog *p) {
+    RunPreferences(main_, [&](PreferencesDialog *p) {
         EXPECT_EQ(p, first);
         EXPECT_EQ(p->PageControl1->currentWidget(), p->FontsSheet);
         p->CancelBtn->click();
@@ -183,7 +183,7 @@ class PrefNoPuzzleTest : public MainWindowTest {};
 
 TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     Start();
-    RunPreferences(form_.get(), [](PreferencesDialog *p) {
+    RunPreferences(form_, [](PreferencesDialog *p) {
         p->ViewChk->click();
         p->SoundChk->click();
         p->SaveBtn->click();
@@ -192,7 +192,7 @@ TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     EXPECT_FALSE(Stored("ScreenBoundsGrid"));
     EXPECT_FALSE(Stored("ScreenSquare"));
     EXPECT_FALSE(Stored("CluesOnBottom"));
-    EXPECT_EQ(XwdProcs->SoundMode, 0) << "the menu settings are applied";
+    EXPECT_EQ(Game().Sounds().Mode, 0) << "the menu settings are applied";
     EXPECT_EQ(form_->GridForm(), nullptr);
 }
 
@@ -210,7 +210,7 @@ TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
                  {"", false, true},
                  {"", true, false}};
     for (const auto &step : steps) {
-        RunPreferences(form_.get(), [&](PreferencesDialog *p) {
+        RunPreferences(form_, [&](PreferencesDialog *p) {
             p->DictEdit->setText(step.path);
             (step.save ? p->SaveBtn : p->CancelBtn)->click();
         });

@@ -98,7 +98,7 @@ TEST_F(PrintToPdf, NoPrinterWritesANewPdfInTheDocumentsFolder) {
     ASSERT_TRUE(QFile::exists(file));
     // As many pages as the layout gives on the printer's page.
     QPrinter &printer = ProgramPrinter();
-    const int pages = printtest::Print(XwdProcs->Puzzle, 1000, printer.width(), printer.height(),
+    const int pages = printtest::Print(Doc().Record(), 1000, printer.width(), printer.height(),
                                        printer.logicalDpiX())
                           .Layout->Pages;
     EXPECT_GE(pages, 3);

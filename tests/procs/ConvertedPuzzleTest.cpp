@@ -64,15 +64,15 @@ TEST(ConvertedPuzzle, OpensInTheGameWithItsCluesInOrder) {
         procstest::WriteFile(path, QByteArray::fromStdString(xwd));
 
         procs.LoadPuzzle(path);
-        EXPECT_EQ(procs.PuzzleAuthor(), c.author);
-        EXPECT_EQ(procs.PuzzleLanguage(), 0);
-        const std::vector<std::string> list = xwd::ClueListTexts(procs.Puzzle);
+        EXPECT_EQ(procs.Author(), c.author);
+        EXPECT_EQ(procs.Language(), 0);
+        const std::vector<std::string> list = xwd::ClueListTexts(procs.Record());
         EXPECT_EQ(list, c.clues);
         // Choosing list line p selects the word whose clue index is p + 1.
         for (std::size_t p = 0; p < list.size(); ++p) {
-            const auto hit = xwd::FindClue(procs.Puzzle, static_cast<int>(p) + 1);
+            const auto hit = xwd::FindClue(procs.Record(), static_cast<int>(p) + 1);
             ASSERT_TRUE(hit);
-            EXPECT_EQ(xwd::ClueOfSquare(procs.Puzzle, hit->square, hit->dir),
+            EXPECT_EQ(xwd::ClueOfSquare(procs.Record(), hit->square, hit->dir),
                       static_cast<int>(p) + 1);
         }
     }

@@ -99,7 +99,7 @@ TEST_F(Import, AnIpuzIsImportedUnderItsOwnName) {
     EXPECT_EQ(r.Path, folder_ + "/Gap.xwd");
     PuzzleDocument procs;
     procs.LoadPuzzle(r.Path);
-    EXPECT_EQ(xwd::ClueListTexts(procs.Puzzle),
+    EXPECT_EQ(xwd::ClueListTexts(procs.Record()),
               (std::vector<std::string>{"Space between", "Went", "Writing tool", "Ten"}));
 }
 
@@ -244,7 +244,7 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     const QString puzzle = Puzzles() + "/Mews.xwd";
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
+    EXPECT_EQ(Doc().Path(), puzzle);
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), puzzle);
     EXPECT_EQ(xwdtest::Child<QAction>(*form_, "History1")->text(), QStringLiteral("&1 MEWS"));
     EXPECT_TRUE(box.seen);
@@ -256,16 +256,16 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     EXPECT_EQ(ListTexts().value(1), QStringLiteral("Clue 2"));
 
     // Progress saved, then the same source chosen again: the saved letters, no box.
-    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
-    XwdProcs->PuzzleModified = true;
+    Doc().SetEntry(1, 1, 'Q');
+    Doc().SetModified(true);
     AnyBoxes boxes;
     ChooseInSolveDialog(source);
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     QCoreApplication::processEvents(); // a box would come now
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('\n').toStdString();
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, puzzle);
-    EXPECT_EQ(XwdProcs->Puzzle.Entry(1, 1), 'Q');
-    EXPECT_FALSE(XwdProcs->PuzzleModified);
+    EXPECT_EQ(Doc().Path(), puzzle);
+    EXPECT_EQ(Doc().Record().Entry(1, 1), 'Q');
+    EXPECT_FALSE(Doc().Modified());
     EXPECT_EQ(FilesIn(Puzzles()), (QStringList{kImportIndexName, "Mews.xwd"}));
 }
 
@@ -293,16 +293,16 @@ TEST_F(ImportInGame, SolveDialogAllFilesOpensANameWithoutExtension) {
     });
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     EXPECT_EQ(suffixes, (QStringList{"", "xwd", ""}));
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, Puzzles() + "/download.xwd");
+    EXPECT_EQ(Doc().Path(), Puzzles() + "/download.xwd");
 }
 
 TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
     const QString a = WritePuzzle("a.xwd");
     const QString broken = Source("broken.ipuz", importtest::BrokenIpuz());
     Start({a});
-    XwdProcs->Puzzle.Entry(1, 1) = 'Q';
-    XwdProcs->PuzzleModified = true;
-    const PuzzleRecord before = XwdProcs->Puzzle;
+    Doc().SetEntry(1, 1, 'Q');
+    Doc().SetModified(true);
+    const PuzzleRecord before = Doc().Record();
     const QByteArray file = procstest::ReadFile(a);
     auto *grid = form_->GridForm();
 
@@ -312,10 +312,10 @@ TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_TRUE(box.text.startsWith("Cannot import broken.ipuz: ")) << box.text.toStdString();
-    EXPECT_EQ(procstest::Bytes(XwdProcs->Puzzle), procstest::Bytes(before));
-    EXPECT_TRUE(XwdProcs->PuzzleModified) << "the letters were saved behind the player's back";
+    EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(before));
+    EXPECT_TRUE(Doc().Modified()) << "the letters were saved behind the player's back";
     EXPECT_EQ(procstest::ReadFile(a), file);
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, a);
+    EXPECT_EQ(Doc().Path(), a);
     EXPECT_EQ(form_->GridForm(), grid);
     EXPECT_TRUE(FilesIn(Puzzles()).isEmpty());
 }
@@ -323,7 +323,7 @@ TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
 TEST_F(ImportInGame, CommandLineImportsAndOpens) {
     AnyBoxes boxes;
     Start({Source("Gap.ipuz", importtest::Ipuz())});
-    EXPECT_EQ(XwdProcs->CurrentPuzzlePath, Puzzles() + "/Gap.xwd");
+    EXPECT_EQ(Doc().Path(), Puzzles() + "/Gap.xwd");
     ASSERT_NE(form_->ClueForm(), nullptr);
     EXPECT_EQ(ListTexts(), (QStringList{"Space between", "Went", "Writing tool", "Ten"}));
     EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("GAP - by Ann Onym"));
@@ -335,7 +335,7 @@ TEST_F(ImportInGame, CommandLineCrosswordThatCannotBeImportedOpensNothing) {
     Start({Source("broken.ipuz", importtest::BrokenIpuz())});
     ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
     EXPECT_TRUE(box.text.startsWith("Cannot import broken.ipuz: ")) << box.text.toStdString();
-    EXPECT_TRUE(XwdProcs->CurrentPuzzlePath.isEmpty());
+    EXPECT_TRUE(Doc().Path().isEmpty());
     EXPECT_FALSE(form_->isMaximized());
 }
 

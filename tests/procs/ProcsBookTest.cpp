@@ -50,7 +50,7 @@ TEST_F(ProcsBook, SplitsTheBookIntoItsFilesAndKeepsThoseThatExist) {
     PuzzleRecord played = NoisyRecord(22);
     played.Entry(1, 1) = 'C';
     WriteFile("Sunday.xwd", Bytes(played));
-    procs_.PuzzleModified = true;
+    procs_.SetModified(true);
     procs_.UnpackPuzzleBook();
     EXPECT_EQ(ReadFile("Mini.xwd"), records[0]);
     EXPECT_EQ(ReadFile("Sunday.xwd"), Bytes(played)) << "an existing file was replaced";
@@ -59,8 +59,8 @@ TEST_F(ProcsBook, SplitsTheBookIntoItsFilesAndKeepsThoseThatExist) {
     EXPECT_FALSE(QFileInfo::exists("WordlatchPuzzles.book"));
     EXPECT_FALSE(QFileInfo::exists("WordlatchPuzzles.list"));
     EXPECT_EQ(ReadSetting("FirstTime", 0), 1);
-    EXPECT_TRUE(procs_.PuzzleModified) << "the unpacking is no save of the player's puzzle";
-    EXPECT_EQ(Bytes(procs_.Puzzle), records[2]) << "the record holds the last book record";
+    EXPECT_TRUE(procs_.Modified()) << "the unpacking is no save of the player's puzzle";
+    EXPECT_EQ(Bytes(procs_.Record()), records[2]) << "the record holds the last book record";
 }
 
 TEST_F(ProcsBook, WithoutABookNothingHappens) {
@@ -100,7 +100,7 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
     ASSERT_TRUE(QFile::link(outside.filePath("linked.xwd"), "linked.xwd"));
     for (const auto &c : cases) {
         WriteBook(c.list, c.count);
-        const QByteArray record = Bytes(procs_.Puzzle);
+        const QByteArray record = Bytes(procs_.Record());
         try {
             procs_.UnpackPuzzleBook();
             ADD_FAILURE() << "unpacked: " << c.why;
@@ -115,7 +115,7 @@ TEST_F(ProcsBook, FailuresStopItAndKeepTheBook) {
             << c.why;
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"linked.xwd"}) << c.why;
         EXPECT_EQ(ReadFile(outside.filePath("linked.xwd")), "theirs") << c.why;
-        EXPECT_EQ(Bytes(procs_.Puzzle), record) << c.why;
+        EXPECT_EQ(Bytes(procs_.Record()), record) << c.why;
         EXPECT_EQ(ReadSetting("FirstTime", 0), 0) << c.why;
     }
 }
@@ -173,7 +173,7 @@ TEST_F(ProcsBook, APipeOrADeviceAsTheBookOrItsListIsRefused) {
 TEST_F(ProcsBook, AFailedWriteStopsItAndTheNextStartFinishesWithoutReplacing) {
     WriteBook("a.xwd\nlocked/b.xwd\nc.xwd\n");
     QDir().mkdir("locked");
-    const QByteArray record = Bytes(procs_.Puzzle);
+    const QByteArray record = Bytes(procs_.Record());
     {
         std::unique_ptr<procstest::Immutable> lock;
         if (::geteuid() == 0) {
@@ -196,7 +196,7 @@ TEST_F(ProcsBook, AFailedWriteStopsItAndTheNextStartFinishesWithoutReplacing) {
     EXPECT_FALSE(QFileInfo::exists("c.xwd"));
     EXPECT_TRUE(QDir("locked").entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(BookKept());
-    EXPECT_EQ(Bytes(procs_.Puzzle), record);
+    EXPECT_EQ(Bytes(procs_.Record()), record);
     EXPECT_EQ(ReadSetting("FirstTime", 0), 0);
 
     PuzzleRecord played = NoisyRecord(21);

@@ -28,29 +28,29 @@ protected:
 
     // The load must fail with a message and leave the record as it was.
     void ExpectLoadFails(const QString &path, const char *why) {
-        procs_.Puzzle = NoisyRecord(99);
-        const QByteArray before = Bytes(procs_.Puzzle);
+        procs_.OpenRecord(NoisyRecord(99), {});
+        const QByteArray before = Bytes(procs_.Record());
         try {
             procs_.LoadPuzzle(path);
             ADD_FAILURE() << "loaded: " << why;
         } catch (const InOutError &e) {
             EXPECT_STRNE(e.what(), "") << why;
         }
-        EXPECT_EQ(Bytes(procs_.Puzzle), before) << why;
+        EXPECT_EQ(Bytes(procs_.Record()), before) << why;
     }
 };
 
 TEST_F(ProcsFiles, LoadThenSaveReproducesEveryByte) {
     const QByteArray original = Bytes(NoisyRecord(7));
     WriteFile(file, original);
-    procs_.PuzzleModified = true;
+    procs_.SetModified(true);
     procs_.LoadPuzzle(file);
-    EXPECT_EQ(Bytes(procs_.Puzzle), original);
-    EXPECT_TRUE(procs_.PuzzleModified) << "loading leaves the flag alone";
+    EXPECT_EQ(Bytes(procs_.Record()), original);
+    EXPECT_TRUE(procs_.Modified()) << "loading leaves the flag alone";
     WriteFile(file, "something else");
     procs_.SavePuzzle(file);
     EXPECT_EQ(ReadFile(file), original);
-    EXPECT_FALSE(procs_.PuzzleModified);
+    EXPECT_FALSE(procs_.Modified());
 }
 
 TEST_F(ProcsFiles, ALongerFileLoadsItsFirstRecordAndSavesAsOne) {
@@ -59,7 +59,7 @@ TEST_F(ProcsFiles, ALongerFileLoadsItsFirstRecordAndSavesAsOne) {
     data.append(QByteArray(20000 - data.size(), 'x'));
     WriteFile(file, data);
     procs_.LoadPuzzle(file);
-    EXPECT_EQ(Bytes(procs_.Puzzle), first);
+    EXPECT_EQ(Bytes(procs_.Record()), first);
     procs_.SavePuzzle(file);
     EXPECT_EQ(QFileInfo(file).size(), 14156);
 }
@@ -127,18 +127,18 @@ TEST_F(ProcsFiles, AGridSizeOutsideTheArraysIsRefused) {
 TEST_F(ProcsFiles, SavingKeepsThePermissions) {
     WriteFile(file, "old");
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    procs_.Puzzle = NoisyRecord(2);
+    procs_.OpenRecord(NoisyRecord(2), {});
     procs_.SavePuzzle(file);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadFile(file), Bytes(procs_.Puzzle));
+    EXPECT_EQ(ReadFile(file), Bytes(procs_.Record()));
 }
 
 TEST_F(ProcsFiles, SavingCreatesANewFile) {
-    procs_.Puzzle = NoisyRecord(4);
+    procs_.OpenRecord(NoisyRecord(4), {});
     procs_.SavePuzzle(env_.path("new.xwd"));
-    EXPECT_EQ(ReadFile(env_.path("new.xwd")), Bytes(procs_.Puzzle));
+    EXPECT_EQ(ReadFile(env_.path("new.xwd")), Bytes(procs_.Record()));
     EXPECT_EQ(QDir(env_.root()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file left behind";
 }
@@ -150,8 +150,8 @@ protected:
     QByteArray old = Bytes(NoisyRecord(11));
 
     void ExpectSaveFails(const QString &path, const char *reason) {
-        procs_.Puzzle = NoisyRecord(12);
-        procs_.PuzzleModified = true;
+        procs_.OpenRecord(NoisyRecord(12), {});
+        procs_.SetModified(true);
         try {
             procs_.SavePuzzle(path);
             ADD_FAILURE() << "saved: " << reason;
@@ -161,7 +161,7 @@ protected:
             EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
         }
         EXPECT_EQ(ReadFile(path), old) << reason;
-        EXPECT_TRUE(procs_.PuzzleModified) << reason;
+        EXPECT_TRUE(procs_.Modified()) << reason;
     }
 };
 
@@ -221,17 +221,17 @@ TEST_F(ProcsFiles, AFolderThatTakesNoNewFilesGetsTheFileWrittenInPlace) {
     QFile::setPermissions(path, all);
     QFile::setPermissions(folder, enter);
     QFile::setPermissions(env_.root(), enter | QFile::WriteOwner);
-    procs_.Puzzle = NoisyRecord(12);
-    procs_.PuzzleModified = true;
+    procs_.OpenRecord(NoisyRecord(12), {});
+    procs_.SetModified(true);
     {
         procstest::OrdinaryUser user;
         ASSERT_TRUE(user.ok());
         EXPECT_NO_THROW(procs_.SavePuzzle(path));
     }
     QFile::setPermissions(folder, enter | QFile::WriteOwner);
-    EXPECT_EQ(ReadFile(path), Bytes(procs_.Puzzle));
-    EXPECT_EQ(ReadFile(env_.path("link.xwd")), Bytes(procs_.Puzzle)) << "the hard link sees it";
-    EXPECT_FALSE(procs_.PuzzleModified);
+    EXPECT_EQ(ReadFile(path), Bytes(procs_.Record()));
+    EXPECT_EQ(ReadFile(env_.path("link.xwd")), Bytes(procs_.Record())) << "the hard link sees it";
+    EXPECT_FALSE(procs_.Modified());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.xwd"});
 }
 
@@ -242,38 +242,38 @@ TEST_F(ProcsFiles, AnAtomicSaveLeavesAHardLinkWithTheOldContent) {
     ASSERT_EQ(::link(QFile::encodeName(file).constData(),
                      QFile::encodeName(env_.path("link.xwd")).constData()),
               0);
-    procs_.Puzzle = NoisyRecord(12);
+    procs_.OpenRecord(NoisyRecord(12), {});
     procs_.SavePuzzle(file);
-    EXPECT_EQ(ReadFile(file), Bytes(procs_.Puzzle));
+    EXPECT_EQ(ReadFile(file), Bytes(procs_.Record()));
     EXPECT_EQ(ReadFile(env_.path("link.xwd")), before);
 }
 
 TEST_F(ProcsFiles, RecyclingMovesTheFileToTheTrashAndClearsTheFlag) {
     WriteFile(file, Bytes(NoisyRecord(1)));
-    procs_.PuzzleModified = true;
+    procs_.SetModified(true);
     procs_.RecyclePuzzleFile(file);
-    EXPECT_FALSE(procs_.PuzzleModified);
+    EXPECT_FALSE(procs_.Modified());
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_TRUE(QFileInfo::exists(env_.dataHome() + "/Trash/files/puzzle.xwd"));
 }
 
 // A failed move is reported with its reason and changes nothing.
 TEST_F(ProcsFiles, RecyclingThatFailsThrowsTheReasonAndKeepsFileAndFlag) {
-    procs_.PuzzleModified = true;
+    procs_.SetModified(true);
     try {
         procs_.RecyclePuzzleFile(env_.path("gone.xwd"));
         ADD_FAILURE() << "recycling a missing file succeeded";
     } catch (const InOutError &e) {
         EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
     }
-    EXPECT_TRUE(procs_.PuzzleModified);
+    EXPECT_TRUE(procs_.Modified());
 
     WriteFile(file, Bytes(NoisyRecord(1)));
     procstest::Immutable frozen(env_.root()); // the file cannot leave its folder
     if (!frozen.ok())
         GTEST_SKIP() << "cannot mark a folder immutable here";
     EXPECT_THROW(procs_.RecyclePuzzleFile(file), InOutError);
-    EXPECT_TRUE(procs_.PuzzleModified);
+    EXPECT_TRUE(procs_.Modified());
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
@@ -298,8 +298,8 @@ protected:
     QList<QByteArray> Entries() const { return xwdtest::EntryBytes(folder_); }
     // The save fails naming the file as shown, with the reason; nothing changes.
     void ExpectSaveFails(const char *reason) {
-        procs_.Puzzle = NoisyRecord(12);
-        procs_.PuzzleModified = true;
+        procs_.OpenRecord(NoisyRecord(12), {});
+        procs_.SetModified(true);
         try {
             procs_.SavePuzzle(raw_);
             ADD_FAILURE() << "saved: " << reason;
@@ -309,7 +309,7 @@ protected:
             EXPECT_TRUE(message.contains(QLatin1String(reason))) << message.toStdString();
         }
         EXPECT_EQ(Read(), old_) << reason;
-        EXPECT_TRUE(procs_.PuzzleModified) << reason;
+        EXPECT_TRUE(procs_.Modified()) << reason;
         EXPECT_EQ(Entries(), QList<QByteArray>{"caf\xE9.xwd"}) << reason;
     }
 };
@@ -317,20 +317,20 @@ protected:
 TEST_F(ProcsRawName, LoadsSavesAndRecyclesByTheBytesOfItsName) {
     Write(old_, 0640);
     procs_.LoadPuzzle(raw_);
-    EXPECT_EQ(Bytes(procs_.Puzzle), old_);
-    procs_.Puzzle = NoisyRecord(12);
-    procs_.PuzzleModified = true;
+    EXPECT_EQ(Bytes(procs_.Record()), old_);
+    procs_.OpenRecord(NoisyRecord(12), {});
+    procs_.SetModified(true);
     procs_.SavePuzzle(raw_);
     EXPECT_EQ(Read(), Bytes(NoisyRecord(12)));
-    EXPECT_FALSE(procs_.PuzzleModified);
+    EXPECT_FALSE(procs_.Modified());
     struct stat st {};
     ASSERT_EQ(::stat(bytes_.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Entries(), QList<QByteArray>{"caf\xE9.xwd"}) << "no other name, no temporary file";
 
-    procs_.PuzzleModified = true;
+    procs_.SetModified(true);
     procs_.RecyclePuzzleFile(raw_);
-    EXPECT_FALSE(procs_.PuzzleModified);
+    EXPECT_FALSE(procs_.Modified());
     EXPECT_TRUE(Entries().isEmpty());
     EXPECT_EQ(xwdtest::EntryBytes(env_.dataHome() + "/Trash/files"),
               QList<QByteArray>{"caf\xE9.xwd"});

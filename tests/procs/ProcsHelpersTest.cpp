@@ -1,3 +1,5 @@
+#include "GameSupport.h"
+#include "app/Services.h"
 #include "platform/ClipPlayer.h"
 #include "platform/SystemMetrics.h"
 #include "procs/PuzzleDocument.h"
@@ -28,19 +30,19 @@ TEST(ProcsByline, AuthorAndLanguage) {
     };
     PuzzleDocument procs;
     for (const auto &c : cases) {
-        procs.Puzzle.Byline.SetText(c.byline);
-        EXPECT_EQ(procs.PuzzleAuthor(), QString::fromUtf8(c.author)) << c.byline;
-        EXPECT_EQ(procs.PuzzleLanguage(), c.language) << c.byline;
+        xwdtest::DocumentAccess::Record(procs).Byline.SetText(c.byline);
+        EXPECT_EQ(procs.Author(), QString::fromUtf8(c.author)) << c.byline;
+        EXPECT_EQ(procs.Language(), c.language) << c.byline;
     }
 }
 
 TEST(ProcsState, StartsEmpty) {
     PuzzleDocument procs;
     const PuzzleRecord zero{};
-    EXPECT_EQ(std::memcmp(&procs.Puzzle, &zero, sizeof zero), 0);
-    EXPECT_TRUE(procs.CurrentPuzzlePath.isEmpty());
-    EXPECT_FALSE(procs.PuzzleModified);
-    EXPECT_EQ(procs.SoundMode, 1);
+    EXPECT_EQ(std::memcmp(&procs.Record(), &zero, sizeof zero), 0);
+    EXPECT_TRUE(procs.Path().isEmpty());
+    EXPECT_FALSE(procs.Modified());
+    EXPECT_EQ(SoundCues().Mode, 1) << "sounds until the settings say otherwise";
     EXPECT_EQ(procs.ScreenUnit(), ComputeScreenUnit());
     EXPECT_GE(procs.ScreenUnit(), 1);
 }
@@ -122,16 +124,12 @@ TEST(ProcsWaitMs, ZeroReturnsAtOnce) {
 
 class ProcsShowError : public ::testing::Test {
 protected:
-    SoundCues sfx_;
+    Services services_;
     QStringList clips_;
     void SetUp() override {
-        SoundFX = &sfx_;
         SetClipObserver([this](const QString &name) { clips_ << name; });
     }
-    void TearDown() override {
-        SetClipObserver({});
-        SoundFX = nullptr;
-    }
+    void TearDown() override { SetClipObserver({}); }
 };
 
 TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {
@@ -156,10 +154,10 @@ TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {
 }
 
 TEST_F(ProcsShowError, PlaysTheErrorCueWhenSoundsAreOn) {
-    PuzzleDocument procs;
+    PuzzleDocument &procs = services_.Document();
     for (int mode : {0, 1, 2}) {
         clips_.clear();
-        procs.SoundMode = mode;
+        services_.Sounds().Mode = mode;
         xwdtest::AnswerNextModal([](QWidget *w) { w->close(); });
         procs.ShowError("x");
         EXPECT_EQ(clips_, mode > 0 ? QStringList{"WAVE_7"} : QStringList{}) << mode;

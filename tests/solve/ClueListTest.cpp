@@ -68,7 +68,7 @@ protected:
         SolvingTest::SetUp();
         Open(kGrid, MakeClues(10));
         main_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_));
     }
     QListWidget *List() { return Clues()->findChild<QListWidget *>("ClueList"); }
     void ClickEntry(int row) {

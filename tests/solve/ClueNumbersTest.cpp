@@ -25,16 +25,16 @@ protected:
     // The square's fill, read near its bottom-right corner (the number sits
     // at the top left).
     QColor Paper(const QImage &img, int x, int y) const {
-        return img.pixelColor(x * SquareSize - 2, y * SquareSize - 2);
+        return img.pixelColor(x * Side() - 2, y * Side() - 2);
     }
     // The pixels inside square (x, y), outline excluded, unlike its fill.
     QRect InkBox(const QImage &img, int x, int y) const {
         const QColor paper = Paper(img, x, y);
         QRect box;
-        for (int py = (y - 1) * SquareSize + 1; py < y * SquareSize; ++py)
-            for (int px = (x - 1) * SquareSize + 1; px < x * SquareSize; ++px)
+        for (int py = (y - 1) * Side() + 1; py < y * Side(); ++py)
+            for (int px = (x - 1) * Side() + 1; px < x * Side(); ++px)
                 if (img.pixelColor(px, py) != paper)
-                    box |= QRect(px - (x - 1) * SquareSize, py - (y - 1) * SquareSize, 1, 1);
+                    box |= QRect(px - (x - 1) * Side(), py - (y - 1) * Side(), 1, 1);
         return box;
     }
 };
@@ -44,11 +44,11 @@ TEST_F(ClueNumbers, WordStartsCarryTheirNumbersInTheCornerAtTwoSquareSizes) {
         SCOPED_TRACE(area);
         SetNumbers(false);
         Open(kOpenGrid, {}, "Ann Setter|0", area);
-        ASSERT_GE(SquareSize, 15);
+        ASSERT_GE(Side(), 15);
         const QImage plain = Screen();
         SetNumbers(true);
         const QImage numbered = Screen();
-        const int s = SquareSize;
+        const int s = Side();
         for (int y = 1; y <= 6; ++y)
             for (int x = 1; x <= 6; ++x) {
                 SCOPED_TRACE(testing::Message() << "square " << x << "," << y << " at S " << s);
@@ -77,7 +77,7 @@ TEST_F(ClueNumbers, WordStartsCarryTheirNumbersInTheCornerAtTwoSquareSizes) {
 TEST_F(ClueNumbers, SquaresTooSmallToReadGetNone) {
     SetNumbers(true);
     Open(kOpenGrid, {}, "Ann Setter|0", 90);
-    ASSERT_LT(SquareSize, 15);
+    ASSERT_LT(Side(), 15);
     const QImage shown = Screen();
     for (int x = 1; x <= 6; ++x)
         EXPECT_EQ(Ink(shown, x, 1), 0) << x;

@@ -111,8 +111,8 @@ TEST_F(GridAccessibility, GridIsATableOfNamedSquares) {
     EXPECT_EQ(table->childCount(), 25);
     EXPECT_EQ(table->text(QAccessible::Name), "TEST - by Ann Setter");
 
-    XwdProcs->Puzzle.Entry(2, 1) = 'A';
-    XwdProcs->Puzzle.Entry(4, 5) = 0xC9; // É
+    Doc().SetEntry(2, 1, 'A');
+    Doc().SetEntry(4, 5, 0xC9); // É
     const struct {
         int x, y;
         const char *name;
@@ -164,7 +164,7 @@ TEST_F(GridAccessibility, MovingFocusesTheNewCellAndNamesTheWord) {
 
     // A click on a block ends the selection: no focused cell, the caption alone.
     seen_.clear();
-    Grid()->SelectSquare(3 * SquareSize + 1, 1, Qt::LeftButton);
+    Grid()->SelectSquare(3 * Side() + 1, 1, Qt::LeftButton);
     EXPECT_TRUE(Take(QAccessible::Focus).empty());
     EXPECT_EQ(Table()->focusChild(), nullptr);
     EXPECT_EQ(Table()->text(QAccessible::Name), "TEST - by Ann Setter");
@@ -213,7 +213,7 @@ TEST_F(GridAccessibility, TypingAndHintsRenameTheSquareAndFocusTheNext) {
 TEST_F(GridAccessibility, StartOverAndRevertAnnounceEverySquare) {
     const QString path = Open();
     TypeAnswers();
-    XwdProcs->SavePuzzle(path);
+    Doc().SavePuzzle(path);
     ASSERT_EQ(CellName(1, 1), "Row 1, column 1, 1 Across and 1 Down, letter C");
 
     seen_.clear();

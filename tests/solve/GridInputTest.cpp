@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         SolvingTest::SetUp();
         Open(kSmallGrid);
-        XwdProcs->PuzzleModified = false;
+        Doc().SetModified(false);
     }
     QString ClueText(int k) { return Clues()->ClueBarText(k - 1); }
 };
@@ -99,7 +99,7 @@ TEST_F(GridInput, CharactersAreUpperCasedAndCheckedAgainstTheLetterSet) {
 }
 
 TEST_F(GridInput, ACodeAboveEightFirstTypesTheBaseLettersThenKeepsTheSetInForce) {
-    const xwdtest::ScopedValue letters(AllowedLetters,
+    const xwdtest::ScopedValue letters(Game().Letters(),
                                        xwd::LetterSet{}); // as at start: no puzzle shown yet
     Open(kSmallGrid, {}, "Ann|9");
     Click(1, 1);
@@ -134,7 +134,7 @@ TEST_F(GridInput, BackspaceEnterAndDelete) {
     Key(Qt::Key_Enter); // empty square stays empty, the word ends
     EXPECT_EQ(Rec().Entry(3, 1), 0);
     EXPECT_EQ(Direction(), 0);
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_TRUE(Doc().Modified());
 
     // Backspace on a square whose run is that square alone ends the selection.
     Click(5, 1);
@@ -170,9 +170,9 @@ TEST_F(GridInput, EveryAcceptedCharacterSetsPuzzleModified) {
     };
     for (const Case &c : cases) {
         Click(1, 1);
-        XwdProcs->PuzzleModified = false;
+        Doc().SetModified(false);
         c.act(*this);
-        EXPECT_EQ(XwdProcs->PuzzleModified, c.modified) << c.what;
+        EXPECT_EQ(Doc().Modified(), c.modified) << c.what;
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(GridInput, ArrowsJumpBlocksAndStayAtTheEdge) {
 }
 
 TEST_F(GridInput, SwappedMouseButtonsLeaveTheArrowsAlone) {
-    Grid()->MouseSwapped = true;
+    Doc().SetMouseSwapped(true);
     Click(2, 2, Qt::RightButton);
     EXPECT_EQ(Direction(), 1);
     Click(2, 2, Qt::LeftButton);
@@ -222,17 +222,16 @@ TEST_F(GridInput, SwappedMouseButtonsLeaveTheArrowsAlone) {
     EXPECT_EQ(Direction(), 1);
     Key(Qt::Key_Down);
     EXPECT_EQ(Direction(), 2);
-    EXPECT_TRUE(Grid()->MouseSwapped);
+    EXPECT_TRUE(Doc().MouseSwapped());
 
     // The MouseDir setting makes a new grid window swapped.
     WriteSetting(QStringLiteral("MouseDir"), 2);
     Open(kSmallGrid);
-    EXPECT_TRUE(Grid()->MouseSwapped);
+    EXPECT_TRUE(Doc().MouseSwapped());
 }
 
 TEST_F(GridInput, ClickOnABlockOrBeyondTheGridEndsTheSelection) {
-    for (const QPoint at :
-         {Centre(4, 1), QPoint(5 * SquareSize + 1, 3), QPoint(3, 5 * SquareSize + 3)}) {
+    for (const QPoint at : {Centre(4, 1), QPoint(5 * Side() + 1, 3), QPoint(3, 5 * Side() + 3)}) {
         Click(1, 1);
         ASSERT_EQ(Direction(), 1);
         QTest::mouseClick(Grid(), Qt::LeftButton, {}, at);

@@ -41,10 +41,10 @@ TEST_F(SolvingTest, DefaultPlaceFillsTheAvailableHeight) {
     const int client = main_->centralWidget()->width();
     main_->MainClientWidth = client - 123;
     Open(k15, {}, "Ann Setter|0", 500);
-    EXPECT_EQ(SquareSize, 30);
+    EXPECT_EQ(Side(), 30);
     EXPECT_EQ(Grid()->Bounds(), QRect(8, 8, 459, 478));
     EXPECT_EQ(Grid()->width(), 451);
-    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, 30, XwdProcs->ScreenUnit()));
+    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, 30, Doc().ScreenUnit()));
     // The clue window sits beside it, as wide as the main window leaves now.
     EXPECT_EQ(Clues()->Bounds(), QRect(475, 8, client - 459 - 28, 478));
     EXPECT_EQ(Clues()->Window()->windowTitle(), QStringLiteral("Clues"));
@@ -54,7 +54,7 @@ TEST_F(SolvingTest, StoredBoundsGiveSquareSizeAndPlace) {
     WriteSetting(QStringLiteral("ScreenBoundsGrid"), "10,20,300,999");
     WriteSetting(QStringLiteral("ScreenBoundsClues"), "400,30,200,100");
     Open(k15);
-    EXPECT_EQ(SquareSize, 19);
+    EXPECT_EQ(Side(), 19);
     EXPECT_EQ(Grid()->Bounds(), QRect(10, 20, 294, 16 + 15 * 19 + 12));
     EXPECT_EQ(Clues()->Bounds(), QRect(400, 30, 200, 100));
 }
@@ -101,9 +101,9 @@ TEST_F(SolvingTest, ResizingSnapsRescalesAndEndsTheSelection) {
     Grid()->Window()->resize(459 + 160, 478);
     Flush();
     const int s = (451 + 160) / 15;
-    EXPECT_EQ(SquareSize, s);
+    EXPECT_EQ(Side(), s);
     EXPECT_EQ(Grid()->Bounds().size(), GridWindowSize(15, s, SmallCaptionHeight()));
-    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, s, XwdProcs->ScreenUnit()));
+    EXPECT_EQ(Grid()->Font.Size, ScaledFontSize(11, s, Doc().ScreenUnit()));
     EXPECT_EQ(Direction(), 0);
     EXPECT_EQ(Bar(), clue);
     EXPECT_EQ(ListRow(), row);
@@ -114,7 +114,7 @@ TEST_F(SolvingTest, ResizingSnapsRescalesAndEndsTheSelection) {
     // Narrower than the grid has squares: the square keeps one pixel.
     Grid()->Window()->resize(10, 10);
     Flush();
-    EXPECT_GE(SquareSize, 1);
+    EXPECT_GE(Side(), 1);
 }
 
 // Squares share their outline pixels, and a letter sits at
@@ -124,7 +124,7 @@ TEST_F(SolvingTest, SquaresShareOutlinesAndCentreTheirLetters) {
     WriteSetting(QStringLiteral("ScreenBoundsGrid"), "8,8,69,300");
     WriteSetting(QStringLiteral("FontColor"), "clRed");
     Open({"AB", "C#"});
-    ASSERT_EQ(SquareSize, 30);
+    ASSERT_EQ(Side(), 30);
     xwd::SetEntries(Rec(), {"W.", ".#"});
 
     // The letter alone in a square, drawn where the rule puts it.

@@ -19,17 +19,17 @@ protected:
 
 TEST_F(Hints, SolveLetter) {
     main_->RevealLetter(); // nothing selected
-    EXPECT_FALSE(Grid()->Cheated);
+    EXPECT_FALSE(Doc().HelpTaken());
     EXPECT_EQ(Rec().Entry(1, 1), 0);
 
     xwd::SetEntries(Rec(), {"...#.", ".....", "...##", "#####", "....."});
     Rec().Entry(3, 1) = 'T'; // already correct
     Click(3, 1);
-    XwdProcs->PuzzleModified = false;
+    Doc().SetModified(false);
     main_->RevealLetter(); // last square of CAT
     EXPECT_EQ(Rec().Entry(3, 1), 'T');
-    EXPECT_TRUE(Grid()->Cheated);
-    EXPECT_TRUE(XwdProcs->PuzzleModified);
+    EXPECT_TRUE(Doc().HelpTaken());
+    EXPECT_TRUE(Doc().Modified());
     EXPECT_EQ(Direction(), 0);
     const QImage shown = Screen();
     EXPECT_EQ(Fill(shown, 3, 1), kWhite);
@@ -47,11 +47,11 @@ TEST_F(Hints, SolveWordFillsFromTheCurrentSquareToTheEnd) {
     EXPECT_EQ(Direction(), 0);
     EXPECT_FALSE(ListHasSelection());
     EXPECT_EQ(Bar(), QString());
-    EXPECT_TRUE(Grid()->Cheated);
+    EXPECT_TRUE(Doc().HelpTaken());
 
     // Without "+" in the letter set the repetition still ends.
-    const xwdtest::ScopedValue letters(AllowedLetters);
-    AllowedLetters.reset('+');
+    const xwdtest::ScopedValue letters(Game().Letters());
+    Game().Letters().reset('+');
     Click(1, 1);
     main_->RevealWord();
     EXPECT_EQ(Direction(), 1);
@@ -64,12 +64,12 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
     Click(1, 3);
     const QImage before = Screen();
     main_->ShowAnswersWhileHeld();
-    EXPECT_TRUE(Grid()->Cheated);
+    EXPECT_TRUE(Doc().HelpTaken());
     const QImage answers = Screen();
     EXPECT_EQ(Fill(answers, 1, 3), kWhite); // highlight gone from view
     EXPECT_EQ(Fill(answers, 4, 1), kBlack);
     // A grey "?" where the solution is a space.
-    QImage mark(SquareSize, SquareSize, QImage::Format_RGB32);
+    QImage mark(Side(), Side(), QImage::Format_RGB32);
     mark.fill(Qt::white);
     {
         TCanvas c(&mark);
@@ -77,27 +77,27 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
         c.Font.Color = clGray;
         c.BkMode = TRANSPARENT;
         const QSize e = c.TextExtent(QStringLiteral("?"));
-        c.TextOut((SquareSize - e.width()) / 2, (SquareSize - e.height()) / 2, QStringLiteral("?"));
+        c.TextOut((Side() - e.width()) / 2, (Side() - e.height()) / 2, QStringLiteral("?"));
     }
-    EXPECT_EQ(answers.copy(SquareSize + 1, SquareSize + 1, SquareSize - 1, SquareSize - 1),
-              mark.copy(1, 1, SquareSize - 1, SquareSize - 1));
+    EXPECT_EQ(answers.copy(Side() + 1, Side() + 1, Side() - 1, Side() - 1),
+              mark.copy(1, 1, Side() - 1, Side() - 1));
     EXPECT_EQ(Rec().Entry(1, 1), 'X');
     EXPECT_EQ(Direction(), 1);
 
     main_->HideAnswers();
     EXPECT_EQ(Screen(), before);
-    EXPECT_TRUE(Grid()->Cheated);
+    EXPECT_TRUE(Doc().HelpTaken());
 
     // The next opening's grid window starts without it.
     Open(kSmallGrid);
-    EXPECT_FALSE(Grid()->Cheated);
+    EXPECT_FALSE(Doc().HelpTaken());
 }
 
 TEST_F(Hints, MarkErrorsCrossesWrongAndEmptySquaresUntilARepaint) {
     // Placed from stored bounds at S = 30.
     WriteSetting(QStringLiteral("ScreenBoundsGrid"), "8,8,159,300");
     Open({"CAT#S", "O.E.T", "..N##", "#####", "....."});
-    ASSERT_EQ(SquareSize, 30);
+    ASSERT_EQ(Side(), 30);
     xwd::SetEntries(Rec(), {"CXT#S", "OZETT", "..N##", "#####", "....."});
     Grid()->Repaint();
     const QImage clean = Screen();
@@ -157,15 +157,14 @@ TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
     const QList<QColor> table = {{128, 0, 0}, {128, 0, 128}, {0, 128, 128}, {255, 0, 0},
                                  {0, 255, 0}, {0, 0, 255},   {255, 0, 255}, {0, 255, 255}};
     int coloured = 0;
-    for (int y = 0; y < 5 * SquareSize; ++y)
-        for (int x = 0; x < 5 * SquareSize; ++x) {
+    for (int y = 0; y < 5 * Side(); ++y)
+        for (int x = 0; x < 5 * Side(); ++x) {
             const QColor c = during.pixelColor(x, y);
             if (c == before.pixelColor(x, y))
                 continue;
             ++coloured;
             EXPECT_TRUE(table.contains(c)) << x << "," << y;
-            EXPECT_TRUE(xwd::IsOpen(Rec(), x / SquareSize + 1, y / SquareSize + 1))
-                << x << "," << y;
+            EXPECT_TRUE(xwd::IsOpen(Rec(), x / Side() + 1, y / Side() + 1)) << x << "," << y;
         }
     EXPECT_GT(coloured, 0);
 }

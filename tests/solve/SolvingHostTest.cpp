@@ -40,12 +40,12 @@ class TSolvingScene {
 public:
     TSolvingScene(const std::vector<std::string> &clues, bool pending,
                   const std::vector<std::string> &rows = {"CAT", "O#A", "WET"}) {
-        procs.Puzzle = xwd::MakePuzzle(rows, clues);
+        procs.OpenRecord(xwd::MakePuzzle(rows, clues), {});
         area.resize(1000, 700);
         area.show();
         host.pending = pending;
-        host.grid = GridWindow::Create(&area, &host);
-        host.clues = ClueWindow::Create(&area, &host);
+        host.grid = GridWindow::Create(&area, &host, procs, letters);
+        host.clues = ClueWindow::Create(&area, &host, procs);
     }
     ~TSolvingScene() {
         host.grid->Window()->Release();
@@ -58,7 +58,7 @@ public:
 
     xwdtest::TempEnv env;
     PuzzleDocument procs;
-    xwdtest::ScopedValue<PuzzleDocument *> shared{XwdProcs, &procs};
+    LetterSet letters{};
     QMdiArea area;
     TStandInHost host;
 };
@@ -77,12 +77,12 @@ TEST(SolvingHost, TheWindowsPlaceThemselvesAndTalkThroughTheirHost) {
 
     // Placed by the host's figures: the grid by the area height, the clues
     // beside it up to the client width.
-    EXPECT_EQ(SquareSize, DefaultSquareSize(3, 300, 16));
+    EXPECT_EQ(host.grid->SquareSide(), DefaultSquareSize(3, 300, 16));
     const QRect g = host.grid->Bounds();
     EXPECT_EQ(host.clues->Bounds(), DefaultClueBounds(g, 900));
 
     // A click on the grid selects the word, its clue in the list and on the bar.
-    host.grid->SelectSquare(SquareSize + 2, 2, Qt::LeftButton);
+    host.grid->SelectSquare(host.grid->SquareSide() + 2, 2, Qt::LeftButton);
     EXPECT_EQ(host.grid->Selection().Square, (xwd::Square{2, 1}));
     EXPECT_EQ(host.grid->Selection().Direction, xwd::Across);
     EXPECT_EQ(host.bar, host.clues->ClueBarText(0));
@@ -162,7 +162,7 @@ TEST(SolvingHost, AGridHeldWhileTheSizeIsPendingShowsTheWholePictureWhenLookedAt
     TStandInHost held;
     const TStandInHost &plain = scene.host;
     held.pending = true;
-    held.grid = GridWindow::Create(&scene.area, &held);
+    held.grid = GridWindow::Create(&scene.area, &held, scene.procs, scene.letters);
     const xwdtest::AtScopeEnd release([&] { held.grid->Window()->Release(); });
     for (GridWindow *grid : {held.grid, plain.grid}) {
         grid->Window()->resize(200, 180);

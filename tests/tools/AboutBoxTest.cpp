@@ -19,13 +19,9 @@ int TestFreeResources(int which) { return which == 0 ? freeFigure : -1; }
 
 class AboutBox : public ToolsWindowTest {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        saved_ = FreeResourcesPercent;
-    }
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override {
         SetPhysicalMemoryBytesForTest(0);
-        FreeResourcesPercent = saved_;
         QLocale::setDefault(QLocale::system());
         ToolsWindowTest::TearDown();
     }
@@ -49,19 +45,18 @@ protected:
         xwdtest::Child<QAction>(*form_, "About1")->trigger();
         return shown;
     }
-    FreeResourcesFn saved_ = nullptr;
 };
 
 TEST_F(AboutBox, EachShowingFillsBothFiguresAfresh) {
     StartWithTools();
     SetPhysicalMemoryBytesForTest(536870912);
     freeFigure = 37;
-    FreeResourcesPercent = TestFreeResources;
+    Game().Resources().SetSource(TestFreeResources);
     EXPECT_EQ(ShowAbout(), QStringList({"524,288 KB", "37% Free"}));
     SetPhysicalMemoryBytesForTest(quint64(3) << 30);
     freeFigure = 5;
     EXPECT_EQ(ShowAbout(), QStringList({"3,145,728 KB", "5% Free"}));
-    EXPECT_EQ(about_->result(), QDialog::Accepted);
+    EXPECT_EQ(Game().About().result(), QDialog::Accepted);
 }
 
 TEST_F(AboutBox, MemoryFigureGroupsThousandsAndRounds) {
@@ -105,17 +100,18 @@ TEST_F(AboutBox, FreeResourcesFromTheMemoryShareOrTheBuiltIn80) {
         QFile::remove(meminfo);
         if (c.content)
             procstest::WriteFile(meminfo, c.content);
-        StartResources(QFile::encodeName(meminfo).constData());
-        EXPECT_EQ(FreeResourcesPercent(0), c.percent);
+        Game().Resources().ReadFrom(meminfo);
+        EXPECT_EQ(Game().Resources().Percent(0), c.percent);
         EXPECT_EQ(ShowAbout().value(1), QStringLiteral("%1% Free").arg(c.percent));
     }
-    StartResources();
-    EXPECT_NE(FreeResourcesPercent, nullptr);
+    FreeResources kernels;
+    const int share = kernels.Percent(0);
+    EXPECT_TRUE(share >= 0 && share <= 100) << share;
 }
 
 TEST_F(AboutBox, LooksAsDesigned) {
     StartWithTools();
-    xwd::AboutBox &about = *about_;
+    xwd::AboutBox &about = Game().About();
     EXPECT_EQ(about.BitBtn1, nullptr); // nothing made before it is needed
     about.CreateControls();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Wordlatch Game Edition"));

@@ -152,8 +152,8 @@ TEST_F(HelpCommands, F1OpensTheContents) {
     Start(); // a window shown on the screen, which can become active
     EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Help2")->shortcut(), QKeySequence(Qt::Key_F1));
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    QTest::keyClick(form_.get(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    QTest::keyClick(form_, Qt::Key_F1);
     EXPECT_TRUE(xwdtest::WaitFor([] { return PageShown() == "index.html"; }, 10000));
 }
 

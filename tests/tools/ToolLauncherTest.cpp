@@ -47,7 +47,8 @@ TEST_F(ToolCommands, EnabledExactlyWhenTheirPathIsSet) {
                   c.dictOn ? QStringLiteral("Open dictionary") : QString());
         EXPECT_EQ(xwdtest::Child<QAction>(*form_, "Dictionary1")->shortcut(),
                   QKeySequence(Qt::CTRL | Qt::Key_D));
-        form_.reset();
+        form_ = nullptr;
+        game_.reset();
     }
 }
 
@@ -83,14 +84,14 @@ TEST_F(ToolCommands, BadPathReportsTheToolAndStartsNothing) {
         WriteSetting(QLatin1String(c.setting), c.path);
         Box box;
         AnswerBox(box);
-        c.command.run(form_.get());
+        c.command.run(form_);
         ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
         EXPECT_EQ(box.text, QLatin1String(c.message));
         EXPECT_EQ(box.icon, QMessageBox::Critical);
     }
     EXPECT_TRUE(Starts(probe).isEmpty());
     EXPECT_TRUE(Starts(script).isEmpty());
-    for (const ToolWindow &w : LaunchModule->ToolWindows)
+    for (const ToolWindow &w : Launcher().ToolWindows)
         EXPECT_TRUE(w.IsNull());
 }
 
@@ -106,7 +107,7 @@ TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
     // A descriptor the game holds without close-on-exec must not reach the tool.
     const int leaked = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(leaked, 0);
-    LaunchModule->ReadyWaitMs = 0; // offscreen: no window will come
+    Launcher().ReadyWaitMs = 0; // offscreen: no window will come
     xwdtest::Child<QAction>(*form_, "Dictionary1")->trigger();
     ::close(leaked);
     ASSERT_TRUE(StartsAre(tool, 1));
@@ -122,7 +123,7 @@ TEST_F(ToolCommands, PathWithBlanksStartsExactlyThatFile) {
     };
     EXPECT_NE(field("ppid"), QCoreApplication::applicationPid());
     EXPECT_NE(field("sid"), qint64(::getsid(0)));
-    EXPECT_EQ(LaunchModule->ProcessInfo.ProcessId, Pids(tool).constFirst());
+    EXPECT_EQ(Launcher().ProcessInfo.ProcessId, Pids(tool).constFirst());
     EXPECT_TRUE(Starts(decoy).isEmpty());
 }
 
@@ -176,50 +177,50 @@ TEST_F(ToolsOnDisplay, SecondCommandBringsTheOpenToolForwardRestoredWhenMinimise
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "xdotool is missing";
     SetUpTools();
-    kDictionary1.run(form_.get());
+    kDictionary1.run(form_);
     ASSERT_TRUE(StartsAre(dict_, 1));
-    const ToolWindow dict = LaunchModule->ToolWindows[0];
+    const ToolWindow dict = Launcher().ToolWindows[0];
     ASSERT_FALSE(dict.IsNull());
     EXPECT_EQ(dict.ProcessId, Pids(dict_).constFirst());
 
-    kThesaurus1.run(form_.get());
+    kThesaurus1.run(form_);
     ASSERT_TRUE(StartsAre(thes_, 1));
-    const ToolWindow thes = LaunchModule->ToolWindows[1];
+    const ToolWindow thes = Launcher().ToolWindows[1];
     ASSERT_FALSE(thes.IsNull());
     ASSERT_TRUE(OnTopOf(thes, dict));
 
-    kDictionary1.run(form_.get());
+    kDictionary1.run(form_);
     EXPECT_TRUE(OnTopOf(dict, thes));
-    kThesaurus1.run(form_.get());
+    kThesaurus1.run(form_);
     EXPECT_TRUE(OnTopOf(thes, dict));
 
     // Minimised, then the button: the dictionary again, restored, never the thesaurus.
     Minimise(dict);
     ASSERT_TRUE(xwdtest::WaitFor([&] { return ToolWindowIsMinimised(dict); }, 10000));
-    kDictBtn.run(form_.get());
+    kDictBtn.run(form_);
     EXPECT_TRUE(OnTopOf(dict, thes));
     EXPECT_FALSE(ToolWindowIsMinimised(thes));
 
     EXPECT_TRUE(StartsAre(dict_, 1));
     EXPECT_TRUE(StartsAre(thes_, 1));
-    EXPECT_EQ(LaunchModule->ToolWindows[0], dict);
-    EXPECT_EQ(LaunchModule->ToolWindows[1], thes);
+    EXPECT_EQ(Launcher().ToolWindows[0], dict);
+    EXPECT_EQ(Launcher().ToolWindows[1], thes);
 }
 
 TEST_F(ToolsOnDisplay, ToolClosedByThePlayerIsStartedAgain) {
     XWD_RUN_ON_TEST_DISPLAY();
     SetUpTools();
-    kDictionary1.run(form_.get());
+    kDictionary1.run(form_);
     ASSERT_TRUE(StartsAre(dict_, 1));
-    const ToolWindow first = LaunchModule->ToolWindows[0];
+    const ToolWindow first = Launcher().ToolWindows[0];
     ASSERT_FALSE(first.IsNull());
     ::kill(pid_t(first.ProcessId), SIGTERM);
     ASSERT_TRUE(xwdtest::WaitFor([&] { return WindowOf(first.ProcessId).IsNull(); }, 10000));
     EXPECT_FALSE(ToolWindowExists(first));
 
-    kDictBtn.run(form_.get());
+    kDictBtn.run(form_);
     ASSERT_TRUE(StartsAre(dict_, 2));
-    const ToolWindow second = LaunchModule->ToolWindows[0];
+    const ToolWindow second = Launcher().ToolWindows[0];
     EXPECT_EQ(second.ProcessId, Pids(dict_).at(1));
     EXPECT_NE(second.ProcessId, first.ProcessId);
     EXPECT_EQ(WindowOf(second.ProcessId), second);
@@ -232,9 +233,9 @@ TEST_F(ToolsOnDisplay, WindowWithoutItsProcessPropertyIsFound) {
     dict_ = InstallProbe(QStringLiteral("tools/nopid dictionary"));
     WriteSetting(QStringLiteral("DictPath"), dict_);
     StartWithTools();
-    kDictionary1.run(form_.get());
+    kDictionary1.run(form_);
     ASSERT_TRUE(StartsAre(dict_, 1));
-    const ToolWindow window = LaunchModule->ToolWindows[0];
+    const ToolWindow window = Launcher().ToolWindows[0];
     ASSERT_FALSE(window.IsNull());
     EXPECT_EQ(window.ProcessId, Pids(dict_).constFirst());
     const QString props = [&] {
@@ -245,7 +246,7 @@ TEST_F(ToolsOnDisplay, WindowWithoutItsProcessPropertyIsFound) {
         return QString::fromLocal8Bit(xprop.readAllStandardOutput());
     }();
     EXPECT_TRUE(props.contains(QStringLiteral("not found"))) << qPrintable(props);
-    kDictionary1.run(form_.get());
+    kDictionary1.run(form_);
     EXPECT_TRUE(StartsAre(dict_, 1));
 }
 

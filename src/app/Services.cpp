@@ -1,0 +1,23 @@
+#include "app/Services.h"
+
+#include "tools/AboutBox.h"
+
+namespace xwd {
+
+Services::Services() {
+    // The document's error boxes sound the error cue while cues are on.
+    document_.SetErrorCue([this] {
+        if (sounds_.Mode > 0)
+            sounds_.PlayErrorSound();
+    });
+}
+
+Services::~Services() = default;
+
+AboutBox &Services::About() {
+    if (!about_)
+        about_ = std::make_unique<AboutBox>(resources_);
+    return *about_;
+}
+
+} // namespace xwd

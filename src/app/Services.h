@@ -1,0 +1,45 @@
+#pragma once
+// The program's services: the one object, made in main before the main
+// window and destroyed after it, that owns what lives for the whole run (the
+// puzzle document, the sound cues, the tool launcher, the letter set, the
+// free resources figure, and the About box, made on first use) and hands
+// each window what it needs. Nothing of it is reached through a global.
+#include "model/WordRules.h"
+#include "procs/PuzzleDocument.h"
+#include "tools/FreeResources.h"
+#include "tools/SoundCues.h"
+#include "tools/ToolLauncher.h"
+
+#include <memory>
+
+namespace xwd {
+
+class AboutBox;
+
+class Services {
+public:
+    Services();
+    ~Services();
+    Services(const Services &) = delete;
+    Services &operator=(const Services &) = delete;
+
+    PuzzleDocument &Document() { return document_; }
+    SoundCues &Sounds() { return sounds_; }
+    ToolLauncher &Launcher() { return launcher_; }
+    // The letters the grid accepts; keeps its value from one grid window to
+    // the next.
+    LetterSet &Letters() { return letters_; }
+    FreeResources &Resources() { return resources_; }
+    // The About box, made by the first call (it has no parent window).
+    AboutBox &About();
+
+private:
+    SoundCues sounds_;
+    PuzzleDocument document_;
+    ToolLauncher launcher_;
+    LetterSet letters_{};
+    FreeResources resources_;
+    std::unique_ptr<AboutBox> about_;
+};
+
+} // namespace xwd

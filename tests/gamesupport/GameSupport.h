@@ -1,0 +1,42 @@
+#pragma once
+// The program as main makes it, for a test: its services, then the main
+// window handed them; the window goes first. Every fixture that needs the
+// main window makes it here.
+#include "app/MainWindow.h"
+#include "app/Services.h"
+#include "procs/PuzzleDocument.h"
+
+#include <memory>
+
+namespace xwdtest {
+
+// The record of a document, to build a test's puzzle in place (nothing is
+// told to the windows; a test repaints what it needs).
+struct DocumentAccess {
+    static xwd::PuzzleRecord &Record(xwd::PuzzleDocument &doc) { return doc.record_; }
+    // Whether the document counts a puzzle as shown, without the opening.
+    static void SetOpen(xwd::PuzzleDocument &doc, bool open) { doc.open_ = open; }
+};
+
+class TestGame {
+public:
+    TestGame()
+        : services_(std::make_unique<xwd::Services>()),
+          window_(std::make_unique<xwd::MainWindow>(*services_)) {}
+    ~TestGame() {
+        window_.reset();
+        services_.reset();
+    }
+    TestGame(const TestGame &) = delete;
+    TestGame &operator=(const TestGame &) = delete;
+
+    xwd::Services &Services() const { return *services_; }
+    xwd::PuzzleDocument &Doc() const { return services_->Document(); }
+    xwd::MainWindow &Window() const { return *window_; }
+
+private:
+    std::unique_ptr<xwd::Services> services_;
+    std::unique_ptr<xwd::MainWindow> window_;
+};
+
+} // namespace xwdtest

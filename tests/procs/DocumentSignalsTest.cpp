@@ -1,0 +1,162 @@
+// The puzzle document tells every change by its signals, and the main window
+// follows them: a puzzle opened, typed into, saved, reverted, started over
+// and recycled through the document alone.
+#include "GameSupport.h"
+#include "ProcsSupport.h"
+#include "TestSupport.h"
+
+#include "model/PuzzleSource.h"
+#include "platform/Errors.h"
+#include "platform/Settings.h"
+#include "procs/PuzzleDocument.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace xwd;
+
+namespace {
+
+const std::vector<std::string> kRows = {"CAT#S", "O#ONE", "WET#A", "#A#OT", "SPA#S"};
+
+// Every signal of one document, counted.
+struct Spies {
+    explicit Spies(PuzzleDocument &doc)
+        : opened(&doc, &PuzzleDocument::opened), closed(&doc, &PuzzleDocument::closed),
+          modified(&doc, &PuzzleDocument::modifiedChanged),
+          square(&doc, &PuzzleDocument::squareChanged),
+          replaced(&doc, &PuzzleDocument::entriesReplaced), solved(&doc, &PuzzleDocument::solved) {}
+    // opened, closed, modifiedChanged, squareChanged, entriesReplaced, solved.
+    std::vector<qsizetype> Counts() const {
+        return {opened.count(), closed.count(),   modified.count(),
+                square.count(), replaced.count(), solved.count()};
+    }
+    QSignalSpy opened, closed, modified, square, replaced, solved;
+};
+
+using Counts = std::vector<qsizetype>;
+
+class DocumentSignals : public ::testing::Test {
+protected:
+    QString WritePuzzle(const QString &name) {
+        const QString path = env_.path(name);
+        procstest::WriteFile(path, procstest::Bytes(xwd::MakePuzzle(kRows)));
+        return path;
+    }
+    xwdtest::TempEnv env_;
+};
+
+TEST_F(DocumentSignals, OpenTypeSaveRevertStartOverAndRecycleEachTellWhatChanged) {
+    const QString path = WritePuzzle("a.xwd");
+    PuzzleDocument doc;
+    Spies spy(doc);
+    EXPECT_FALSE(doc.IsOpen());
+
+    doc.Open(path);
+    EXPECT_EQ(spy.Counts(), (Counts{1, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(doc.IsOpen());
+    EXPECT_EQ(doc.Path(), path);
+    EXPECT_FALSE(doc.Modified());
+
+    // The first letter makes the puzzle modified; the next ones only change squares.
+    doc.SetEntry(1, 1, 'C');
+    doc.SetEntry(2, 1, 'A');
+    EXPECT_EQ(spy.Counts(), (Counts{1, 0, 1, 2, 0, 0}));
+    EXPECT_EQ(spy.modified.at(0).at(0).toBool(), true);
+    EXPECT_EQ(spy.square.at(1), (QList<QVariant>{2, 1}));
+    EXPECT_EQ(doc.EntryText(1, 1), QStringLiteral("C"));
+    EXPECT_EQ(doc.EntryText(3, 1), QString());
+
+    doc.Save();
+    EXPECT_EQ(spy.Counts(), (Counts{1, 0, 2, 2, 0, 0}));
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(procstest::ReadFile(path), procstest::Bytes(doc.Record()));
+
+    // Revert reads the file again: the letters as saved, nothing modified.
+    doc.SetEntry(3, 1, 'X');
+    doc.Revert();
+    EXPECT_EQ(spy.Counts(), (Counts{1, 0, 4, 3, 1, 0}));
+    EXPECT_EQ(doc.Entry(3, 1), 0);
+    EXPECT_EQ(doc.Entry(1, 1), 'C');
+
+    doc.StartOver();
+    EXPECT_EQ(spy.Counts(), (Counts{1, 0, 5, 3, 2, 0}));
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(doc.Entry(1, 1), 0);
+
+    doc.Recycle();
+    EXPECT_EQ(spy.Counts(), (Counts{1, 1, 6, 3, 2, 0}));
+    EXPECT_FALSE(doc.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(doc.Path(), path) << "the path names the file that went to the trash";
+}
+
+TEST_F(DocumentSignals, SolvedIsToldOnceWhenTheLastLetterMakesEveryLetterRight) {
+    PuzzleDocument doc;
+    doc.OpenRecord(xwd::MakePuzzle(kRows), env_.path("a.xwd"));
+    Spies spy(doc);
+    const PuzzleRecord &rec = doc.Record();
+    std::vector<xwd::Square> open;
+    for (int y = 1; y <= rec.Size(); ++y)
+        for (int x = 1; x <= rec.Size(); ++x)
+            if (xwd::IsOpen(rec, x, y))
+                open.push_back({x, y});
+    doc.SetEntry(open.front().x, open.front().y, 'Q'); // wrong first
+    for (const xwd::Square &s : open)
+        doc.SetEntry(s.x, s.y, rec.Sol(s.x, s.y));
+    EXPECT_EQ(spy.solved.count(), 1);
+    doc.SetEntry(open.back().x, open.back().y, rec.Sol(open.back().x, open.back().y));
+    EXPECT_EQ(spy.solved.count(), 1) << "a letter typed again over a solved grid";
+}
+
+TEST_F(DocumentSignals, AFailedOpeningTellsNothingAndKeepsThePuzzle) {
+    const QString path = WritePuzzle("a.xwd");
+    PuzzleDocument doc;
+    doc.Open(path);
+    doc.SetEntry(1, 1, 'C');
+    doc.NoteHelpTaken();
+    Spies spy(doc);
+    const QString junk = env_.path("junk.xwd");
+    procstest::WriteFile(junk, "too short");
+    EXPECT_THROW(doc.Open(junk), InOutError);
+    EXPECT_EQ(spy.Counts(), (Counts{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(doc.Path(), path);
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_TRUE(doc.HelpTaken());
+    EXPECT_EQ(doc.Entry(1, 1), 'C');
+
+    // A new opening starts afresh: no help taken, nothing modified, no marks.
+    doc.SetFlags(1, 1, RevealedSquare);
+    doc.Open(path);
+    EXPECT_FALSE(doc.HelpTaken());
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(doc.Flags(1, 1), NoSquareFlags);
+}
+
+// The window reads nothing of the puzzle from its own widgets: the commands
+// that need a puzzle follow the document's opening and recycling.
+TEST_F(DocumentSignals, TheMainWindowFollowsTheDocument) {
+    const QString path = WritePuzzle("a.xwd");
+    xwdtest::TestGame game;
+    game.Window().show();
+    const auto save = [&] { return xwdtest::Child<QAction>(game.Window(), "Save1")->isEnabled(); };
+    const auto letter = [&] {
+        return xwdtest::Child<QToolButton>(game.Window(), "LetterBtn")->isEnabled();
+    };
+    EXPECT_FALSE(save());
+    game.Doc().Open(path);
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(letter());
+    ASSERT_NE(game.Window().GridForm(), nullptr);
+    EXPECT_EQ(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), path);
+
+    game.Doc().Recycle();
+    EXPECT_FALSE(save());
+    EXPECT_FALSE(letter());
+    EXPECT_EQ(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), QString());
+}
+
+} // namespace
