@@ -4,10 +4,16 @@
 # virtual X server, a sound server with a null sink, a private print
 # spooler, a private accessibility bus) and runs every test,
 # then a short fuzzing run of the puzzle model.
+# XWD_JOBS: how many build and test jobs run at once (default: one per core);
+# XWD_CTEST_ARGS, when set, replaces the test jobs' argument.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${XWD_JOBS:-$(nproc)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "test.sh: XWD_JOBS must be a positive whole number of build and test jobs, not '$jobs'" >&2
+  exit 2
+fi
 bash "$top/scripts/setup.sh"
-jobs=$(nproc)
 
 cmake --preset asan -S "$top" >/dev/null
 cmake --build "$top/build/asan" -j"$jobs"

@@ -46,10 +46,29 @@ bool Mapped(const char *part) {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(part);
 }
 
+// Runs the half of a test that needs a fresh process: the test named (its
+// name starting DISABLED_, so that it runs only here) in a child with extra
+// in its environment, where childVar names a file the child makes as it
+// starts. The child's exit code, or -1 when it never ran.
+int RunChildHalf(const QString &test, const char *childVar, QProcessEnvironment extra) {
+    QTemporaryDir dir;
+    const QString started = dir.filePath("started");
+    extra.insert(childVar, started);
+    extra.insert("GTEST_ALSO_RUN_DISABLED_TESTS", "1");
+    const int code = xwdtest::RunTestInChild(test, extra);
+    return QFile::exists(started) ? code : -1;
+}
+
+// The child says it has started (see RunChildHalf).
+void MarkStarted(const char *childVar) {
+    QFile(qEnvironmentVariable(childVar)).open(QIODevice::WriteOnly);
+}
+
 // Run in a fresh process by the test below: nothing has asked for a clip yet.
-TEST(ClipPlayer, LoadingChild) {
+TEST(ClipPlayer, DISABLED_LoadingChild) {
     if (!qEnvironmentVariableIsSet(kLoadingChildVar))
         GTEST_SKIP() << "started only by ClipPlayer.TheAudioStackLoadsWithTheFirstClipOnly";
+    MarkStarted(kLoadingChildVar);
     ASSERT_FALSE(Mapped("libQt6Multimedia")) << "the audio stack was loaded at start";
     ASSERT_FALSE(Mapped("xwd_sound"));
 
@@ -81,9 +100,10 @@ std::atomic<int> &SeenMessages() {
 }
 
 // Run in a fresh process with no sound server: cues are silent and say nothing.
-TEST(ClipPlayer, QuietChild) {
+TEST(ClipPlayer, DISABLED_QuietChild) {
     if (!qEnvironmentVariableIsSet(kQuietChildVar))
         GTEST_SKIP() << "started only by ClipPlayer.WithoutASoundServerCuesSayNothing";
+    MarkStarted(kQuietChildVar);
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
             ++SeenMessages();
@@ -98,17 +118,14 @@ TEST(ClipPlayer, QuietChild) {
 
 TEST(ClipPlayer, WithoutASoundServerCuesSayNothing) {
     QProcessEnvironment env;
-    env.insert(kQuietChildVar, "1");
     env.insert("PULSE_SERVER", "unix:/nonexistent/pulse/native");
-    EXPECT_EQ(xwdtest::RunTestInChild("ClipPlayer.QuietChild", env), 0);
+    EXPECT_EQ(RunChildHalf("ClipPlayer.DISABLED_QuietChild", kQuietChildVar, env), 0);
 }
 
 TEST(ClipPlayer, TheAudioStackLoadsWithTheFirstClipOnly) {
     if (!QFile::exists("/proc/self/maps"))
         GTEST_SKIP() << "no /proc/self/maps to see what is loaded";
-    QProcessEnvironment env;
-    env.insert(kLoadingChildVar, "1");
-    EXPECT_EQ(xwdtest::RunTestInChild("ClipPlayer.LoadingChild", env), 0);
+    EXPECT_EQ(RunChildHalf("ClipPlayer.DISABLED_LoadingChild", kLoadingChildVar, {}), 0);
 }
 
 } // namespace

@@ -75,8 +75,9 @@ void StartRecording(QProcess &parec, const QString &server, const QString &raw) 
 }
 
 // Starts this program as the player of the fanfare on server (the test
-// SoundPlayback.PlayerProcess): it plays on until the file stop appears, and
-// plays the error cue once the file next appears (if one is named).
+// SoundPlayback.DISABLED_PlayerProcess, which runs only so): it plays on until
+// the file stop appears, and plays the error cue once the file next appears
+// (if one is named).
 void StartPlayer(QProcess &player, const QString &server, const QString &stop,
                  const QString &next = {}) {
     QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
@@ -88,14 +89,15 @@ void StartPlayer(QProcess &player, const QString &server, const QString &stop,
     penv.remove("GTEST_OUTPUT");
     player.setProcessEnvironment(penv);
     player.setProcessChannelMode(QProcess::ForwardedChannels);
-    player.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=SoundPlayback.PlayerProcess"});
+    player.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_also_run_disabled_tests", "--gtest_filter=SoundPlayback.DISABLED_PlayerProcess"});
     ASSERT_TRUE(player.waitForStarted(5000));
 }
 
 // The player: run as a child process by the test below, so that the sound
 // service of this program meets the test's server first.
-TEST(SoundPlayback, PlayerProcess) {
+TEST(SoundPlayback, DISABLED_PlayerProcess) {
     const QString clip = qEnvironmentVariable(kPlayVar);
     if (clip.isEmpty())
         GTEST_SKIP() << "started only by SoundPlayback.ACueIsHeardOnTheSoundServer";
