@@ -28,11 +28,10 @@ string(ASCII 1 mark_semicolon)
 string(ASCII 2 mark_open)
 string(ASCII 3 mark_close)
 string(ASCII 4 mark_backslash)
-# One character of a name, and one that cannot be.
-set(w "[A-Za-z0-9_]")
+# A character that cannot be part of a name.
 set(nw "[^A-Za-z0-9_]")
 # Words that may come before `static`, and before a class key.
-set(before_static "((inline|constexpr|const|volatile|mutable|thread_local|extern) )*")
+set(before_static "((inline|constexpr|const|volatile|mutable|thread_local) )*")
 set(before_class "((template ?@T|typedef|const|constexpr|static|inline|extern|volatile|thread_local) ?)*")
 
 # A statement with one space between words, without attributes, Qt's macros

@@ -1,13 +1,15 @@
 # A test of check_globals.cmake: each case plants one small file in a tree of
 # its own and runs the check on it. A breach must make the check fail and list
-# exactly the findings given; a clean file must pass.
+# exactly the findings given; a clean file must pass. The tree of a case that
+# goes wrong is left in WORK_DIR/cases.
 # Usage: cmake -DSOURCE_DIR=<tree> -DWORK_DIR=<empty folder> -P check_globals_test.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR OR NOT WORK_DIR)
   message(FATAL_ERROR "SOURCE_DIR and WORK_DIR must be set")
 endif()
 set(check ${SOURCE_DIR}/scripts/check_globals.cmake)
-file(REMOVE_RECURSE ${WORK_DIR})
+set(cases ${WORK_DIR}/cases)
+file(REMOVE_RECURSE ${cases})
 set(case_count 0)
 set(wrong_count 0)
 
@@ -17,7 +19,7 @@ set(wrong_count 0)
 function(check_case path want text)
   math(EXPR number "${case_count} + 1")
   set(case_count ${number} PARENT_SCOPE)
-  set(tree ${WORK_DIR}/case${number})
+  set(tree ${cases}/${number})
   file(WRITE ${tree}/src/${path} "${text}")
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${check}
                   RESULT_VARIABLE r OUTPUT_VARIABLE out ERROR_VARIABLE err)
