@@ -13,7 +13,6 @@
 #include "widgets/ShadowLabel.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QVBoxLayout>
 
 namespace xwd {
@@ -86,16 +85,16 @@ void MainWindow::SwapMouse() {
 void MainWindow::OpenPreferences() {
     if (!XwdGamePrefForm)
         new PreferencesDialog(this); // owned by this window, created once
-    PreferencesDialog *prefs = XwdGamePrefForm;
-    if (prefs->exec() != QDialog::Accepted)
+    const std::optional<PreferencesChange> change = XwdGamePrefForm->Edit();
+    if (!change)
         return;
     LoadMenuSettings();
     // The dictionary button follows a dictionary set or cleared here at once.
     SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
     if (!Save1->isEnabled())
         return;
-    if (prefs->ViewChk->isChecked())
-        ArrangeWindows(prefs->LayoutCode);
+    if (change->Arrangement)
+        ArrangeWindows(*change->Arrangement);
     if (gridForm_) {
         gridForm_->ReadGridSettings();
         gridForm_->PlaceGridWindow();

@@ -17,7 +17,8 @@ protected:
         xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
         ASSERT_TRUE(clock_->isVisible());
     }
-    QString Time() const { return clock_->TimeLbl->text(); }
+    QString Time() const { return clock_->ShownTime(); }
+    QToolButton *PauseButton() const { return xwdtest::Child<QToolButton>(*clock_, "PauseBtn"); }
     void Ticks(qint64 n) { XwdTime::Advance(n * 1000); }
 };
 
@@ -70,20 +71,20 @@ TEST_F(GameClockTest, ShowingAndHidingFollowTheButtonAndTheMenu) {
 TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
     OpenAndShowClock();
     Ticks(5);
-    clock_->PauseBtn->click();
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Start clock");
+    PauseButton()->click();
+    EXPECT_EQ(PauseButton()->toolTip(), "Start clock");
     Ticks(5);
     EXPECT_EQ(Time(), "0:00:05");
-    clock_->PauseBtn->click();
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Pause clock");
+    PauseButton()->click();
+    EXPECT_EQ(PauseButton()->toolTip(), "Pause clock");
     Ticks(2);
     EXPECT_EQ(Time(), "0:00:07");
 
-    clock_->PauseBtn->click();
+    PauseButton()->click();
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // hide
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // show
     EXPECT_EQ(Time(), "0:00:00");
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Pause clock");
+    EXPECT_EQ(PauseButton()->toolTip(), "Pause clock");
     Ticks(3);
     EXPECT_EQ(Time(), "0:00:03") << "shown again, it runs";
 }
@@ -91,17 +92,17 @@ TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
 TEST_F(GameClockTest, OpeningResetsTheShownClockAndKeepsItPaused) {
     OpenAndShowClock();
     Ticks(42);
-    clock_->PauseBtn->click();
+    PauseButton()->click();
     ChooseInSolveDialog(WritePuzzle("b.xwd"));
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_EQ(XwdProcs->CurrentPuzzlePath, env_.path("b.xwd"));
     EXPECT_EQ(Time(), "0:00:00");
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Start clock");
+    EXPECT_EQ(PauseButton()->toolTip(), "Start clock");
     Ticks(3);
     EXPECT_EQ(Time(), "0:00:00") << "still paused";
 
     // Saving, reverting and scoring leave it alone.
-    clock_->PauseBtn->click();
+    PauseButton()->click();
     Ticks(4);
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     Score();
@@ -150,16 +151,19 @@ TEST_F(GameClockTest, ClockLooksAsDesignedInTheToolbar) {
     EXPECT_EQ(clock_->parentWidget(), xwdtest::Child<QFrame>(*form_, "ToolBar1"));
     const int client = form_->centralWidget()->width();
     EXPECT_EQ(clock_->geometry(), QRect(client - 110, 2, 112, 26));
-    EXPECT_EQ(clock_->Image1->geometry(), clock_->rect());
-    EXPECT_FALSE(clock_->Image1->pixmap().isNull());
-    EXPECT_EQ(clock_->TimeLbl->geometry(), QRect(30, 2, 69, 22));
-    EXPECT_EQ(clock_->PauseBtn->geometry(), QRect(1, 3, 20, 20));
-    const QFont f = clock_->TimeLbl->font();
+    const QLabel *face = xwdtest::Child<QLabel>(*clock_, "Image1");
+    const QLabel *time = xwdtest::Child<QLabel>(*clock_, "TimeLbl");
+    ASSERT_TRUE(face && time);
+    EXPECT_EQ(face->geometry(), clock_->rect());
+    EXPECT_FALSE(face->pixmap().isNull());
+    EXPECT_EQ(time->geometry(), QRect(30, 2, 69, 22));
+    EXPECT_EQ(PauseButton()->geometry(), QRect(1, 3, 20, 20));
+    const QFont f = time->font();
     EXPECT_EQ(f.family(), "Arial");
     EXPECT_EQ(f.pixelSize(), 19);
     EXPECT_TRUE(f.bold());
-    EXPECT_EQ(clock_->TimeLbl->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(clock_->PauseBtn->toolTip(), "Pause clock");
+    EXPECT_EQ(time->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(PauseButton()->toolTip(), "Pause clock");
     EXPECT_EQ(clock_->palette().color(QPalette::Window), QColor(192, 192, 192));
 
     // On the screen: yellow figures right of the pause button, none left of it.
