@@ -15,7 +15,6 @@
 #include "widgets/ShadowLabel.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QVBoxLayout>
 
 namespace xwd {
@@ -94,16 +93,16 @@ void MainWindow::OpenPreferences() {
         prefs_ = new PreferencesDialog(this); // owned by this window, created once
         prefs_->SetScreenUnit(doc_.ScreenUnit());
     }
-    PreferencesDialog *prefs = prefs_;
-    if (prefs->exec() != QDialog::Accepted)
+    const std::optional<PreferencesChange> change = prefs_->Edit();
+    if (!change)
         return;
     LoadMenuSettings();
     // The dictionary button follows a dictionary set or cleared here at once.
     SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
     if (!doc_.IsOpen())
         return;
-    if (prefs->ViewChk->isChecked())
-        ArrangeWindows(prefs->LayoutCode);
+    if (change->Arrangement)
+        ArrangeWindows(*change->Arrangement);
     if (gridForm_) {
         gridForm_->ReadGridSettings();
         gridForm_->PlaceGridWindow();

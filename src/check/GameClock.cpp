@@ -29,7 +29,7 @@ public:
         if (t == QAccessible::Name)
             return QStringLiteral("Clock");
         if (t == QAccessible::Value)
-            return static_cast<GameClock *>(widget())->TimeLbl->text();
+            return static_cast<GameClock *>(widget())->ShownTime();
         return QAccessibleWidget::text(t);
     }
 };
@@ -58,42 +58,42 @@ GameClock::GameClock(QWidget *parent)
     SetSilverFace(this);
     resize(104, 26);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(kClockFacePicture.Image()));
-    Image1->setGeometry(rect());
+    face_ = new QLabel(this);
+    face_->setObjectName(QStringLiteral("Image1"));
+    face_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    face_->setPixmap(QPixmap::fromImage(kClockFacePicture.Image()));
+    face_->setGeometry(rect());
 
-    TimeLbl = new QLabel(QStringLiteral("0:00:00"), this);
-    TimeLbl->setObjectName(QStringLiteral("TimeLbl"));
-    TimeLbl->setGeometry(30, 2, 69, 22);
+    timeText_ = new QLabel(QStringLiteral("0:00:00"), this);
+    timeText_->setObjectName(QStringLiteral("TimeLbl"));
+    timeText_->setGeometry(30, 2, 69, 22);
     QFont bold(QStringLiteral("Arial"));
     bold.setPixelSize(19);
     bold.setBold(true);
-    TimeLbl->setFont(bold);
-    TimeLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette yellow = TimeLbl->palette();
+    timeText_->setFont(bold);
+    timeText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette yellow = timeText_->palette();
     yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    TimeLbl->setPalette(yellow);
+    timeText_->setPalette(yellow);
 
-    PauseBtn = new QToolButton(this);
-    PauseBtn->setObjectName(QStringLiteral("PauseBtn"));
-    PauseBtn->setGeometry(1, 3, 20, 20);
-    PauseBtn->setAutoRaise(true);
-    PauseBtn->setFocusPolicy(Qt::NoFocus);
-    PauseBtn->setIcon(LazyIcon(QStringLiteral(":/pictures/pause.png")));
-    PauseBtn->setIconSize(QSize(16, 16));
-    PauseBtn->setShortcut(QKeySequence(kPauseClockKey));
-    SetPauseHint(PauseBtn, kPauseHint);
-    connect(PauseBtn, &QToolButton::clicked, this, &GameClock::TogglePause);
+    pauseButton_ = new QToolButton(this);
+    pauseButton_->setObjectName(QStringLiteral("PauseBtn"));
+    pauseButton_->setGeometry(1, 3, 20, 20);
+    pauseButton_->setAutoRaise(true);
+    pauseButton_->setFocusPolicy(Qt::NoFocus);
+    pauseButton_->setIcon(LazyIcon(QStringLiteral(":/pictures/pause.png")));
+    pauseButton_->setIconSize(QSize(16, 16));
+    pauseButton_->setShortcut(QKeySequence(kPauseClockKey));
+    SetPauseHint(pauseButton_, kPauseHint);
+    connect(pauseButton_, &QToolButton::clicked, this, &GameClock::TogglePause);
 
     // One tick a second exactly: the count is of ticks, not of elapsed time.
-    Timer1 = new ProgramTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1000);
-    connect(Timer1, &ProgramTimer::timeout, this, &GameClock::Tick);
-    Timer1->start();
+    ticker_ = new ProgramTimer(this);
+    ticker_->setObjectName(QStringLiteral("Timer1"));
+    ticker_->setTimerType(Qt::PreciseTimer);
+    ticker_->setInterval(1000);
+    connect(ticker_, &ProgramTimer::timeout, this, &GameClock::Tick);
+    ticker_->start();
 }
 
 GameClock::~GameClock() = default;
@@ -112,25 +112,27 @@ void GameClock::showEvent(QShowEvent *event) {
         PrepareShowing();
 }
 
-void GameClock::resizeEvent(QResizeEvent *) { Image1->setGeometry(rect()); }
+void GameClock::resizeEvent(QResizeEvent *) { face_->setGeometry(rect()); }
+
+QString GameClock::ShownTime() const { return timeText_->text(); }
 
 void GameClock::PrepareShowing() {
-    if (!Timer1->isActive())
-        Timer1->start();
+    if (!ticker_->isActive())
+        ticker_->start();
     ResetClock();
-    SetPauseHint(PauseBtn, kPauseHint);
+    SetPauseHint(pauseButton_, kPauseHint);
 }
 
 void GameClock::ResetClock() {
     seconds_ = 0;
     hours_ = 0;
-    ShowTime();
+    ShowCounters();
 }
 
-void GameClock::ShowTime() {
-    TimeLbl->setText(ClockText(hours_, seconds_));
+void GameClock::ShowCounters() {
+    timeText_->setText(ClockText(hours_, seconds_));
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, TimeLbl->text());
+        QAccessibleValueChangeEvent event(this, timeText_->text());
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -141,15 +143,15 @@ void GameClock::Tick() {
             hours_ = 0;
         seconds_ = 0;
     }
-    ShowTime();
+    ShowCounters();
 }
 
 void GameClock::TogglePause() {
-    SetPauseHint(PauseBtn, PauseBtn->toolTip() == kPauseHint ? kStartHint : kPauseHint);
-    if (Timer1->isActive())
-        Timer1->stop();
+    SetPauseHint(pauseButton_, pauseButton_->toolTip() == kPauseHint ? kStartHint : kPauseHint);
+    if (ticker_->isActive())
+        ticker_->stop();
     else
-        Timer1->start();
+        ticker_->start();
 }
 
 } // namespace xwd

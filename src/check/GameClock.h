@@ -22,13 +22,11 @@ public:
     explicit GameClock(QWidget *parent = nullptr);
     ~GameClock() override;
 
-    QLabel *Image1 = nullptr;  // the background picture, filling the window
-    QLabel *TimeLbl = nullptr; // the time text
-    QToolButton *PauseBtn = nullptr;
-    ProgramTimer *Timer1 = nullptr; // ticks every 1000 ms while enabled
-
     // "H:MM:SS" of the counters.
     static QString ClockText(int hours, int seconds);
+
+    // The time as the clock shows it.
+    QString ShownTime() const;
 
     void PrepareShowing();
     void ResetClock();
@@ -40,7 +38,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void ShowTime(); // the counters on the label
+    void ShowCounters(); // the counters on the label
+
+    QLabel *face_ = nullptr;             // Image1: the background picture, filling the window
+    QLabel *timeText_ = nullptr;         // TimeLbl
+    QToolButton *pauseButton_ = nullptr; // PauseBtn
+    ProgramTimer *ticker_ = nullptr;     // Timer1: ticks every 1000 ms while running
     int seconds_ = 0;
     int hours_ = 0;
 };

@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,12 +21,34 @@ class QWidget;
 
 namespace xwd {
 
+class PaintBox;
+
+// What a Save did, for the windows to follow: the arrangement the player
+// asked for, and which groups of settings now hold other values than before
+// (a value written unchanged is no change; one mended from the wrong kind is).
+struct PreferencesChange {
+    // 1 to 4 a preset layout, 99 the windows' present places; nothing while
+    // "Change Screen Layout" is clear.
+    std::optional<std::uint8_t> Arrangement;
+    bool Sounds = false;       // sounds or speech
+    bool Cursors = false;      // the fancy cursors
+    bool SquareColors = false; // the letter or the filled square colour
+    bool GridFont = false;     // its face, size, style or colour
+    bool ClueNumbers = false;
+    bool ToolPaths = false; // the dictionary or the thesaurus program
+    bool ClueFont = false;  // the clue list's face, size, style or colour
+    bool operator==(const PreferencesChange &) const = default;
+};
+
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PreferencesDialog(QWidget *parent = nullptr);
     ~PreferencesDialog() override;
 
+    // Shows the dialog modally; what its Save changed, or nothing when it was
+    // closed otherwise.
+    std::optional<PreferencesChange> Edit();
     // The screen unit the grid's sample is scaled by (the puzzle document's);
     // until set, the screen's own.
     void SetScreenUnit(int unit) { screenUnit_ = unit; }
@@ -40,53 +62,8 @@ public:
     TFont GridPadFont;   // the grid font being edited (Name, Size, StyleBits, Color)
     TFont SolveListFont; // the clue list font being edited
 
-    // --- controls (object names as below) -------------------------------
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *GeneralSheet = nullptr, *ViewSheet = nullptr, *ToolsSheet = nullptr,
-            *FontsSheet = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QCheckBox *ViewChk = nullptr;
-    QLabel *ScrImg = nullptr;
-    QLabel *UserCfg = nullptr;
-    QCheckBox *SaveAllChk = nullptr;
-    QPushButton *ArrangeBtn = nullptr;
-    QCheckBox *SoundChk = nullptr, *SpeechChk = nullptr, *CursorsChk = nullptr;
-    QWidget *GridPad = nullptr;
-    QWidget *Shape1 = nullptr, *Shape2 = nullptr;
-    QLabel *Label2 = nullptr, *Label3 = nullptr;
-    QWidget *ColorGrid1 = nullptr;
-    QPushButton *FontBtn = nullptr;
-    QCheckBox *NumbersChk = nullptr; // the setting ShowNumbers
-    QLabel *Label4 = nullptr, *Label8 = nullptr;
-    QLineEdit *DictEdit = nullptr, *ThesEdit = nullptr;
-    QPushButton *DictBtn = nullptr, *ThesBtn = nullptr;
-    QListWidget *SolveList = nullptr;
-    QPushButton *SolveFontBtn = nullptr;
-    QFrame *Panel1 = nullptr;
-    QPushButton *DefaultsBtn = nullptr, *CancelBtn = nullptr, *SaveBtn = nullptr;
-
     // The layout picture shown: "SCREEN1" to "SCREEN5".
     QString ScreenPicture() const { return picture_; }
-
-    // --- handlers ----------------------------------------------------------
-    void BuildControls();
-    void LoadSettingsIntoControls();
-    void ToggleView();
-    void ArrangeWindowsNow();
-    void ToggleSaveAll();
-    void ToggleSound();
-    void ToggleSpeech();
-    // A button released over the colour chooser at (x, y) in its own pixels.
-    void PickColor(Qt::MouseButton button, int x, int y);
-    void GridPadPaint(TCanvas &canvas, int width, int height);
-    void ChooseFont();
-    void BrowseBtnClick(QPushButton *sender);
-    void ChooseSolveFont();
-    void RestoreDefaults();
-    void SaveAndClose();
-
-    // The cell of the colour chooser under (x, y), or -1 outside it.
-    static int ColorCellAt(int x, int y);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -94,21 +71,67 @@ protected:
 private:
     int screenUnit_ = 0;
     enum TLayoutState { lsUnchanged, lsPreset, lsCustom };
-    void SetLayoutState(TLayoutState state, int preset = 1);
-    void ShowPicture(int number);
-    void ApplySolveListFont();
+
+    void BuildGeneralPage();
+    void BuildViewPage();
+    void BuildToolsPage();
+    void BuildFontsPage();
+    void BuildButtonPanel();
+
+    void LoadSettingsIntoControls();
     void ShowReadFailures();
-    void BuildGeneralSheet();
-    void BuildViewSheet();
-    void BuildToolsSheet();
-    void BuildFontsSheet();
-    void BuildPanel();
+
+    void SetLayoutState(TLayoutState state, int preset = 1);
+    void ShowLayoutPicture(int number);
+    void ToggleLayoutChange();
+    void ShowNextLayout();
+    void ToggleCustomArrangement();
+
+    void ToggleSounds();
+    void ToggleSpeech();
+
+    void PickSquareColor(Qt::MouseButton button, int cell);
+    void PaintGridPreview(TCanvas &canvas, int width, int height);
+    void ChooseGridFont();
+    void ChooseClueFont();
+    void ShowClueListFont();
+
+    void BrowseForDictionary();
+    void BrowseForThesaurus();
+
+    void RestoreDefaults();
+    void SaveAndClose();
+    void WriteSettings();
+
+    // The pages (object names PageControl1; GeneralSheet, ViewSheet,
+    // ToolsSheet, FontsSheet).
+    QTabWidget *pages_ = nullptr;
+    QWidget *generalPage_ = nullptr, *viewPage_ = nullptr, *toolsPage_ = nullptr,
+            *fontsPage_ = nullptr;
+    // General: the layout section and the sound and cursor boxes.
+    QCheckBox *changeLayoutBox_ = nullptr;      // ViewChk
+    QLabel *layoutPicture_ = nullptr;           // ScrImg
+    QLabel *userConfiguredNote_ = nullptr;      // UserCfg
+    QCheckBox *customArrangementBox_ = nullptr; // SaveAllChk
+    QPushButton *arrangeButton_ = nullptr;      // ArrangeBtn
+    QCheckBox *soundsBox_ = nullptr, *speechBox_ = nullptr, *cursorsBox_ = nullptr;
+    // View: the grid preview, the colour swatches and the clue numbers box.
+    PaintBox *gridPreview_ = nullptr;                                        // GridPad
+    PaintBox *letterSquareSwatch_ = nullptr, *filledSquareSwatch_ = nullptr; // Shape1, Shape2
+    QCheckBox *clueNumbersBox_ = nullptr;                                    // NumbersChk
+    // Tools: the program paths.
+    QLineEdit *dictionaryPath_ = nullptr, *thesaurusPath_ = nullptr; // DictEdit, ThesEdit
+    // Fonts: the clue list preview.
+    QListWidget *clueListPreview_ = nullptr; // SolveList
+    QPushButton *saveButton_ = nullptr;      // SaveBtn
 
     TLayoutState layoutState_ = lsUnchanged;
     QString picture_;
     // What the settings read at the last showing failed with, shown once
     // the dialog is up.
     QStringList readFailures_;
+    // What the last Save changed; nothing since the last showing until then.
+    std::optional<PreferencesChange> saved_;
 };
 
 } // namespace xwd

@@ -41,7 +41,7 @@ AboutBox::AboutBox(FreeResources &resources, QWidget *parent)
 }
 
 void AboutBox::CreateControls() {
-    if (BitBtn1)
+    if (memoryFigure_)
         return;
     const auto label = [this](const char *name, int left, int top, const QString &text,
                               const QFont &font) {
@@ -61,40 +61,38 @@ void AboutBox::CreateControls() {
         l->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(file))));
         return l;
     };
-    imgLogo = picture("imgLogo", {8, 12, 32, 32}, "abouticon", QStringLiteral("Wordlatch icon"));
-    Image2 = picture("Image2", {74, 12, 225, 65}, "aboutlogo",
-                     QStringLiteral("Wordlatch Game Edition logo"));
+    picture("imgLogo", {8, 12, 32, 32}, "abouticon", QStringLiteral("Wordlatch icon"));
+    picture("Image2", {74, 12, 225, 65}, "aboutlogo",
+            QStringLiteral("Wordlatch Game Edition logo"));
     const QFont heading = PixelFont("Arial", 13, true);
-    Label5 = label("Label5", 74, 62, QStringLiteral("G   A   M   E"), heading);
-    Label6 = label("Label6", 173, 62, QStringLiteral("E   D   I   T   I   O   N"), heading);
-    Label1 = label("Label1", 76, 84, QStringLiteral("Crossword puzzles for %1").arg(SystemName()),
-                   font());
-    Label3 =
-        label("Label3", 76, 100,
-              QStringLiteral("Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"), font());
+    label("Label5", 74, 62, QStringLiteral("G   A   M   E"), heading);
+    label("Label6", 173, 62, QStringLiteral("E   D   I   T   I   O   N"), heading);
+    label("Label1", 76, 84, QStringLiteral("Crossword puzzles for %1").arg(SystemName()), font());
+    label("Label3", 76, 100,
+          QStringLiteral("Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"), font());
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel1->setGeometry(75, 156, 250, 2);
+    auto *rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Bevel1"));
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    rule->setGeometry(75, 156, 250, 2);
 
     const QFont figures = PixelFont("Arial", 11);
-    lblPhysMem = label("lblPhysMem", 76, 168,
-                       QStringLiteral("Memory Available to %1:").arg(SystemName()), figures);
-    lblFreeRes = label("lblFreeRes", 76, 184, QStringLiteral("System Resources:"), figures);
-    PhysMem = label("PhysMem", 0, 168, QStringLiteral("0"), figures);
-    FreeRes = label("FreeRes", 0, 184, QStringLiteral("0"), figures);
-    for (QLabel *l : {PhysMem, FreeRes}) {
+    label("lblPhysMem", 76, 168, QStringLiteral("Memory Available to %1:").arg(SystemName()),
+          figures);
+    label("lblFreeRes", 76, 184, QStringLiteral("System Resources:"), figures);
+    memoryFigure_ = label("PhysMem", 0, 168, QStringLiteral("0"), figures);
+    resourcesFigure_ = label("FreeRes", 0, 184, QStringLiteral("0"), figures);
+    for (QLabel *l : {memoryFigure_, resourcesFigure_}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         PlaceRightAligned(l, kFiguresRight, l->y());
     }
 
-    BitBtn1 = new QPushButton(QIcon(QStringLiteral(":/pictures/okglyph.png")), QStringLiteral("OK"),
-                              this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(248, 221, 75, 25);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    auto *ok = new QPushButton(QIcon(QStringLiteral(":/pictures/okglyph.png")),
+                               QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setGeometry(248, 221, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     // Made while the box is being shown, when new children stay hidden unless told.
     for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         w->show();
@@ -117,10 +115,10 @@ QString AboutBox::MemoryFigure(quint64 totalBytes) {
 
 void AboutBox::FillFigures() {
     CreateControls();
-    PhysMem->setText(MemoryFigure(PhysicalMemoryBytes()));
-    PlaceRightAligned(PhysMem, kFiguresRight, 168);
-    FreeRes->setText(QString::asprintf("%d%% Free", resources_.Percent(0)));
-    PlaceRightAligned(FreeRes, kFiguresRight, 184);
+    memoryFigure_->setText(MemoryFigure(PhysicalMemoryBytes()));
+    PlaceRightAligned(memoryFigure_, kFiguresRight, 168);
+    resourcesFigure_->setText(QString::asprintf("%d%% Free", resources_.Percent(0)));
+    PlaceRightAligned(resourcesFigure_, kFiguresRight, 184);
     // Centred on the screen each time it opens.
     if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));

@@ -4,9 +4,7 @@
 // filled each time the box is shown.
 #include <QDialog>
 
-class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace xwd {
 
@@ -18,12 +16,6 @@ public:
     // resources gives the free resources figure; it outlives the box.
     explicit AboutBox(FreeResources &resources, QWidget *parent = nullptr);
     ~AboutBox() override;
-
-    QLabel *imgLogo = nullptr, *Image2 = nullptr;
-    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label1 = nullptr, *Label3 = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QLabel *lblPhysMem = nullptr, *lblFreeRes = nullptr, *PhysMem = nullptr, *FreeRes = nullptr;
-    QPushButton *BitBtn1 = nullptr;
 
     void FillFigures();
     // The controls are made when the box is first shown, so that creating the
@@ -38,8 +30,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static void PlaceRightAligned(QLabel *label, int right, int top);
+
     FreeResources &resources_;
-    void PlaceRightAligned(QLabel *label, int right, int top);
+
+    // The two figures (object names PhysMem and FreeRes); null until the
+    // controls are made.
+    QLabel *memoryFigure_ = nullptr;
+    QLabel *resourcesFigure_ = nullptr;
 };
 
 } // namespace xwd

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
 #include <map>
@@ -96,9 +97,9 @@ TEST_F(AccessibleNames, ClockShowsItsTimeAsItsValue) {
     EXPECT_EQ(clock->role(), QAccessible::Clock);
     EXPECT_EQ(clock->text(QAccessible::Name), "Clock");
     EXPECT_EQ(clock->text(QAccessible::Value), "0:01:01");
-    EXPECT_EQ(Name(Clock().PauseBtn), "Pause clock");
-    Clock().PauseBtn->click();
-    EXPECT_EQ(Name(Clock().PauseBtn), "Start clock");
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(Clock(), "PauseBtn")), "Pause clock");
+    xwdtest::Child<QToolButton>(Clock(), "PauseBtn")->click();
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(Clock(), "PauseBtn")), "Start clock");
 }
 
 TEST_F(AccessibleNames, ScoreCardReadsVerdictNoteAndButtonsInOrder) {
@@ -129,9 +130,12 @@ TEST_F(AccessibleNames, DialogsNameEveryControl) {
     PreferencesDialog prefs(form_);
     EXPECT_EQ(Unnamed(Controls(&prefs)), "");
     // A caption that describes a field is its buddy.
-    EXPECT_EQ(prefs.Label4->buddy(), prefs.DictEdit);
-    EXPECT_EQ(prefs.Label8->buddy(), prefs.ThesEdit);
-    EXPECT_EQ(Name(prefs.DictBtn), "Browse for the dictionary program");
+    EXPECT_EQ(xwdtest::Child<QLabel>(prefs, "Label4")->buddy(),
+              xwdtest::Child<QLineEdit>(prefs, "DictEdit"));
+    EXPECT_EQ(xwdtest::Child<QLabel>(prefs, "Label8")->buddy(),
+              xwdtest::Child<QLineEdit>(prefs, "ThesEdit"));
+    EXPECT_EQ(Name(xwdtest::Child<QPushButton>(prefs, "DictBtn")),
+              "Browse for the dictionary program");
 
     FontDialog font(form_);
     EXPECT_EQ(Unnamed(Controls(&font)), "");
@@ -142,14 +146,16 @@ TEST_F(AccessibleNames, DialogsNameEveryControl) {
 
     // The colour chooser from the keyboard: Red is the second cell of the
     // third row.
-    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Right);
-    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Down);
-    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Down);
-    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Space);
+    QWidget *colors = xwdtest::Child<QWidget>(prefs, "ColorGrid1");
+    ASSERT_NE(colors, nullptr);
+    QTest::keyClick(colors, Qt::Key_Right);
+    QTest::keyClick(colors, Qt::Key_Down);
+    QTest::keyClick(colors, Qt::Key_Down);
+    QTest::keyClick(colors, Qt::Key_Space);
     EXPECT_EQ(prefs.BlankColor, clRed);
-    EXPECT_TRUE(prefs.ColorGrid1->accessibleDescription().startsWith("Red."));
-    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Up);
-    QTest::keyClick(prefs.ColorGrid1, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_TRUE(colors->accessibleDescription().startsWith("Red."));
+    QTest::keyClick(colors, Qt::Key_Up);
+    QTest::keyClick(colors, Qt::Key_Space, Qt::ShiftModifier);
     EXPECT_EQ(prefs.FilledColor, clPurple);
 
     // The logo window.
@@ -295,20 +301,22 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
 TEST_F(AccessibleNames, CtrlTPausesAndStartsTheShownClock) {
     OpenPuzzle();
     GameClock &clock = Clock();
+    const ProgramTimer *ticker = xwdtest::Child<ProgramTimer>(clock, "Timer1");
+    ASSERT_NE(ticker, nullptr);
     Grid()->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
     ASSERT_TRUE(clock.isHidden());
     QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(clock.Timer1->isActive()) << "the hidden clock keeps running";
+    EXPECT_TRUE(ticker->isActive()) << "the hidden clock keeps running";
 
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
     QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_TRUE(xwdtest::WaitFor([&] { return !clock.Timer1->isActive(); }, kPatienceMs));
-    EXPECT_EQ(Name(clock.PauseBtn), "Start clock");
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return !ticker->isActive(); }, kPatienceMs));
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(clock, "PauseBtn")), "Start clock");
     QTest::keyClick(Grid(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_TRUE(xwdtest::WaitFor([&] { return clock.Timer1->isActive(); }, kPatienceMs));
-    EXPECT_EQ(Name(clock.PauseBtn), "Pause clock");
+    EXPECT_TRUE(xwdtest::WaitFor([&] { return ticker->isActive(); }, kPatienceMs));
+    EXPECT_EQ(Name(xwdtest::Child<QToolButton>(clock, "PauseBtn")), "Pause clock");
 }
 
 // A key of the main window does one thing: the menus' keys, the buttons',

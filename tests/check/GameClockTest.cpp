@@ -17,7 +17,8 @@ protected:
         xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click();
         ASSERT_TRUE(Clock().isVisible());
     }
-    QString Time() const { return Clock().TimeLbl->text(); }
+    QString Time() const { return Clock().ShownTime(); }
+    QToolButton *PauseButton() const { return xwdtest::Child<QToolButton>(Clock(), "PauseBtn"); }
     void Ticks(qint64 n) { XwdTime::Advance(n * 1000); }
 };
 
@@ -70,20 +71,20 @@ TEST_F(GameClockTest, ShowingAndHidingFollowTheButtonAndTheMenu) {
 TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
     OpenAndShowClock();
     Ticks(5);
-    Clock().PauseBtn->click();
-    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Start clock");
+    PauseButton()->click();
+    EXPECT_EQ(PauseButton()->toolTip(), "Start clock");
     Ticks(5);
     EXPECT_EQ(Time(), "0:00:05");
-    Clock().PauseBtn->click();
-    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Pause clock");
+    PauseButton()->click();
+    EXPECT_EQ(PauseButton()->toolTip(), "Pause clock");
     Ticks(2);
     EXPECT_EQ(Time(), "0:00:07");
 
-    Clock().PauseBtn->click();
+    PauseButton()->click();
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // hide
     xwdtest::Child<QToolButton>(*form_, "ClockBtn")->click(); // show
     EXPECT_EQ(Time(), "0:00:00");
-    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Pause clock");
+    EXPECT_EQ(PauseButton()->toolTip(), "Pause clock");
     Ticks(3);
     EXPECT_EQ(Time(), "0:00:03") << "shown again, it runs";
 }
@@ -91,17 +92,17 @@ TEST_F(GameClockTest, PauseStopsTheCountAndShowingAgainRestartsItFromZero) {
 TEST_F(GameClockTest, OpeningResetsTheShownClockAndKeepsItPaused) {
     OpenAndShowClock();
     Ticks(42);
-    Clock().PauseBtn->click();
+    PauseButton()->click();
     ChooseInSolveDialog(WritePuzzle("b.xwd"));
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
     ASSERT_EQ(Doc().Path(), env_.path("b.xwd"));
     EXPECT_EQ(Time(), "0:00:00");
-    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Start clock");
+    EXPECT_EQ(PauseButton()->toolTip(), "Start clock");
     Ticks(3);
     EXPECT_EQ(Time(), "0:00:00") << "still paused";
 
     // Saving, reverting and scoring leave it alone.
-    Clock().PauseBtn->click();
+    PauseButton()->click();
     Ticks(4);
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
     Score();
@@ -150,16 +151,19 @@ TEST_F(GameClockTest, ClockLooksAsDesignedInTheToolbar) {
     EXPECT_EQ(Clock().parentWidget(), xwdtest::Child<QFrame>(*form_, "ToolBar1"));
     const int client = form_->centralWidget()->width();
     EXPECT_EQ(Clock().geometry(), QRect(client - 110, 2, 112, 26));
-    EXPECT_EQ(Clock().Image1->geometry(), Clock().rect());
-    EXPECT_FALSE(Clock().Image1->pixmap().isNull());
-    EXPECT_EQ(Clock().TimeLbl->geometry(), QRect(30, 2, 69, 22));
-    EXPECT_EQ(Clock().PauseBtn->geometry(), QRect(1, 3, 20, 20));
-    const QFont f = Clock().TimeLbl->font();
+    const QLabel *face = xwdtest::Child<QLabel>(Clock(), "Image1");
+    const QLabel *time = xwdtest::Child<QLabel>(Clock(), "TimeLbl");
+    ASSERT_TRUE(face && time);
+    EXPECT_EQ(face->geometry(), Clock().rect());
+    EXPECT_FALSE(face->pixmap().isNull());
+    EXPECT_EQ(time->geometry(), QRect(30, 2, 69, 22));
+    EXPECT_EQ(PauseButton()->geometry(), QRect(1, 3, 20, 20));
+    const QFont f = time->font();
     EXPECT_EQ(f.family(), "Arial");
     EXPECT_EQ(f.pixelSize(), 19);
     EXPECT_TRUE(f.bold());
-    EXPECT_EQ(Clock().TimeLbl->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(Clock().PauseBtn->toolTip(), "Pause clock");
+    EXPECT_EQ(time->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(PauseButton()->toolTip(), "Pause clock");
     EXPECT_EQ(Clock().palette().color(QPalette::Window), QColor(192, 192, 192));
 
     // On the screen: yellow figures right of the pause button, none left of it.

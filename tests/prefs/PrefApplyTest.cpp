@@ -2,6 +2,7 @@
 // kept between uses, and what a Save changes in the open windows at once.
 #include "GridSupport.h"
 #include "MainSupport.h"
+#include "PrefsSupport.h"
 #include "platform/RegistryStore.h"
 #include "prefs/PreferencesDialog.h"
 
@@ -33,7 +34,7 @@ void RunPreferences(MainWindow *main, std::function<void(PreferencesDialog *)> a
         ASSERT_NE(prefs, nullptr);
         act(prefs);
         if (prefs->isVisible())
-            prefs->CancelBtn->click();
+            prefstest::Button(*prefs, "CancelBtn")->click();
     });
     xwdtest::Child<QAction>(*main, "Preferences1")->trigger();
 }
@@ -50,16 +51,16 @@ protected:
 TEST_F(PrefApplyTest, Layout3RedBlocksAndALargerFontReachTheOpenWindowsAtOnce) {
     Open15();
     RunPreferences(main_, [](PreferencesDialog *p) {
-        p->ViewChk->click();
-        p->ArrangeBtn->click();
-        p->ArrangeBtn->click();
+        prefstest::Box(*p, "ViewChk")->click();
+        prefstest::Button(*p, "ArrangeBtn")->click();
+        prefstest::Button(*p, "ArrangeBtn")->click();
         EXPECT_EQ(p->ScreenPicture(), QStringLiteral("SCREEN3"));
-        QTest::mouseClick(p->ColorGrid1, Qt::RightButton, {}, Cell(9));
+        QTest::mouseClick(prefstest::Control(*p, "ColorGrid1"), Qt::RightButton, {}, Cell(9));
         p->GridPadFont.Size = 16;
         p->SolveListFont.Size = 14;
-        p->SpeechChk->click();
-        p->DictEdit->setText(QStringLiteral("/opt/dict"));
-        p->SaveBtn->click();
+        prefstest::Box(*p, "SpeechChk")->click();
+        prefstest::Field(*p, "DictEdit")->setText(QStringLiteral("/opt/dict"));
+        prefstest::Button(*p, "SaveBtn")->click();
     });
     Flush();
     EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 3);
@@ -79,9 +80,9 @@ TEST_F(PrefApplyTest, Layout2MovesTheClueBarToTheTop) {
     Open15();
     ASSERT_TRUE(main_->ClueBarOnBottom());
     RunPreferences(main_, [](PreferencesDialog *p) {
-        p->ViewChk->click();
-        p->ArrangeBtn->click();
-        p->SaveBtn->click();
+        prefstest::Box(*p, "ViewChk")->click();
+        prefstest::Button(*p, "ArrangeBtn")->click();
+        prefstest::Button(*p, "SaveBtn")->click();
     });
     EXPECT_FALSE(main_->ClueBarOnBottom());
     EXPECT_EQ(ReadSetting(QStringLiteral("CluesOnBottom"), 1), 0);
@@ -95,9 +96,9 @@ TEST_F(PrefApplyTest, SaveCustomArrangementStoresThePresentBounds) {
     Flush();
     const QString grid = BoundsText(Grid()->Bounds());
     RunPreferences(main_, [](PreferencesDialog *p) {
-        p->ViewChk->click();
-        p->SaveAllChk->click();
-        p->SaveBtn->click();
+        prefstest::Box(*p, "ViewChk")->click();
+        prefstest::Box(*p, "SaveAllChk")->click();
+        prefstest::Button(*p, "SaveBtn")->click();
     });
     EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 99);
     EXPECT_EQ(ReadSetting(QStringLiteral("ScreenBoundsGrid"), ""), grid);
@@ -112,7 +113,7 @@ TEST_F(PrefApplyTest, SaveWithTheLayoutBoxClearPutsMovedWindowsBackToTheirStored
     main_->AutoArrange();
     Grid()->Window()->move(100, 100);
     Flush();
-    RunPreferences(main_, [](PreferencesDialog *p) { p->SaveBtn->click(); });
+    RunPreferences(main_, [](PreferencesDialog *p) { prefstest::Button(*p, "SaveBtn")->click(); });
     EXPECT_FALSE(Stored("AutoArrange"));
     EXPECT_EQ(BoundsText(Grid()->Bounds()), QStringLiteral("8,8,474,493"));
 }
@@ -126,9 +127,9 @@ TEST_F(PrefApplyTest, CancelChangesNothing) {
     };
     const QByteArray before = file();
     RunPreferences(main_, [](PreferencesDialog *p) {
-        p->ViewChk->click();
-        QTest::mouseClick(p->ColorGrid1, Qt::RightButton, {}, Cell(9));
-        p->CancelBtn->click();
+        prefstest::Box(*p, "ViewChk")->click();
+        QTest::mouseClick(prefstest::Control(*p, "ColorGrid1"), Qt::RightButton, {}, Cell(9));
+        prefstest::Button(*p, "CancelBtn")->click();
     });
     EXPECT_EQ(file(), before);
     EXPECT_EQ(Grid()->FilledColor, clBlack);
@@ -140,9 +141,9 @@ TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
     Open15();
     Click(1, 1);
     RunPreferences(main_, [](PreferencesDialog *p) {
-        EXPECT_FALSE(p->NumbersChk->isChecked());
-        p->NumbersChk->click();
-        p->SaveBtn->click();
+        EXPECT_FALSE(prefstest::Box(*p, "NumbersChk")->isChecked());
+        prefstest::Box(*p, "NumbersChk")->click();
+        prefstest::Button(*p, "SaveBtn")->click();
     });
     EXPECT_EQ(ReadSetting(QStringLiteral("ShowNumbers"), 0), 1);
     EXPECT_TRUE(xwdtest::Child<QAction>(*main_, "ClueNumbers1")->isChecked());
@@ -152,11 +153,11 @@ TEST_F(PrefApplyTest, TheViewPagesNumbersBoxNumbersTheOpenWindows) {
 
     xwdtest::Child<QAction>(*main_, "ClueNumbers1")->trigger(); // off from the menu
     RunPreferences(main_, [](PreferencesDialog *p) {
-        EXPECT_FALSE(p->NumbersChk->isChecked());
-        p->NumbersChk->click();
-        p->PageControl1->setCurrentWidget(p->ViewSheet);
-        p->DefaultsBtn->click();
-        EXPECT_FALSE(p->NumbersChk->isChecked());
+        EXPECT_FALSE(prefstest::Box(*p, "NumbersChk")->isChecked());
+        prefstest::Box(*p, "NumbersChk")->click();
+        prefstest::ShowPage(*p, "ViewSheet");
+        prefstest::Button(*p, "DefaultsBtn")->click();
+        EXPECT_FALSE(prefstest::Box(*p, "NumbersChk")->isChecked());
     });
 }
 
@@ -167,15 +168,15 @@ TEST_F(PrefApplyTest, OneDialogHiddenBetweenUsesKeepsItsLastTab) {
         first = p;
         EXPECT_EQ(p->parentWidget(), main_);
         EXPECT_TRUE(p->isModal());
-        p->PageControl1->setCurrentWidget(p->FontsSheet);
-        p->CancelBtn->click();
+        prefstest::ShowPage(*p, "FontsSheet");
+        prefstest::Button(*p, "CancelBtn")->click();
     });
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isVisible());
     RunPreferences(main_, [&](PreferencesDialog *p) {
         EXPECT_EQ(p, first);
-        EXPECT_EQ(p->PageControl1->currentWidget(), p->FontsSheet);
-        p->CancelBtn->click();
+        EXPECT_EQ(prefstest::Pages(*p)->currentWidget(), prefstest::Control(*p, "FontsSheet"));
+        prefstest::Button(*p, "CancelBtn")->click();
     });
 }
 
@@ -184,9 +185,9 @@ class PrefNoPuzzleTest : public MainWindowTest {};
 TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     Start();
     RunPreferences(form_, [](PreferencesDialog *p) {
-        p->ViewChk->click();
-        p->SoundChk->click();
-        p->SaveBtn->click();
+        prefstest::Box(*p, "ViewChk")->click();
+        prefstest::Box(*p, "SoundChk")->click();
+        prefstest::Button(*p, "SaveBtn")->click();
     });
     EXPECT_EQ(ReadSetting(QStringLiteral("AutoArrange"), 0), 1);
     EXPECT_FALSE(Stored("ScreenBoundsGrid"));
@@ -211,8 +212,9 @@ TEST_F(PrefNoPuzzleTest, TheDictionaryButtonFollowsASavedDictionary) {
                  {"", true, false}};
     for (const auto &step : steps) {
         RunPreferences(form_, [&](PreferencesDialog *p) {
-            p->DictEdit->setText(step.path);
-            (step.save ? p->SaveBtn : p->CancelBtn)->click();
+            prefstest::Field(*p, "DictEdit")->setText(step.path);
+            (step.save ? prefstest::Button(*p, "SaveBtn") : prefstest::Button(*p, "CancelBtn"))
+                ->click();
         });
         EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->isEnabled(), step.enabled)
             << step.path.toStdString();

@@ -2,12 +2,14 @@
 // the sound boxes, the colour chooser and the grid preview's pixels, Defaults,
 // what Save writes and in which order, Cancel, a stored value of the wrong
 // kind, the font and program choosers, and the layout pictures.
+#include "PrefsSupport.h"
 #include "TestSupport.h"
 #include "model/PuzzleSource.h"
 #include "platform/RegistryStore.h"
 #include "platform/Settings.h"
 #include "platform/SystemMetrics.h"
 #include "platform/TCanvas.h"
+#include "prefs/ColorGrid.h"
 #include "prefs/FontDialog.h"
 #include "prefs/PreferencesDialog.h"
 #include "prefs/StandardColors.h"
@@ -36,6 +38,7 @@
 #include <memory>
 
 using namespace xwd;
+using namespace prefstest;
 
 namespace {
 
@@ -77,14 +80,14 @@ protected:
     }
     // What the grid preview shows on the screen.
     QImage Preview() {
-        form_->PageControl1->setCurrentWidget(form_->ViewSheet);
-        form_->GridPad->update();
+        ShowPage(*form_, "ViewSheet");
+        Control(*form_, "GridPad")->update();
         Flush();
-        const QPoint at = form_->GridPad->mapTo(form_.get(), QPoint(0, 0));
+        const QPoint at = Control(*form_, "GridPad")->mapTo(form_.get(), QPoint(0, 0));
         return form_->windowHandle()
             ->screen()
-            ->grabWindow(form_->winId(), at.x(), at.y(), form_->GridPad->width(),
-                         form_->GridPad->height())
+            ->grabWindow(form_->winId(), at.x(), at.y(), Control(*form_, "GridPad")->width(),
+                         Control(*form_, "GridPad")->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -105,9 +108,9 @@ TEST_F(PrefDialogTest, FaceControlsCaptionsAndHints) {
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(192, 192, 192));
     const QStringList tabs = {"General  ", "View   ", "Tools   ", "Fonts   "};
-    ASSERT_EQ(form_->PageControl1->count(), 4);
+    ASSERT_EQ(Pages(*form_)->count(), 4);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(form_->PageControl1->tabText(i), tabs[i]);
+        EXPECT_EQ(Pages(*form_)->tabText(i), tabs[i]);
 
     const struct {
         const char *name, *caption, *hint;
@@ -142,35 +145,35 @@ TEST_F(PrefDialogTest, FaceControlsCaptionsAndHints) {
         EXPECT_EQ(w->toolTip(), QLatin1String(c.hint));
     }
     EXPECT_EQ(
-        form_->ColorGrid1->toolTip(),
+        Control(*form_, "ColorGrid1")->toolTip(),
         QStringLiteral("Click mouse buttons here as explained in legend to select grid colors"));
-    EXPECT_EQ(form_->ScrImg->size(), QSize(175, 126));
-    EXPECT_EQ(form_->GridPad->size(), QSize(169, 140));
-    EXPECT_EQ(form_->ColorGrid1->size(), QSize(96, 96));
-    EXPECT_EQ(form_->Shape1->size(), QSize(14, 14));
-    EXPECT_EQ(form_->SolveList->size(), QSize(185, 189));
-    ASSERT_EQ(form_->SolveList->count(), 21);
-    EXPECT_EQ(form_->SolveList->item(20)->text(), QStringLiteral("Game Edition clues list"));
+    EXPECT_EQ(Caption(*form_, "ScrImg")->size(), QSize(175, 126));
+    EXPECT_EQ(Control(*form_, "GridPad")->size(), QSize(169, 140));
+    EXPECT_EQ(Control(*form_, "ColorGrid1")->size(), QSize(96, 96));
+    EXPECT_EQ(Control(*form_, "Shape1")->size(), QSize(14, 14));
+    EXPECT_EQ(ClueListPreview(*form_)->size(), QSize(185, 189));
+    ASSERT_EQ(ClueListPreview(*form_)->count(), 21);
+    EXPECT_EQ(ClueListPreview(*form_)->item(20)->text(), QStringLiteral("Game Edition clues list"));
     // The places: the layout frame left of the Arrange column, the preview
     // left of the colour chooser with the legends under it, Defaults left of
     // Cancel and Save.
-    EXPECT_LT(form_->Bevel1->geometry().right(), form_->ArrangeBtn->x());
-    EXPECT_LT(form_->ArrangeBtn->y(), form_->SoundChk->y());
-    EXPECT_LT(form_->SoundChk->y(), form_->SpeechChk->y());
-    EXPECT_LT(form_->SpeechChk->y(), form_->CursorsChk->y());
-    EXPECT_LT(form_->GridPad->geometry().right(), form_->ColorGrid1->x());
-    EXPECT_GT(form_->Label2->y(), form_->GridPad->geometry().bottom());
-    EXPECT_GT(form_->FontBtn->y(), form_->ColorGrid1->geometry().bottom());
-    EXPECT_LT(form_->DefaultsBtn->x(), form_->CancelBtn->x());
-    EXPECT_LT(form_->CancelBtn->x(), form_->SaveBtn->x());
-    EXPECT_TRUE(form_->SaveBtn->hasFocus());
+    EXPECT_LT(Control(*form_, "Bevel1")->geometry().right(), Button(*form_, "ArrangeBtn")->x());
+    EXPECT_LT(Button(*form_, "ArrangeBtn")->y(), Box(*form_, "SoundChk")->y());
+    EXPECT_LT(Box(*form_, "SoundChk")->y(), Box(*form_, "SpeechChk")->y());
+    EXPECT_LT(Box(*form_, "SpeechChk")->y(), Box(*form_, "CursorsChk")->y());
+    EXPECT_LT(Control(*form_, "GridPad")->geometry().right(), Control(*form_, "ColorGrid1")->x());
+    EXPECT_GT(Caption(*form_, "Label2")->y(), Control(*form_, "GridPad")->geometry().bottom());
+    EXPECT_GT(Button(*form_, "FontBtn")->y(), Control(*form_, "ColorGrid1")->geometry().bottom());
+    EXPECT_LT(Button(*form_, "DefaultsBtn")->x(), Button(*form_, "CancelBtn")->x());
+    EXPECT_LT(Button(*form_, "CancelBtn")->x(), Button(*form_, "SaveBtn")->x());
+    EXPECT_TRUE(Button(*form_, "SaveBtn")->hasFocus());
 }
 
 TEST_F(PrefDialogTest, WithNoStoredSettingsShowsTheDefaults) {
     Show();
-    EXPECT_TRUE(form_->SoundChk->isChecked());
-    EXPECT_FALSE(form_->SpeechChk->isChecked());
-    EXPECT_FALSE(form_->CursorsChk->isChecked());
+    EXPECT_TRUE(Box(*form_, "SoundChk")->isChecked());
+    EXPECT_FALSE(Box(*form_, "SpeechChk")->isChecked());
+    EXPECT_FALSE(Box(*form_, "CursorsChk")->isChecked());
     EXPECT_EQ(form_->FilledColor, clBlack);
     EXPECT_EQ(form_->BlankColor, clWhite);
     EXPECT_EQ(form_->GridPadFont.Name, QStringLiteral("Arial"));
@@ -179,14 +182,14 @@ TEST_F(PrefDialogTest, WithNoStoredSettingsShowsTheDefaults) {
     EXPECT_EQ(form_->GridPadFont.Color, clBlack);
     EXPECT_EQ(form_->SolveListFont.Name, QStringLiteral("Times New Roman"));
     EXPECT_EQ(form_->SolveListFont.Size, 11);
-    EXPECT_EQ(form_->SolveList->font().family(), QStringLiteral("Times New Roman"));
-    EXPECT_TRUE(form_->DictEdit->text().isEmpty());
-    EXPECT_TRUE(form_->ThesEdit->text().isEmpty());
+    EXPECT_EQ(ClueListPreview(*form_)->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(Field(*form_, "DictEdit")->text().isEmpty());
+    EXPECT_TRUE(Field(*form_, "ThesEdit")->text().isEmpty());
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN5"));
-    EXPECT_FALSE(form_->ViewChk->isChecked());
-    EXPECT_FALSE(form_->ArrangeBtn->isEnabled());
-    EXPECT_FALSE(form_->SaveAllChk->isEnabled());
-    EXPECT_FALSE(form_->UserCfg->isVisible());
+    EXPECT_FALSE(Box(*form_, "ViewChk")->isChecked());
+    EXPECT_FALSE(Button(*form_, "ArrangeBtn")->isEnabled());
+    EXPECT_FALSE(Box(*form_, "SaveAllChk")->isEnabled());
+    EXPECT_FALSE(Caption(*form_, "UserCfg")->isVisible());
     EXPECT_EQ(form_->LayoutCode, 0);
 }
 
@@ -202,18 +205,18 @@ TEST_F(PrefDialogTest, ShowsTheStoredValues) {
     WriteSetting(QStringLiteral("SolveFontColor"), "clRed");
     WriteSetting(QStringLiteral("SolveFontSize"), 9);
     Show();
-    EXPECT_TRUE(form_->SoundChk->isChecked());
-    EXPECT_TRUE(form_->SpeechChk->isChecked());
-    EXPECT_TRUE(form_->CursorsChk->isChecked());
+    EXPECT_TRUE(Box(*form_, "SoundChk")->isChecked());
+    EXPECT_TRUE(Box(*form_, "SpeechChk")->isChecked());
+    EXPECT_TRUE(Box(*form_, "CursorsChk")->isChecked());
     EXPECT_EQ(form_->FilledColor, clNavy);
     EXPECT_EQ(form_->BlankColor, RGBColor(1, 2, 3));
     EXPECT_EQ(form_->GridPadFont.Name, QStringLiteral("Courier New"));
     EXPECT_EQ(form_->GridPadFont.Size, 14);
     EXPECT_EQ(form_->GridPadFont.StyleBits, 3);
-    EXPECT_EQ(form_->DictEdit->text(), QStringLiteral("/opt/dict"));
+    EXPECT_EQ(Field(*form_, "DictEdit")->text(), QStringLiteral("/opt/dict"));
     EXPECT_EQ(form_->SolveListFont.Color, clRed);
     EXPECT_EQ(form_->SolveListFont.Size, 9);
-    EXPECT_EQ(form_->SolveList->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(ClueListPreview(*form_)->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
 TEST_F(PrefDialogTest, StoredSizesOutsideWhatTheWindowsAcceptAreOfferedInRange) {
@@ -224,7 +227,7 @@ TEST_F(PrefDialogTest, StoredSizesOutsideWhatTheWindowsAcceptAreOfferedInRange) 
     EXPECT_EQ(form_->GridPadFont.Size, MaxFontPoints);
     EXPECT_EQ(form_->SolveListFont.Size, MinFontPoints);
     EXPECT_EQ(form_->GridPadFont.StyleBits, 15);
-    form_->SaveBtn->click();
+    Button(*form_, "SaveBtn")->click();
     EXPECT_EQ(Int("FontSize"), MaxFontPoints);
     EXPECT_EQ(Int("SolveFontSize"), MinFontPoints);
     EXPECT_EQ(Int("FontStyle"), 15);
@@ -232,68 +235,68 @@ TEST_F(PrefDialogTest, StoredSizesOutsideWhatTheWindowsAcceptAreOfferedInRange) 
 
 TEST_F(PrefDialogTest, LayoutSectionStatesAndTransitions) {
     Show();
-    form_->ViewChk->click();
+    Box(*form_, "ViewChk")->click();
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN1"));
     EXPECT_EQ(form_->LayoutCode, 1);
-    EXPECT_TRUE(form_->ArrangeBtn->isEnabled());
-    EXPECT_TRUE(form_->SaveAllChk->isEnabled());
+    EXPECT_TRUE(Button(*form_, "ArrangeBtn")->isEnabled());
+    EXPECT_TRUE(Box(*form_, "SaveAllChk")->isEnabled());
     for (const char *next : {"SCREEN2", "SCREEN3", "SCREEN4", "SCREEN1"}) {
-        form_->ArrangeBtn->click();
+        Button(*form_, "ArrangeBtn")->click();
         EXPECT_EQ(Picture(), QLatin1String(next));
     }
-    form_->ArrangeBtn->click();
-    form_->ArrangeBtn->click(); // preset 3
-    form_->SaveAllChk->click();
+    Button(*form_, "ArrangeBtn")->click();
+    Button(*form_, "ArrangeBtn")->click(); // preset 3
+    Box(*form_, "SaveAllChk")->click();
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN5"));
-    EXPECT_TRUE(form_->UserCfg->isVisible());
+    EXPECT_TRUE(Caption(*form_, "UserCfg")->isVisible());
     EXPECT_EQ(form_->LayoutCode, 3) << "custom keeps the preset number";
-    form_->ArrangeBtn->click();
+    Button(*form_, "ArrangeBtn")->click();
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN2")) << "Arrange from custom";
-    EXPECT_FALSE(form_->SaveAllChk->isChecked());
-    EXPECT_FALSE(form_->UserCfg->isVisible());
-    form_->SaveAllChk->click();
-    form_->SaveAllChk->click();
+    EXPECT_FALSE(Box(*form_, "SaveAllChk")->isChecked());
+    EXPECT_FALSE(Caption(*form_, "UserCfg")->isVisible());
+    Box(*form_, "SaveAllChk")->click();
+    Box(*form_, "SaveAllChk")->click();
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN1")) << "custom cleared";
     EXPECT_EQ(form_->LayoutCode, 1);
-    form_->SaveAllChk->click();
-    form_->ViewChk->click();
+    Box(*form_, "SaveAllChk")->click();
+    Box(*form_, "ViewChk")->click();
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN5"));
-    EXPECT_FALSE(form_->UserCfg->isVisible());
-    EXPECT_FALSE(form_->ArrangeBtn->isEnabled());
-    EXPECT_FALSE(form_->SaveAllChk->isEnabled());
-    EXPECT_FALSE(form_->SaveAllChk->isChecked());
+    EXPECT_FALSE(Caption(*form_, "UserCfg")->isVisible());
+    EXPECT_FALSE(Button(*form_, "ArrangeBtn")->isEnabled());
+    EXPECT_FALSE(Box(*form_, "SaveAllChk")->isEnabled());
+    EXPECT_FALSE(Box(*form_, "SaveAllChk")->isChecked());
 
     // Defaults on General: preset 1; a new showing: unchanged again.
-    form_->ViewChk->click();
-    form_->ArrangeBtn->click();
-    form_->PageControl1->setCurrentWidget(form_->GeneralSheet);
-    form_->DefaultsBtn->click();
+    Box(*form_, "ViewChk")->click();
+    Button(*form_, "ArrangeBtn")->click();
+    ShowPage(*form_, "GeneralSheet");
+    Button(*form_, "DefaultsBtn")->click();
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN1"));
-    EXPECT_TRUE(form_->ViewChk->isChecked());
+    EXPECT_TRUE(Box(*form_, "ViewChk")->isChecked());
     Show();
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN5"));
-    EXPECT_FALSE(form_->ViewChk->isChecked());
+    EXPECT_FALSE(Box(*form_, "ViewChk")->isChecked());
 }
 
 TEST_F(PrefDialogTest, SoundBoxesAreCoupled) {
     Show();
-    form_->SoundChk->click(); // cleared
-    form_->SpeechChk->click();
-    EXPECT_TRUE(form_->SoundChk->isChecked()) << "SPEECH ticks SOUNDS";
-    form_->SoundChk->click();
-    EXPECT_FALSE(form_->SpeechChk->isChecked()) << "clearing SOUNDS clears SPEECH";
+    Box(*form_, "SoundChk")->click(); // cleared
+    Box(*form_, "SpeechChk")->click();
+    EXPECT_TRUE(Box(*form_, "SoundChk")->isChecked()) << "SPEECH ticks SOUNDS";
+    Box(*form_, "SoundChk")->click();
+    EXPECT_FALSE(Box(*form_, "SpeechChk")->isChecked()) << "clearing SOUNDS clears SPEECH";
 }
 
 TEST_F(PrefDialogTest, SaveWritesEveryValueInItsOrderWithIntegersAsIntegers) {
     Show();
-    form_->SoundChk->click();
-    form_->SpeechChk->click(); // SPEECH alone: SOUNDS too
-    QTest::mouseClick(form_->ColorGrid1, Qt::RightButton, {}, Cell(kRed));
-    QTest::mouseClick(form_->ColorGrid1, Qt::LeftButton, {}, Cell(kYellow));
+    Box(*form_, "SoundChk")->click();
+    Box(*form_, "SpeechChk")->click(); // SPEECH alone: SOUNDS too
+    QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::RightButton, {}, Cell(kRed));
+    QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::LeftButton, {}, Cell(kYellow));
     EXPECT_EQ(form_->FilledColor, clRed);
     EXPECT_EQ(form_->BlankColor, clYellow);
-    form_->DictEdit->setText(QStringLiteral("/no/such/dict"));
-    form_->SaveBtn->click();
+    Field(*form_, "DictEdit")->setText(QStringLiteral("/no/such/dict"));
+    Button(*form_, "SaveBtn")->click();
     EXPECT_EQ(form_->result(), QDialog::Accepted);
     EXPECT_FALSE(form_->isVisible());
 
@@ -321,18 +324,118 @@ TEST_F(PrefDialogTest, SaveWritesEveryValueInItsOrderWithIntegersAsIntegers) {
 
 TEST_F(PrefDialogTest, SaveWritesTheChosenLayoutOr99ForTheCustomArrangement) {
     Show();
-    form_->ViewChk->click();
-    form_->ArrangeBtn->click();
-    form_->SaveBtn->click();
+    Box(*form_, "ViewChk")->click();
+    Button(*form_, "ArrangeBtn")->click();
+    Button(*form_, "SaveBtn")->click();
     EXPECT_EQ(StoredNames().value(0), QStringLiteral("AutoArrange"));
     EXPECT_EQ(Int("AutoArrange"), 2);
 
     Show();
-    form_->ViewChk->click();
-    form_->SaveAllChk->click();
-    form_->SaveBtn->click();
+    Box(*form_, "ViewChk")->click();
+    Box(*form_, "SaveAllChk")->click();
+    Button(*form_, "SaveBtn")->click();
     EXPECT_EQ(Int("AutoArrange"), 99);
     EXPECT_EQ(form_->LayoutCode, 99);
+}
+
+// What Edit reports for the windows to follow: the arrangement asked for,
+// and the groups of settings whose stored values differ after the Save. Each
+// step starts from what the step before it saved.
+TEST_F(PrefDialogTest, EditReportsTheArrangementAndTheGroupsSaveChanged) {
+    const auto describe = [](const PreferencesChange &c) {
+        QStringList parts;
+        if (c.Arrangement)
+            parts << QStringLiteral("arrange %1").arg(*c.Arrangement);
+        const std::pair<bool, const char *> groups[] = {
+            {c.Sounds, "sounds"},      {c.Cursors, "cursors"},     {c.SquareColors, "colours"},
+            {c.GridFont, "grid font"}, {c.ClueNumbers, "numbers"}, {c.ToolPaths, "tools"},
+            {c.ClueFont, "clue font"},
+        };
+        for (const auto &[changed, name] : groups)
+            if (changed)
+                parts << QLatin1String(name);
+        return parts.join(QStringLiteral(", ")).toStdString();
+    };
+    const auto press = [](PreferencesDialog &p, const char *name) { Button(p, name)->click(); };
+    const auto tick = [](PreferencesDialog &p, const char *name) { Box(p, name)->click(); };
+    const auto pick = [](PreferencesDialog &p, Qt::MouseButton b, int cell) {
+        QTest::mouseClick(Control(p, "ColorGrid1"), b, {}, Cell(cell));
+    };
+    const struct {
+        const char *what;
+        std::function<void(PreferencesDialog &)> act;
+        const char *reported;
+    } steps[] = {
+        {"the first Save stores every value", [](PreferencesDialog &) {},
+         "sounds, cursors, colours, grid font, numbers, tools, clue font"},
+        {"nothing touched", [](PreferencesDialog &) {}, ""},
+        {"values written as they were",
+         [&](PreferencesDialog &p) {
+             pick(p, Qt::RightButton, 0); // black, as it is
+             Field(p, "DictEdit")->setText(Field(p, "DictEdit")->text());
+             tick(p, "NumbersChk");
+             tick(p, "NumbersChk");
+         },
+         ""},
+        {"SOUNDS cleared", [&](PreferencesDialog &p) { tick(p, "SoundChk"); }, "sounds"},
+        {"SPEECH ticked", [&](PreferencesDialog &p) { tick(p, "SpeechChk"); }, "sounds"},
+        {"CURSORS ticked", [&](PreferencesDialog &p) { tick(p, "CursorsChk"); }, "cursors"},
+        {"a filled square colour", [&](PreferencesDialog &p) { pick(p, Qt::RightButton, kRed); },
+         "colours"},
+        {"a letter square colour", [&](PreferencesDialog &p) { pick(p, Qt::LeftButton, kYellow); },
+         "colours"},
+        {"the grid font's colour", [](PreferencesDialog &p) { p.GridPadFont.Color = clBlue; },
+         "grid font"},
+        {"the grid font's size", [](PreferencesDialog &p) { p.GridPadFont.Size = 16; },
+         "grid font"},
+        {"clue numbers", [&](PreferencesDialog &p) { tick(p, "NumbersChk"); }, "numbers"},
+        {"a thesaurus",
+         [](PreferencesDialog &p) { Field(p, "ThesEdit")->setText(QStringLiteral("/opt/thes")); },
+         "tools"},
+        {"the clue font", [](PreferencesDialog &p) { p.SolveListFont.StyleBits = 2; }, "clue font"},
+        {"layout 3",
+         [&](PreferencesDialog &p) {
+             tick(p, "ViewChk");
+             press(p, "ArrangeBtn");
+             press(p, "ArrangeBtn");
+         },
+         "arrange 3"},
+        {"layout 3 again: asked for, though stored already",
+         [&](PreferencesDialog &p) {
+             tick(p, "ViewChk");
+             press(p, "ArrangeBtn");
+             press(p, "ArrangeBtn");
+         },
+         "arrange 3"},
+        {"the custom arrangement and a sound",
+         [&](PreferencesDialog &p) {
+             tick(p, "ViewChk");
+             tick(p, "SaveAllChk");
+             tick(p, "SoundChk");
+         },
+         "arrange 99, sounds"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        xwdtest::AnswerNextModal([&](QWidget *w) {
+            auto *p = qobject_cast<PreferencesDialog *>(w);
+            EXPECT_EQ(p, form_.get());
+            if (p)
+                step.act(*p);
+            Button(*form_, "SaveBtn")->click();
+        });
+        const std::optional<PreferencesChange> change = form_->Edit();
+        ASSERT_TRUE(change.has_value());
+        EXPECT_EQ(describe(*change), step.reported);
+    }
+
+    // Closed without Save: nothing to follow, whatever was changed.
+    xwdtest::AnswerNextModal([&](QWidget *) {
+        Box(*form_, "ViewChk")->click();
+        Box(*form_, "SoundChk")->click();
+        Button(*form_, "CancelBtn")->click();
+    });
+    EXPECT_EQ(form_->Edit(), std::nullopt);
 }
 
 TEST_F(PrefDialogTest, CancelEscapeAndTheCloseBoxWriteNothing) {
@@ -340,15 +443,15 @@ TEST_F(PrefDialogTest, CancelEscapeAndTheCloseBoxWriteNothing) {
     WriteSetting(QStringLiteral("FontName"), "Courier New");
     const QByteArray before = SettingsFile();
     const std::function<void()> closers[] = {
-        [&] { form_->CancelBtn->click(); },
+        [&] { Button(*form_, "CancelBtn")->click(); },
         [&] { QTest::keyClick(form_.get(), Qt::Key_Escape); },
         [&] { form_->close(); },
     };
     for (const auto &closeIt : closers) {
         Show();
-        form_->SoundChk->click();
-        form_->ViewChk->click();
-        QTest::mouseClick(form_->ColorGrid1, Qt::RightButton, {}, Cell(kRed));
+        Box(*form_, "SoundChk")->click();
+        Box(*form_, "ViewChk")->click();
+        QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::RightButton, {}, Cell(kRed));
         form_->GridPadFont.Name = QStringLiteral("Other");
         closeIt();
         Flush();
@@ -356,7 +459,7 @@ TEST_F(PrefDialogTest, CancelEscapeAndTheCloseBoxWriteNothing) {
         EXPECT_EQ(form_->result(), QDialog::Rejected);
         EXPECT_EQ(SettingsFile(), before);
         Show();
-        EXPECT_FALSE(form_->SoundChk->isChecked());
+        EXPECT_FALSE(Box(*form_, "SoundChk")->isChecked());
         EXPECT_EQ(form_->FilledColor, clBlack);
         EXPECT_EQ(form_->GridPadFont.Name, QStringLiteral("Courier New"));
     }
@@ -372,34 +475,35 @@ TEST_F(PrefDialogTest, DefaultsActOnTheCurrentTabOnlyAndWriteNothing) {
     WriteSetting(QStringLiteral("SolveFontName"), "Courier New");
     const QByteArray before = SettingsFile();
     Show();
-    form_->DictEdit->setText(QStringLiteral("/typed"));
+    Field(*form_, "DictEdit")->setText(QStringLiteral("/typed"));
 
-    form_->PageControl1->setCurrentWidget(form_->ToolsSheet);
-    form_->DefaultsBtn->click();
-    EXPECT_EQ(form_->DictEdit->text(), QStringLiteral("/usr/local/bin/dict")) << "the stored path";
-    EXPECT_EQ(form_->ThesEdit->text(), QStringLiteral("/usr/local/bin/thes"));
-    EXPECT_FALSE(form_->SoundChk->isChecked()) << "General untouched";
+    ShowPage(*form_, "ToolsSheet");
+    Button(*form_, "DefaultsBtn")->click();
+    EXPECT_EQ(Field(*form_, "DictEdit")->text(), QStringLiteral("/usr/local/bin/dict"))
+        << "the stored path";
+    EXPECT_EQ(Field(*form_, "ThesEdit")->text(), QStringLiteral("/usr/local/bin/thes"));
+    EXPECT_FALSE(Box(*form_, "SoundChk")->isChecked()) << "General untouched";
     EXPECT_EQ(form_->BlankColor, clAqua) << "View untouched";
 
-    form_->PageControl1->setCurrentWidget(form_->ViewSheet);
-    form_->DefaultsBtn->click();
+    ShowPage(*form_, "ViewSheet");
+    Button(*form_, "DefaultsBtn")->click();
     EXPECT_EQ(form_->BlankColor, clWhite);
     EXPECT_EQ(form_->FilledColor, clBlack);
     EXPECT_EQ(form_->GridPadFont.Size, 11);
     EXPECT_EQ(form_->GridPadFont.Name, QStringLiteral("Arial"));
     EXPECT_EQ(form_->SolveListFont.Name, QStringLiteral("Courier New")) << "Fonts untouched";
 
-    form_->PageControl1->setCurrentWidget(form_->FontsSheet);
-    form_->DefaultsBtn->click();
+    ShowPage(*form_, "FontsSheet");
+    Button(*form_, "DefaultsBtn")->click();
     EXPECT_EQ(form_->SolveListFont.Name, QStringLiteral("Times New Roman"));
     EXPECT_EQ(form_->SolveListFont.Size, 11);
-    EXPECT_EQ(form_->SolveList->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(ClueListPreview(*form_)->font().family(), QStringLiteral("Times New Roman"));
 
-    form_->PageControl1->setCurrentWidget(form_->GeneralSheet);
-    form_->DefaultsBtn->click();
-    EXPECT_TRUE(form_->SoundChk->isChecked());
-    EXPECT_FALSE(form_->SpeechChk->isChecked());
-    EXPECT_FALSE(form_->CursorsChk->isChecked());
+    ShowPage(*form_, "GeneralSheet");
+    Button(*form_, "DefaultsBtn")->click();
+    EXPECT_TRUE(Box(*form_, "SoundChk")->isChecked());
+    EXPECT_FALSE(Box(*form_, "SpeechChk")->isChecked());
+    EXPECT_FALSE(Box(*form_, "CursorsChk")->isChecked());
     EXPECT_EQ(Picture(), QStringLiteral("SCREEN1"));
     EXPECT_EQ(SettingsFile(), before);
 }
@@ -417,11 +521,11 @@ TEST_F(PrefDialogTest, WrongKindIsShownOnceAndItsControlShowsTheDefault) {
         {"FontSize", true, [](PreferencesDialog *f) { EXPECT_EQ(f->GridPadFont.Size, 11); }},
         {"PlaySounds", true,
          [](PreferencesDialog *f) {
-             EXPECT_TRUE(f->SoundChk->isChecked());
-             EXPECT_FALSE(f->SpeechChk->isChecked());
+             EXPECT_TRUE(Box(*f, "SoundChk")->isChecked());
+             EXPECT_FALSE(Box(*f, "SpeechChk")->isChecked());
          }},
         {"DictPath", false,
-         [](PreferencesDialog *f) { EXPECT_TRUE(f->DictEdit->text().isEmpty()); }},
+         [](PreferencesDialog *f) { EXPECT_TRUE(Field(*f, "DictEdit")->text().isEmpty()); }},
         {"FilledSqColor", false, [](PreferencesDialog *f) { EXPECT_EQ(f->FilledColor, clBlack); }},
     };
     for (const WrongKindCase &c : cases) {
@@ -458,11 +562,11 @@ TEST_F(PrefDialogTest, WrongKindIsShownOnceAndItsControlShowsTheDefault) {
         EXPECT_TRUE(form_->isVisible()) << "the dialog stays usable";
         c.atDefault(form_.get());
         EXPECT_EQ(form_->GridPadFont.Name, QStringLiteral("Courier New"));
-        EXPECT_EQ(form_->ThesEdit->text(), QStringLiteral("/opt/thes"));
+        EXPECT_EQ(Field(*form_, "ThesEdit")->text(), QStringLiteral("/opt/thes"));
         EXPECT_EQ(SettingsFile(), before) << "nothing changes until Save";
 
         // Save mends the value with the control's default.
-        form_->SaveBtn->click();
+        Button(*form_, "SaveBtn")->click();
         EXPECT_NO_THROW(c.storeText ? void(ReadSetting(QLatin1String(c.name), 0))
                                     : void(ReadSetting(QLatin1String(c.name), "")));
         EXPECT_EQ(Text("FontName"), QStringLiteral("Courier New"));
@@ -521,8 +625,8 @@ TEST_F(GridPreviewTest, LettersRunAlongTheDiagonalsAroundFourBlockSquares) {
 }
 
 TEST_F(GridPreviewTest, ChosenColoursAndTheSameColourForBothKinds) {
-    QTest::mouseClick(form_->ColorGrid1, Qt::RightButton, {}, Cell(kRed));
-    QTest::mouseClick(form_->ColorGrid1, Qt::LeftButton, {}, Cell(kYellow));
+    QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::RightButton, {}, Cell(kRed));
+    QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::LeftButton, {}, Cell(kYellow));
     form_->GridPadFont.Color = clBlue;
     QImage img = Preview();
     const QColor red(255, 0, 0), yellow(255, 255, 0), blue(0, 0, 255);
@@ -532,8 +636,8 @@ TEST_F(GridPreviewTest, ChosenColoursAndTheSameColourForBothKinds) {
     for (const QPoint p : Ink(img, 1, 1))
         EXPECT_EQ(img.pixelColor(p), blue) << "letters in the font colour, unsmoothed";
 
-    QTest::mouseClick(form_->ColorGrid1, Qt::RightButton, {}, Cell(kAqua));
-    QTest::mouseClick(form_->ColorGrid1, Qt::LeftButton, {}, Cell(kAqua));
+    QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::RightButton, {}, Cell(kAqua));
+    QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::LeftButton, {}, Cell(kAqua));
     img = Preview();
     for (const QPoint b : {QPoint(4, 1), QPoint(4, 2), QPoint(4, 3), QPoint(5, 1)})
         EXPECT_FALSE(Ink(img, b.x(), b.y()).isEmpty()) << "same colours: letters in every square";
@@ -541,12 +645,12 @@ TEST_F(GridPreviewTest, ChosenColoursAndTheSameColourForBothKinds) {
 }
 
 TEST_F(GridPreviewTest, ReleaseOutsideTheChooserChangesNothing) {
-    QTest::mouseClick(form_->ColorGrid1, Qt::RightButton, {}, QPoint(96, 50));
+    QTest::mouseClick(Control(*form_, "ColorGrid1"), Qt::RightButton, {}, QPoint(96, 50));
     EXPECT_EQ(form_->FilledColor, clBlack);
-    EXPECT_EQ(PreferencesDialog::ColorCellAt(95, 95), 15);
-    EXPECT_EQ(PreferencesDialog::ColorCellAt(-1, 0), -1);
+    EXPECT_EQ(ColorGrid::CellAt(95, 95), 15);
+    EXPECT_EQ(ColorGrid::CellAt(-1, 0), -1);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(PreferencesDialog::ColorCellAt(Cell(i).x(), Cell(i).y()), i);
+        EXPECT_EQ(ColorGrid::CellAt(Cell(i).x(), Cell(i).y()), i);
     EXPECT_EQ(StandardColors[kRed], clRed);
 }
 
@@ -572,7 +676,7 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
         EXPECT_EQ(dlg->Sample->font().bold(), true);
         dlg->accept();
     });
-    form_->FontBtn->click();
+    Button(*form_, "FontBtn")->click();
     EXPECT_EQ(form_->GridPadFont.Name, QStringLiteral("Arial"));
     EXPECT_EQ(form_->GridPadFont.Size, 20);
     EXPECT_EQ(form_->GridPadFont.StyleBits, 1 | 4);
@@ -584,7 +688,7 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
         dlg->SizeBox->setValue(30);
         dlg->reject();
     });
-    form_->SolveFontBtn->click();
+    Button(*form_, "SolveFontBtn")->click();
     EXPECT_EQ(form_->SolveListFont.Size, 11) << "cancelled";
 
     xwdtest::AnswerNextModal([](QWidget *w) {
@@ -595,10 +699,10 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
         dlg->StrikeOutChk->setChecked(true);
         dlg->accept();
     });
-    form_->SolveFontBtn->click();
+    Button(*form_, "SolveFontBtn")->click();
     EXPECT_EQ(form_->SolveListFont.Size, MaxFontPoints);
     EXPECT_EQ(form_->SolveListFont.StyleBits, 8);
-    EXPECT_TRUE(form_->SolveList->font().strikeOut()) << "the list redraws in the new font";
+    EXPECT_TRUE(ClueListPreview(*form_)->font().strikeOut()) << "the list redraws in the new font";
 }
 
 TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
@@ -617,12 +721,14 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
         QLineEdit *edit;
         const char *title, *filter;
     } browsers[] = {
-        {form_->DictBtn, form_->DictEdit, "Link Dictionary", "Dictionary Files (*)"},
-        {form_->ThesBtn, form_->ThesEdit, "Link Thesaurus", "Thesaurus Files (*)"},
+        {Button(*form_, "DictBtn"), Field(*form_, "DictEdit"), "Link Dictionary",
+         "Dictionary Files (*)"},
+        {Button(*form_, "ThesBtn"), Field(*form_, "ThesEdit"), "Link Thesaurus",
+         "Thesaurus Files (*)"},
     };
     for (const auto &b : browsers) {
         SCOPED_TRACE(b.title);
-        const QString before = form_->ThesEdit->text();
+        const QString before = Field(*form_, "ThesEdit")->text();
         xwdtest::AnswerNextModal([&](QWidget *w) {
             auto *dlg = qobject_cast<QFileDialog *>(w);
             ASSERT_NE(dlg, nullptr);
@@ -642,10 +748,10 @@ TEST_F(PrefDialogTest, BrowseListsProgramsAndPutsTheChosenPathInItsField) {
         EXPECT_EQ(QDir::currentPath(), cwd) << "the current directory stays";
     }
     // Cancel keeps the text.
-    form_->DictEdit->setText(QStringLiteral("typed"));
+    Field(*form_, "DictEdit")->setText(QStringLiteral("typed"));
     xwdtest::AnswerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
-    form_->DictBtn->click();
-    EXPECT_EQ(form_->DictEdit->text(), QStringLiteral("typed"));
+    Button(*form_, "DictBtn")->click();
+    EXPECT_EQ(Field(*form_, "DictEdit")->text(), QStringLiteral("typed"));
     EXPECT_FALSE(Stored("DictPath")) << "a path takes effect only on Save";
 }
 

@@ -31,16 +31,17 @@ protected:
         xwdtest::AnswerNextModal([&](QWidget *w) {
             auto *about = qobject_cast<xwd::AboutBox *>(w);
             ASSERT_NE(about, nullptr);
-            shown << about->PhysMem->text() << about->FreeRes->text();
+            shown << xwdtest::Child<QLabel>(*about, "PhysMem")->text()
+                  << xwdtest::Child<QLabel>(*about, "FreeRes")->text();
             // A screen reader names each picture, not just "image".
             for (const QLabel *l : about->findChildren<QLabel *>()) {
                 if (!l->pixmap().isNull()) {
                     EXPECT_FALSE(l->accessibleName().isEmpty()) << l->objectName().toStdString();
                 }
             }
-            EXPECT_EQ(about->PhysMem->geometry().right() + 1, 325);
-            EXPECT_EQ(about->FreeRes->geometry().right() + 1, 325);
-            about->BitBtn1->click();
+            EXPECT_EQ(xwdtest::Child<QLabel>(*about, "PhysMem")->geometry().right() + 1, 325);
+            EXPECT_EQ(xwdtest::Child<QLabel>(*about, "FreeRes")->geometry().right() + 1, 325);
+            xwdtest::Child<QPushButton>(*about, "BitBtn1")->click();
         });
         xwdtest::Child<QAction>(*form_, "About1")->trigger();
         return shown;
@@ -112,7 +113,8 @@ TEST_F(AboutBox, FreeResourcesFromTheMemoryShareOrTheBuiltIn80) {
 TEST_F(AboutBox, LooksAsDesigned) {
     StartWithTools();
     xwd::AboutBox &about = Game().About();
-    EXPECT_EQ(about.BitBtn1, nullptr); // nothing made before it is needed
+    EXPECT_EQ(about.findChild<QPushButton *>(QStringLiteral("BitBtn1")), nullptr)
+        << "nothing made before it is needed";
     about.CreateControls();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Wordlatch Game Edition"));
     EXPECT_EQ(about.size(), QSize(339, 254));
@@ -122,31 +124,37 @@ TEST_F(AboutBox, LooksAsDesigned) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ((flags & Qt::WindowType_Mask), Qt::Tool);
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(192, 192, 192));
+    const auto label = [&](const char *name) { return xwdtest::Child<QLabel>(about, name); };
     const struct {
-        QLabel *label;
+        const char *name;
         QPoint at;
         const char *text;
     } labels[] = {
-        {about.Label5, {74, 62}, "G   A   M   E"},
-        {about.Label6, {173, 62}, "E   D   I   T   I   O   N"},
-        {about.Label1, {76, 84}, "Crossword puzzles for Linux"},
-        {about.Label3, {76, 100}, "Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"},
-        {about.lblPhysMem, {76, 168}, "Memory Available to Linux:"},
-        {about.lblFreeRes, {76, 184}, "System Resources:"},
+        {"Label5", {74, 62}, "G   A   M   E"},
+        {"Label6", {173, 62}, "E   D   I   T   I   O   N"},
+        {"Label1", {76, 84}, "Crossword puzzles for Linux"},
+        {"Label3", {76, 100}, "Version " XWD_VERSION_SHORT "  (Build " XWD_VERSION ")"},
+        {"lblPhysMem", {76, 168}, "Memory Available to Linux:"},
+        {"lblFreeRes", {76, 184}, "System Resources:"},
     };
     for (const auto &l : labels) {
-        EXPECT_EQ(l.label->pos(), l.at) << l.text;
-        EXPECT_EQ(l.label->text(), QLatin1String(l.text));
+        SCOPED_TRACE(l.name);
+        const QLabel *shown = label(l.name);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->pos(), l.at) << l.text;
+        EXPECT_EQ(shown->text(), QLatin1String(l.text));
     }
-    EXPECT_TRUE(about.Label5->font().bold());
-    EXPECT_EQ(about.Label5->font().pixelSize(), 13);
-    EXPECT_EQ(about.PhysMem->text(), QStringLiteral("0")); // until first shown
-    EXPECT_EQ(about.imgLogo->geometry(), QRect(8, 12, 32, 32));
-    EXPECT_EQ(about.Image2->geometry(), QRect(74, 12, 225, 65));
-    EXPECT_FALSE(about.imgLogo->pixmap().isNull());
-    EXPECT_EQ(about.Image2->pixmap().size(), QSize(225, 65));
-    EXPECT_EQ(about.BitBtn1->geometry(), QRect(248, 221, 75, 25));
-    EXPECT_TRUE(about.BitBtn1->isDefault());
+    EXPECT_TRUE(label("Label5")->font().bold());
+    EXPECT_EQ(label("Label5")->font().pixelSize(), 13);
+    EXPECT_EQ(label("PhysMem")->text(), QStringLiteral("0")); // until first shown
+    EXPECT_EQ(label("imgLogo")->geometry(), QRect(8, 12, 32, 32));
+    EXPECT_EQ(label("Image2")->geometry(), QRect(74, 12, 225, 65));
+    EXPECT_FALSE(label("imgLogo")->pixmap().isNull());
+    EXPECT_EQ(label("Image2")->pixmap().size(), QSize(225, 65));
+    const QPushButton *ok = xwdtest::Child<QPushButton>(about, "BitBtn1");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(248, 221, 75, 25));
+    EXPECT_TRUE(ok->isDefault());
 }
 
 } // namespace
