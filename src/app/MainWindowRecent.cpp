@@ -88,7 +88,7 @@ void MainWindow::OpenRecent(int item) {
         SetCurrentFolder(QFileInfo(path).absolutePath());
     } catch (const InOutError &) {
         doc_.ShowError(
-            FileKindOf(path) != ImportFileKind::Missing
+            PathKindOf(path) != PathKind::Missing
                 ? NotWordlatchText()
                 : QStringLiteral("Unable to locate this puzzle from path in history list."));
     }

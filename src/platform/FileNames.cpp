@@ -134,20 +134,20 @@ QString PuzzleTitle(const QString &path) {
     return name;
 }
 
-ImportFileKind FileKindOf(const QString &path) {
+PathKind PathKindOf(const QString &path) {
     struct stat st {};
     if (::stat(EncodeFileName(path).constData(), &st) != 0)
-        return ImportFileKind::Missing;
+        return PathKind::Missing;
     if (S_ISREG(st.st_mode))
-        return ImportFileKind::RegularFile;
-    return S_ISDIR(st.st_mode) ? ImportFileKind::Folder : ImportFileKind::Other;
+        return PathKind::RegularFile;
+    return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::Other;
 }
 
 namespace {
 void TakeStatus(const struct stat &st, FileStatus &status) {
-    status.Kind = S_ISREG(st.st_mode)   ? ImportFileKind::RegularFile
-                  : S_ISDIR(st.st_mode) ? ImportFileKind::Folder
-                                        : ImportFileKind::Other;
+    status.Kind = S_ISREG(st.st_mode)   ? PathKind::RegularFile
+                  : S_ISDIR(st.st_mode) ? PathKind::Folder
+                                        : PathKind::Other;
     status.Size = st.st_size;
     status.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }

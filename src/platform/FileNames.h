@@ -31,13 +31,13 @@ QString DisplayFileName(const QString &name);
 // to "z" upper-cased, as shown (DisplayFileName).
 QString PuzzleTitle(const QString &path);
 
-enum class ImportFileKind { Missing, RegularFile, Folder, Other };
+enum class PathKind { Missing, RegularFile, Folder, Other };
 
 // What the path names, links followed.
-ImportFileKind FileKindOf(const QString &path);
+PathKind PathKindOf(const QString &path);
 // The kind, size and modification time of a file, as a stamp compares them.
 struct FileStatus {
-    ImportFileKind Kind = ImportFileKind::Missing;
+    PathKind Kind = PathKind::Missing;
     qint64 Size = 0;
     qint64 ModifiedNs = 0;
 };

@@ -59,7 +59,7 @@ bool OpenExisting(QFile &f, const QString &path, QString &why) {
 // Whether the path names something other than a regular file or a folder.
 bool NamesASpecialFile(const QString &path) {
     if (HoldsRawBytes(path))
-        return FileKindOf(path) == ImportFileKind::Other;
+        return PathKindOf(path) == PathKind::Other;
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
 }
@@ -130,11 +130,11 @@ bool StillAsSeen(const QString &path, const PuzzleFileStamp &stamp) {
     FileStatus st;
     if (!StatusOfFile(path, st))
         return false;
-    if (st.Kind == ImportFileKind::Missing)
+    if (st.Kind == PathKind::Missing)
         return true;
     PuzzleFileStamp now;
     TakeStatus(st, now);
-    if (now.Size != stamp.Size || st.Kind != ImportFileKind::RegularFile)
+    if (now.Size != stamp.Size || st.Kind != PathKind::RegularFile)
         return false;
     // The bytes decide: a file rewritten within one tick of the clock keeps
     // its time, and one only touched, or written again with the same bytes,
@@ -169,7 +169,7 @@ QString SaveFailure(const QString &path, QString why) {
 void WriteRecordFile(const QString &path, const PuzzleRecord &rec) {
     const auto fail = [&](const QString &why) { Fail(SaveFailure(path, why)); };
     const bool raw = HoldsRawBytes(path);
-    if (raw ? FileKindOf(path) != ImportFileKind::Missing : QFileInfo::exists(path)) {
+    if (raw ? PathKindOf(path) != PathKind::Missing : QFileInfo::exists(path)) {
         QFile old;
         QString why;
         if (!OpenExisting(old, path, why))
@@ -349,7 +349,7 @@ void PuzzleDocument::SavePuzzle(const QString &path) {
     // a difference in the bytes at the next save.
     stamp_ = {};
     FileStatus st;
-    if (StatusOfFile(path, st) && st.Kind != ImportFileKind::Missing) {
+    if (StatusOfFile(path, st) && st.Kind != PathKind::Missing) {
         stamp_.Path = path;
         TakeStatus(st, stamp_);
         stamp_.Digest = QCryptographicHash::hash(

@@ -31,7 +31,7 @@ constexpr qint64 kPuzSignatureAt = 2;
 
 // Whether a regular file (nothing else is opened) carries the .puz signature.
 bool HasPuzSignature(const QString &path) {
-    if (FileKindOf(path) != ImportFileKind::RegularFile)
+    if (PathKindOf(path) != PathKind::RegularFile)
         return false;
     QFile file(path);
     const qint64 end = kPuzSignatureAt + qint64(sizeof kPuzSignature) - 1;
@@ -120,7 +120,7 @@ ImportIndex ReadIndex(const QString &path) {
     ImportIndex index;
     std::string data;
     QString why;
-    if (FileKindOf(path) == ImportFileKind::RegularFile && ReadSource(path, data, why))
+    if (PathKindOf(path) == PathKind::RegularFile && ReadSource(path, data, why))
         for (const QByteArray &line : QByteArray::fromStdString(data).split('\n'))
             if (!line.isEmpty())
                 index.lines.append(line);
@@ -151,7 +151,7 @@ ImportResult ImportCrossword(const QString &source, const QString &folder) {
     ImportIndex index = ReadIndex(indexPath);
     if (const auto entry = index.Find(digest)) {
         const QString path = folder + QLatin1Char('/') + DecodeFileName(entry->name);
-        if (FileKindOf(path) == ImportFileKind::RegularFile)
+        if (PathKindOf(path) == PathKind::RegularFile)
             return {path, true, {}};
     }
 

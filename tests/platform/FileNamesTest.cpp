@@ -126,9 +126,9 @@ protected:
 };
 
 TEST_F(FileByBytes, OpensAndReplacesTheFileItsBytesName) {
-    EXPECT_EQ(FileKindOf(path_), ImportFileKind::Missing);
+    EXPECT_EQ(PathKindOf(path_), PathKind::Missing);
     Write("old", 0640);
-    EXPECT_EQ(FileKindOf(path_), ImportFileKind::RegularFile);
+    EXPECT_EQ(PathKindOf(path_), PathKind::RegularFile);
     EXPECT_EQ(Read(), "old");
 
     QString why;
@@ -147,7 +147,7 @@ TEST_F(FileByBytes, ReachesNothingUnderAnotherName) {
     EXPECT_EQ(why, "No such file or directory");
     EXPECT_TRUE(Entries().isEmpty()) << "opening created a file";
     ::mkfifo(bytes_.constData(), 0666);
-    EXPECT_EQ(FileKindOf(path_), ImportFileKind::Other);
+    EXPECT_EQ(PathKindOf(path_), PathKind::Other);
 }
 
 TEST_F(FileByBytes, AReplacementCutShortLeavesTheOldFileAndNoOther) {
