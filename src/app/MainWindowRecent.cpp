@@ -29,7 +29,9 @@ namespace {
 // Every recent entry ends in this mark after its path.
 const QString RecentSuffix = QStringLiteral(" /s");
 
-const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryPuzzles[n - 1]; }
+const xwd::setting::TextSetting &HistorySetting(int n) {
+    return xwd::setting::HistoryPuzzles[n - 1];
+}
 
 } // namespace
 

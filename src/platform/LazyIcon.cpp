@@ -64,15 +64,15 @@ private:
 // Picture files, decoded when first drawn.
 class LazyIconEngine : public ForwardingIconEngine {
 public:
-    struct TFile {
+    struct PictureFile {
         QString Path;
         QSize Size;
     };
-    explicit LazyIconEngine(QList<TFile> files) : files_(std::move(files)) {}
+    explicit LazyIconEngine(QList<PictureFile> files) : files_(std::move(files)) {}
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         QList<QSize> sizes;
-        for (const TFile &f : files_) {
+        for (const PictureFile &f : files_) {
             if (!f.Size.isValid())
                 return ForwardingIconEngine::availableSizes(mode, state);
             sizes.append(f.Size);
@@ -88,7 +88,7 @@ protected:
     const QIcon &All() override {
         if (!loaded_) {
             loaded_ = std::make_shared<QIcon>();
-            for (const TFile &f : files_)
+            for (const PictureFile &f : files_)
                 loaded_->addFile(f.Path, f.Size);
         }
         return *loaded_;
@@ -123,7 +123,7 @@ protected:
     }
 
 private:
-    QList<TFile> files_;
+    QList<PictureFile> files_;
     // Shared by the copies QIcon makes of the engine.
     std::shared_ptr<QIcon> loaded_;
     std::shared_ptr<QHash<qsizetype, QIcon>> single_ = std::make_shared<QHash<qsizetype, QIcon>>();
@@ -132,7 +132,8 @@ private:
 // The icon a function makes, made when it is first used.
 class DeferredIconEngine : public ForwardingIconEngine {
 public:
-    explicit DeferredIconEngine(std::function<QIcon()> make) : state_(std::make_shared<TState>()) {
+    explicit DeferredIconEngine(std::function<QIcon()> make)
+        : state_(std::make_shared<PictureState>()) {
         state_->Make = std::move(make);
     }
 
@@ -160,11 +161,11 @@ protected:
     }
 
 private:
-    struct TState {
+    struct PictureState {
         std::function<QIcon()> Make;
         std::optional<QIcon> Icon;
     };
-    std::shared_ptr<TState> state_; // shared by the copies QIcon makes of the engine
+    std::shared_ptr<PictureState> state_; // shared by the copies QIcon makes of the engine
 };
 
 } // namespace
@@ -178,7 +179,7 @@ QIcon LazyIcon(const QString &path, const QSize &size) {
 }
 
 QIcon LazyIcon(const QList<QString> &paths, const QList<int> &sizes) {
-    QList<LazyIconEngine::TFile> files;
+    QList<LazyIconEngine::PictureFile> files;
     for (qsizetype i = 0; i < paths.size() && i < sizes.size(); ++i)
         files.append({paths[i], QSize(sizes[i], sizes[i])});
     return QIcon(new LazyIconEngine(std::move(files)));

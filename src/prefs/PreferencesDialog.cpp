@@ -28,15 +28,16 @@ namespace xwd {
 namespace {
 
 // The value a setting's reader passes as its default, in the kind it reads.
-QString Default(const xwd::setting::TText &s) { return QString::fromLatin1(s.Default); }
-int Default(const xwd::setting::TInteger &s) { return s.Default; }
-TColor Default(const xwd::setting::TColorText &s) {
+QString Default(const xwd::setting::TextSetting &s) { return QString::fromLatin1(s.Default); }
+int Default(const xwd::setting::IntegerSetting &s) { return s.Default; }
+TColor Default(const xwd::setting::ColorSetting &s) {
     return StringToColor(QString::fromLatin1(s.Default)).value_or(clBlack);
 }
 
 // The grid pad's and the solving list's fonts as the settings' defaults give them.
-TFont DefaultFont(const xwd::setting::TText &name, const xwd::setting::TInteger &size,
-                  const xwd::setting::TInteger &style, const xwd::setting::TColorText &color) {
+TFont DefaultFont(const xwd::setting::TextSetting &name, const xwd::setting::IntegerSetting &size,
+                  const xwd::setting::IntegerSetting &style,
+                  const xwd::setting::ColorSetting &color) {
     TFont f;
     f.Name = Default(name);
     f.Size = Default(size);
@@ -208,7 +209,7 @@ void PreferencesDialog::ShowLayoutPicture(int number) {
     layoutPicture_->setPixmap(QPixmap(QStringLiteral(":/pictures/screen%1.png").arg(number)));
 }
 
-void PreferencesDialog::SetLayoutState(TLayoutState state, int preset) {
+void PreferencesDialog::SetLayoutState(LayoutState state, int preset) {
     layoutState_ = state;
     switch (state) {
     case lsUnchanged:

@@ -70,7 +70,7 @@ protected:
 
 private:
     int screenUnit_ = 0;
-    enum TLayoutState { lsUnchanged, lsPreset, lsCustom };
+    enum LayoutState { lsUnchanged, lsPreset, lsCustom };
 
     void BuildGeneralPage();
     void BuildViewPage();
@@ -81,7 +81,7 @@ private:
     void LoadSettingsIntoControls();
     void ShowReadFailures();
 
-    void SetLayoutState(TLayoutState state, int preset = 1);
+    void SetLayoutState(LayoutState state, int preset = 1);
     void ShowLayoutPicture(int number);
     void ToggleLayoutChange();
     void ShowNextLayout();
@@ -125,7 +125,7 @@ private:
     QListWidget *clueListPreview_ = nullptr; // SolveList
     QPushButton *saveButton_ = nullptr;      // SaveBtn
 
-    TLayoutState layoutState_ = lsUnchanged;
+    LayoutState layoutState_ = lsUnchanged;
     QString picture_;
     // What the settings read at the last showing failed with, shown once
     // the dialog is up.

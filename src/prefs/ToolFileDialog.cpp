@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-ToolFileDialog::ToolFileDialog(QWidget *parent, TTool tool, const QString &startPath)
+ToolFileDialog::ToolFileDialog(QWidget *parent, ToolKind tool, const QString &startPath)
     : QFileDialog(parent) {
     setObjectName(QStringLiteral("PrefsOpenDlg"));
     const bool dict = tool == Dictionary;
@@ -50,7 +50,7 @@ ToolFileDialog::ToolFileDialog(QWidget *parent, TTool tool, const QString &start
     }
 }
 
-QString ToolFileDialog::Choose(QWidget *parent, TTool tool, const QString &startPath) {
+QString ToolFileDialog::Choose(QWidget *parent, ToolKind tool, const QString &startPath) {
     ToolFileDialog dlg(parent, tool, startPath);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};

@@ -9,13 +9,13 @@ namespace xwd {
 class ToolFileDialog : public QFileDialog {
     Q_OBJECT
 public:
-    enum TTool { Dictionary, Thesaurus };
+    enum ToolKind { Dictionary, Thesaurus };
     // Starts in the folder of startPath when it has one that exists, else in
     // the current directory.
-    ToolFileDialog(QWidget *parent, TTool tool, const QString &startPath);
+    ToolFileDialog(QWidget *parent, ToolKind tool, const QString &startPath);
 
     // The chosen file's full native path, or empty when the player cancels.
-    static QString Choose(QWidget *parent, TTool tool, const QString &startPath);
+    static QString Choose(QWidget *parent, ToolKind tool, const QString &startPath);
 };
 
 } // namespace xwd

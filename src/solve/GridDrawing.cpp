@@ -229,18 +229,18 @@ void GridPictureCache::BuildStatic(const PuzzleRecord &rec, int squareSize, cons
     ++staticBuilds_;
 }
 
-const GridPictureCache::TGlyph &GridPictureCache::Glyph(std::uint8_t ch, const TFont &font,
-                                                        const QPaintDevice *device) {
+const GridPictureCache::CachedGlyph &GridPictureCache::Glyph(std::uint8_t ch, const TFont &font,
+                                                             const QPaintDevice *device) {
     if (!glyphFont_ || !(*glyphFont_ == font) || glyphDpi_ != device->logicalDpiY()) {
         for (auto &g : glyphs_)
             g.reset();
         glyphFont_ = font;
         glyphDpi_ = device->logicalDpiY();
     }
-    std::optional<TGlyph> &slot = glyphs_[ch];
+    std::optional<CachedGlyph> &slot = glyphs_[ch];
     if (slot)
         return *slot;
-    TGlyph g;
+    CachedGlyph g;
     const QString &text = GridCharText(ch);
     // The letter drawn as the squares draw it, on a clear picture with room
     // all round for ink outside its cell.
@@ -309,18 +309,18 @@ void GridPictureCache::DrawSquares(TCanvas &canvas, const PuzzleRecord &rec, int
     }
     // Every letter has to fit its square inside the outline, else a later
     // square would cover part of it and the letters could not go on last.
-    struct TPlaced {
-        const TGlyph *Glyph;
+    struct PlacedGlyph {
+        const CachedGlyph *Glyph;
         QPoint At;
     };
-    std::vector<TPlaced> placed;
+    std::vector<PlacedGlyph> placed;
     placed.reserve(size_t(n) * size_t(n));
     for (int y = 1; y <= n; ++y)
         for (int x = 1; x <= n; ++x) {
             const std::uint8_t ch = rec.Entry(x, y);
             if (ch == 0 || ch == BlockChar)
                 continue;
-            const TGlyph &g = Glyph(ch, look.Font, device);
+            const CachedGlyph &g = Glyph(ch, look.Font, device);
             if (g.Ink.isNull())
                 continue;
             const int X = (x - 1) * s, Y = (y - 1) * s;
@@ -337,7 +337,7 @@ void GridPictureCache::DrawSquares(TCanvas &canvas, const PuzzleRecord &rec, int
     if (!StaticFits(rec, s, look, device))
         BuildStatic(rec, s, look, device);
     p->drawImage(0, 0, static_);
-    for (const TPlaced &l : placed)
+    for (const PlacedGlyph &l : placed)
         p->drawImage(l.At, l.Glyph->Ink);
 }
 

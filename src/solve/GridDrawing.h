@@ -99,7 +99,7 @@ public:
     int StaticBuilds() const { return staticBuilds_; }
 
 private:
-    struct TGlyph {
+    struct CachedGlyph {
         QImage Ink;          // the inked pixels, premultiplied, fully opaque or clear
         QPoint Offset;       // of Ink from the text cell's top-left corner
         QSize Extent;        // the text cell, as TCanvas::TextExtent
@@ -109,7 +109,7 @@ private:
                     const QPaintDevice *device) const;
     void BuildStatic(const PuzzleRecord &rec, int squareSize, const GridLook &look,
                      const QPaintDevice *device);
-    const TGlyph &Glyph(std::uint8_t ch, const TFont &font, const QPaintDevice *device);
+    const CachedGlyph &Glyph(std::uint8_t ch, const TFont &font, const QPaintDevice *device);
 
     QImage static_;
     int staticSize_ = 0;
@@ -119,7 +119,7 @@ private:
     int staticBuilds_ = 0;
     std::optional<TFont> glyphFont_; // the face and colour the glyphs were made for
     int glyphDpi_ = 0;
-    std::array<std::optional<TGlyph>, 256> glyphs_;
+    std::array<std::optional<CachedGlyph>, 256> glyphs_;
 };
 
 } // namespace xwd

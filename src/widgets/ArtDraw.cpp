@@ -19,10 +19,10 @@ QRegion Band(std::initializer_list<QPoint> corners) {
 }
 
 // Restores the canvas's text alignment however the drawing ends.
-struct TAlignGuard {
+struct AlignGuard {
     TCanvas &canvas;
     unsigned saved;
-    ~TAlignGuard() { canvas.TextAlign = saved; }
+    ~AlignGuard() { canvas.TextAlign = saved; }
 };
 
 // The characters to draw: the first `length`, or up to the first NUL when
@@ -246,7 +246,7 @@ int DrawRotatedText(TCanvas &canvas, const QString &text, int length, TRect &rec
         rect = m;
         return height;
     }
-    TAlignGuard guard{canvas, canvas.TextAlign};
+    AlignGuard guard{canvas, canvas.TextAlign};
     canvas.TextAlign = align | TA_TOP;
     const TRect *clip = (flags & DT_NOCLIP) ? nullptr : &rect;
     for (size_t i = 0; i < refs.size(); ++i)

@@ -34,7 +34,7 @@ TColor OwnerColor(const QObject *owner) {
     return clWhite;
 }
 
-TSolidFill::TSolidFill(QObject *owner, TStyleHolder *holder)
+TSolidFill::TSolidFill(QObject *owner, StyleHolder *holder)
     : PersistentStyle(CheckedControl(owner), holder) {
     (void)registered;
 }
@@ -50,7 +50,7 @@ void TSolidFill::FillArea(TCanvas &canvas, const TRect &r) {
     canvas.FillRect(r);
 }
 
-TPictureFill::TPictureFill(QObject *owner, TStyleHolder *holder) : TSolidFill(owner, holder) {}
+TPictureFill::TPictureFill(QObject *owner, StyleHolder *holder) : TSolidFill(owner, holder) {}
 
 void TPictureFill::SetPicture(const QImage &picture) {
     if (picture.cacheKey() == picture_.cacheKey())
@@ -73,7 +73,7 @@ void TPictureFill::FillArea(TCanvas &canvas, const TRect &r) {
     canvas.CopyMode = mode;
 }
 
-TGradientFill::TGradientFill(QObject *owner, TStyleHolder *holder)
+TGradientFill::TGradientFill(QObject *owner, StyleHolder *holder)
     : TSolidFill(owner, holder), from_(OwnerColor(owner)), to_(from_) {}
 
 void TGradientFill::SetFromColor(TColor c) {

@@ -14,7 +14,7 @@ class TSolidFill : public PersistentStyle {
     Q_OBJECT
 public:
     // Throws GameError when owner is not a control.
-    TSolidFill(QObject *owner, TStyleHolder *holder);
+    TSolidFill(QObject *owner, StyleHolder *holder);
     // Asks the owner to repaint.
     void Changed() override;
     // Paints r of the canvas with this fill.
@@ -27,7 +27,7 @@ class TPictureFill : public TSolidFill {
     Q_OBJECT
     Q_PROPERTY(QImage Picture READ Picture WRITE SetPicture)
 public:
-    TPictureFill(QObject *owner, TStyleHolder *holder);
+    TPictureFill(QObject *owner, StyleHolder *holder);
     const QImage &Picture() const { return picture_; }
     // Stores another picture object and repaints; the same one does nothing.
     void SetPicture(const QImage &picture);
@@ -46,7 +46,7 @@ class TGradientFill : public TSolidFill {
     Q_PROPERTY(int Angle READ Angle WRITE SetAngle)
 public:
     // Both colours start as the owner's colour, Angle as 0.
-    TGradientFill(QObject *owner, TStyleHolder *holder);
+    TGradientFill(QObject *owner, StyleHolder *holder);
     TColor FromColor() const { return from_; }
     TColor ToColor() const { return to_; }
     int Angle() const { return angle_; }

@@ -4,14 +4,14 @@ namespace xwd {
 
 namespace {
 
-std::vector<TStyleClass> &Registry() {
-    static std::vector<TStyleClass> classes;
+std::vector<StyleClass> &Registry() {
+    static std::vector<StyleClass> classes;
     return classes;
 }
 
 } // namespace
 
-PersistentStyle::PersistentStyle(QObject *owner, TStyleHolder *holder)
+PersistentStyle::PersistentStyle(QObject *owner, StyleHolder *holder)
     : owner_(owner), holder_(holder) {}
 
 PersistentStyle::~PersistentStyle() = default;
@@ -28,27 +28,27 @@ QString PersistentStyle::Style() const { return StyleName(metaObject()); }
 
 void PersistentStyle::SetStyle(const QString &name) { ChangeStyleClass(FindStyleClass(name)); }
 
-void PersistentStyle::ChangeStyleClass(TStyleClass cls) {
+void PersistentStyle::ChangeStyleClass(StyleClass cls) {
     if (!cls || cls->Meta == metaObject() || !holder_)
         return;
     std::unique_ptr<PersistentStyle> created = cls->Create(owner_, holder_);
     PersistentStyle *fresh = created.get();
-    TStyleHolder *holder = holder_;
+    StyleHolder *holder = holder_;
     // Storing the new object destroys this one, which may be the holder's
     // current value: nothing of this object is used after the next line.
     *holder = std::move(created);
     fresh->Changed();
 }
 
-const std::vector<TStyleClass> &StyleClasses() { return Registry(); }
+const std::vector<StyleClass> &StyleClasses() { return Registry(); }
 
-void RegisterStyles(std::initializer_list<TStyleClass> classes) {
-    for (TStyleClass c : classes)
+void RegisterStyles(std::initializer_list<StyleClass> classes) {
+    for (StyleClass c : classes)
         Registry().push_back(c);
 }
 
-TStyleClass FindStyleClass(const QString &name) {
-    for (TStyleClass c : Registry())
+StyleClass FindStyleClass(const QString &name) {
+    for (StyleClass c : Registry())
         if (name.compare(StyleName(c->Meta), Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;

@@ -16,25 +16,25 @@ namespace xwd {
 class PersistentStyle;
 
 // The owner's field that holds a style.
-using TStyleHolder = std::unique_ptr<PersistentStyle>;
+using StyleHolder = std::unique_ptr<PersistentStyle>;
 
 // A class reference: the class's meta-object and its virtual constructor.
 struct StyleClassInfo {
     const QMetaObject *Meta;
-    std::unique_ptr<PersistentStyle> (*Create)(QObject *owner, TStyleHolder *holder);
+    std::unique_ptr<PersistentStyle> (*Create)(QObject *owner, StyleHolder *holder);
 };
-using TStyleClass = const StyleClassInfo *;
+using StyleClass = const StyleClassInfo *;
 
 class PersistentStyle : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Style READ Style WRITE SetStyle)
 public:
     // The virtual constructor: stores owner (not owned) and holder.
-    PersistentStyle(QObject *owner, TStyleHolder *holder);
+    PersistentStyle(QObject *owner, StyleHolder *holder);
     ~PersistentStyle() override;
 
     QObject *Owner() const { return owner_; }
-    TStyleHolder *Holder() const { return holder_; }
+    StyleHolder *Holder() const { return holder_; }
 
     // The look has changed. Does nothing here.
     virtual void Changed();
@@ -46,11 +46,11 @@ public:
     // Replaces this object at Holder by a new one of cls and calls its
     // Changed; does nothing when cls is none or this object's own class.
     // This object is destroyed: the caller must not touch it afterwards.
-    void ChangeStyleClass(TStyleClass cls);
+    void ChangeStyleClass(StyleClass cls);
 
 private:
     QObject *owner_;
-    TStyleHolder *holder_;
+    StyleHolder *holder_;
 };
 
 // A style class is known by its class name without the namespace
@@ -58,21 +58,21 @@ private:
 QLatin1StringView StyleName(const QMetaObject *meta);
 
 // The class reference of T (T needs a constructor taking owner and holder).
-template <class T> TStyleClass StyleClassOf() {
+template <class T> StyleClass StyleClassOf() {
     static const StyleClassInfo info{
         &T::staticMetaObject,
-        [](QObject *owner, TStyleHolder *holder) -> std::unique_ptr<PersistentStyle> {
+        [](QObject *owner, StyleHolder *holder) -> std::unique_ptr<PersistentStyle> {
             return std::make_unique<T>(owner, holder);
         }};
     return &info;
 }
 
 // The registered classes, in registration order (lives for the whole run).
-const std::vector<TStyleClass> &StyleClasses();
+const std::vector<StyleClass> &StyleClasses();
 // Appends each class, in order.
-void RegisterStyles(std::initializer_list<TStyleClass> classes);
+void RegisterStyles(std::initializer_list<StyleClass> classes);
 // The first registered class whose name equals name, ignoring letter case;
 // nullptr when none does.
-TStyleClass FindStyleClass(const QString &name);
+StyleClass FindStyleClass(const QString &name);
 
 } // namespace xwd

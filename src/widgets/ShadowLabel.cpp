@@ -34,10 +34,10 @@ QImage WidgetImage(const QWidget *w) {
 }
 
 // Restores the canvas's font however the drawing ends.
-struct TFontGuard {
+struct FontGuard {
     TCanvas &canvas;
     TFont saved;
-    ~TFontGuard() { canvas.Font = saved; }
+    ~FontGuard() { canvas.Font = saved; }
 };
 
 } // namespace
@@ -179,7 +179,7 @@ void ShadowLabel::DrawLabelText(TCanvas &canvas, TRect &rect, unsigned flags) {
         canvas.DrawText(caption, rect, flags);
         return;
     }
-    TFontGuard guard{canvas, SelectRotatedFont(canvas, -10 * (angle_ % 360))};
+    FontGuard guard{canvas, SelectRotatedFont(canvas, -10 * (angle_ % 360))};
     DrawRotatedText(canvas, caption, int(caption.size()), rect, flags);
 }
 

@@ -87,7 +87,7 @@ private:
 
     TColor shadowColor_;
     int shadowDepthX_ = 0, shadowDepthY_ = 0, angle_ = 0;
-    TStyleHolder background_, foreground_;
+    StyleHolder background_, foreground_;
     bool autoSize_ = false, transparent_ = false;
 };
 

@@ -20,7 +20,7 @@ QRgb At(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 // A control and the field that holds its fill.
 struct TOwner {
     QWidget widget;
-    TStyleHolder fill;
+    StyleHolder fill;
     TOwner() {
         QPalette p = widget.palette();
         p.setColor(widget.backgroundRole(), QColor(0x12, 0x34, 0x56));
@@ -111,7 +111,7 @@ TEST(FillStyles, SameOrUnknownClassKeepsTheObjectAndDoesNotRepaint) {
 
 TEST(FillStyles, OwnerThatIsNotAControlIsRefused) {
     QObject plain;
-    TStyleHolder holder;
+    StyleHolder holder;
     for (QObject *owner : {static_cast<QObject *>(nullptr), &plain}) {
         try {
             holder = std::make_unique<TGradientFill>(owner, &holder);
