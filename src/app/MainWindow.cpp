@@ -5,7 +5,6 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/InstallLayout.h"
-#include "platform/LazyIcon.h"
 #include "platform/ProgramClock.h"
 #include "platform/ScreenCursors.h"
 #include "platform/SettingNames.h"
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -87,11 +85,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     XwdGameMainForm = this;
     setObjectName(QStringLiteral("XwdGameMainForm"));
     setWindowTitle(QStringLiteral("Wordlatch 5 Game Edition"));
-    ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
-                  LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
-                  LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
     CreateClientArea();
-    ClueNumbers1->setCheckable(true);
     resize(kDesignedWindowSize);
     SetUpWindow();
 }
@@ -119,7 +113,7 @@ void MainWindow::CreateClientArea() {
     layout->setSpacing(0);
 
     CreateCommands();
-    layout->addWidget(ToolBar1);
+    layout->addWidget(toolBar_);
 
     MdiArea = new QMdiArea(client_);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
@@ -151,7 +145,7 @@ void MainWindow::CreateClientArea() {
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
     LogoImage->setGeometry(QRect(QPoint(0, 0), logoSize));
     LogoPanel->setGeometry(
-        QRect(QPoint(kLogoMargin, ToolBar1->height() + kLogoGapBelowToolBar), logoSize));
+        QRect(QPoint(kLogoMargin, toolBar_->height() + kLogoGapBelowToolBar), logoSize));
     LogoPanel->raise();
 
     setCentralWidget(client_);
@@ -212,35 +206,21 @@ void MainWindow::StartUp() {
             XwdProcs->UnpackPuzzleBook();
     });
 
-    LogoPanel->move(LogoPanel->x(), ToolBar1->height() + kLogoGapBelowToolBar);
+    LogoPanel->move(LogoPanel->x(), toolBar_->height() + kLogoGapBelowToolBar);
     const QSize client(LogoPanel->width() + kLogoClientExtra,
-                       ToolBar1->height() + LogoPanel->height() + kLogoClientExtra);
+                       toolBar_->height() + LogoPanel->height() + kLogoClientExtra);
     resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     setFixedSize(size());
 
     LayOutToolBar(false);
     ShowMouseDir();
     LoadMenuSettings();
-    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
 
     if (!CommandLine.isEmpty())
         OpenCommandLinePuzzle();
     else
         RebuildRecentPuzzles();
 }
-
-void MainWindow::ShowMouseDir() {
-    SwapMouse1->setIcon(ImageList1[ReadSetting(xwd::setting::MouseDir) == 1 ? 1 : 2]);
-}
-
-void MainWindow::LoadMenuSettings() {
-    Dictionary1->setEnabled(!ReadSetting(xwd::setting::DictPath).isEmpty());
-    Thesaurus1->setEnabled(!ReadSetting(xwd::setting::ThesPath).isEmpty());
-    XwdProcs->SoundMode = ReadSetting(xwd::setting::PlaySounds);
-    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
-}
-
-void MainWindow::OpenFromToolbar() { Solve1->trigger(); }
 
 void MainWindow::ChooseAndOpenPuzzle() {
     if (Busy()) {
@@ -362,7 +342,7 @@ void MainWindow::MeasureMaximisedClient() {
         frameGeometry().size() != screen()->availableGeometry().size())
         return;
     const int width = client_->width();
-    const int height = client_->height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
+    const int height = client_->height() - toolBar_->height() - ClueBar->height() - kGridAreaLess;
     if (width != MainClientWidth || height != GridAreaHeight) {
         MainClientWidth = width;
         GridAreaHeight = height;
@@ -431,13 +411,6 @@ int MainWindow::SolvingClientWidth() const {
     return measurePending_ ? MainClientWidth : client_->width();
 }
 
-void MainWindow::EnablePuzzleCommands(bool enabled) {
-    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(enabled);
-    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
-        SetButtonEnabled(b, enabled);
-}
-
 void MainWindow::ShowOpenedPuzzle() {
     measurePending_ = false;
     if (!isMaximized()) {
@@ -450,11 +423,11 @@ void MainWindow::ShowOpenedPuzzle() {
         LogoPanel->hide();
         SetMainBackground(TColor(ReadSetting(xwd::setting::BackgroundColor)));
         LayOutToolBar(true);
-        Clock1->setEnabled(true);
-        AutoArrange1->setEnabled(true);
+        Action(CommandId::ClockMenuItem)->setEnabled(true);
+        Action(CommandId::AutoArrange)->setEnabled(true);
         ClueBar->show();
         MainClientWidth = client.width();
-        GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
+        GridAreaHeight = client.height() - toolBar_->height() - ClueBar->height() - kGridAreaLess;
         measurePending_ = true;
         HoldPaintingUntilMaximised();
     }
@@ -483,24 +456,23 @@ void MainWindow::ShowProgress() {
     // A nested display (a command started during the waits) only waits.
     const bool owner = ++progressDepth_ == 1;
     if (owner) {
-        ProgBar->move((MainClientWidth - kProgressWidth) / 2, kProgressTop);
-        ProgBar->setValue(0);
-        ProgBar->show();
-        ProgBar->raise();
+        progressBar_->move((MainClientWidth - kProgressWidth) / 2, kProgressTop);
+        progressBar_->setValue(0);
+        progressBar_->show();
+        progressBar_->raise();
     }
     for (int step = 0; step < kProgressSteps; ++step) {
         XwdProcs->WaitMs(kProgressStepMs);
         if (owner)
-            ProgBar->setValue(ProgBar->value() + ProgBar->maximum() / kProgressSteps);
+            progressBar_->setValue(progressBar_->value() +
+                                   progressBar_->maximum() / kProgressSteps);
     }
     XwdProcs->WaitMs(kProgressEndMs);
     if (owner)
-        ProgBar->hide();
+        progressBar_->hide();
     --progressDepth_;
     FinishBusy();
 }
-
-void MainWindow::SaveCommand() { SaveOpenPuzzle(); }
 
 bool MainWindow::SaveOpenPuzzle() {
     if (saving_)
@@ -602,7 +574,8 @@ void MainWindow::AskToClose(bool &CanClose) {
         return;
     }
     CanClose = true;
-    if (XwdProcs->PuzzleModified && !XwdProcs->CurrentPuzzlePath.isEmpty() && Save1->isEnabled()) {
+    if (XwdProcs->PuzzleModified && !XwdProcs->CurrentPuzzlePath.isEmpty() &&
+        Action(CommandId::Save)->isEnabled()) {
         try {
             CanClose = SaveOpenPuzzle();
         } catch (const std::exception &failure) {
@@ -617,7 +590,5 @@ void MainWindow::AskToClose(bool &CanClose) {
 
 // No help window outlives the game.
 void MainWindow::FinishClosing() { CloseHelpViewer(); }
-
-void MainWindow::Exit() { close(); }
 
 } // namespace xwd

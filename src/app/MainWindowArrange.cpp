@@ -76,8 +76,9 @@ void MainWindow::AutoArrange() {
 }
 
 void MainWindow::SwapMouse() {
-    const bool toSwapped = SwapMouse1->icon().cacheKey() == ImageList1[1].cacheKey();
-    SwapMouse1->setIcon(ImageList1[toSwapped ? 2 : 1]);
+    QAction *item = Action(CommandId::SwapMouse);
+    const bool toSwapped = item->icon().cacheKey() == ImageList1[1].cacheKey();
+    item->setIcon(ImageList1[toSwapped ? 2 : 1]);
     WriteSetting(xwd::setting::MouseDir, toSwapped ? 2 : 1);
     if (gridForm_)
         gridForm_->MouseSwapped = toSwapped;
@@ -89,10 +90,9 @@ void MainWindow::OpenPreferences() {
     PreferencesDialog *prefs = XwdGamePrefForm;
     if (prefs->exec() != QDialog::Accepted)
         return;
+    // The dictionary command follows a dictionary set or cleared here at once.
     LoadMenuSettings();
-    // The dictionary button follows a dictionary set or cleared here at once.
-    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
-    if (!Save1->isEnabled())
+    if (!Action(CommandId::Save)->isEnabled())
         return;
     if (prefs->ViewChk->isChecked())
         ArrangeWindows(prefs->LayoutCode);
@@ -110,13 +110,13 @@ void MainWindow::OpenPreferences() {
 }
 
 void MainWindow::ToggleClueNumbers() {
-    WriteSetting(xwd::setting::ShowNumbers, ClueNumbers1->isChecked() ? 1 : 0);
+    WriteSetting(xwd::setting::ShowNumbers, Action(CommandId::ClueNumbers)->isChecked() ? 1 : 0);
     ShowClueNumbers();
 }
 
 void MainWindow::ShowClueNumbers() {
-    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
-    if (!Save1->isEnabled())
+    Action(CommandId::ClueNumbers)->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
+    if (!Action(CommandId::Save)->isEnabled())
         return; // no puzzle on screen
     if (gridForm_) {
         gridForm_->ReadGridSettings();

@@ -6,6 +6,7 @@
 #include "print/PuzzlePrinter.h"
 #include "procs/PuzzleDocument.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMessageBox>
 
@@ -28,8 +29,9 @@ void MainWindow::Print() {
 }
 
 void MainWindow::SetUpPrinter() {
-    ShowPrinterSetup(this,
-                     Save1->isEnabled() ? PuzzleTitle(XwdProcs->CurrentPuzzlePath) : QString());
+    ShowPrinterSetup(this, Action(CommandId::Save)->isEnabled()
+                               ? PuzzleTitle(XwdProcs->CurrentPuzzlePath)
+                               : QString());
 }
 
 } // namespace xwd

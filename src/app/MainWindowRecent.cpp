@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Application.h"
+#include "app/CommandTable.h"
 #include "model/WordRules.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -13,6 +14,7 @@
 #include "tools/SoundCues.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -29,6 +31,8 @@ const QString RecentSuffix = QStringLiteral(" /s");
 
 const xwd::setting::TText &HistorySetting(int n) { return xwd::setting::HistoryPuzzles[n - 1]; }
 
+constexpr CommandId kRecentItems[] = {CommandId::Recent1, CommandId::Recent2, CommandId::Recent3};
+
 } // namespace
 
 void MainWindow::RebuildRecentPuzzles() {
@@ -36,15 +40,15 @@ void MainWindow::RebuildRecentPuzzles() {
     // names another file.
     QStringList entries;
     const QString current = ReadSetting(xwd::setting::CurrentPuzzle);
-    if (!current.isEmpty() && Save1->isEnabled())
+    if (!current.isEmpty() && Action(CommandId::Save)->isEnabled())
         entries << current + RecentSuffix;
     for (int n = 1; n <= 3; ++n) {
         const QString entry = ReadSetting(HistorySetting(n));
         if (!entries.contains(entry))
             entries << entry;
     }
-    for (QAction *item : {History1, History2, History3})
-        item->setVisible(false);
+    for (const CommandId item : kRecentItems)
+        Action(item)->setVisible(false);
     int count = 0;
     for (const QString &entry : std::as_const(entries)) {
         if (entry.isEmpty() || count >= 3)
@@ -60,11 +64,11 @@ void MainWindow::AddRecentItem(const QString &entry, int &count) {
     // An "&" of the name is shown, not taken as the item's accelerator.
     const QString name = PuzzleTitle(entry.chopped(std::min(RecentSuffix.size(), entry.size())))
                              .replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
+    QAction *item = Action(kRecentItems[count - 1]);
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
     item->setIcon(ImageList1[0]);
     item->setVisible(true);
-    N4->setVisible(true);
+    MenuEntryAbove(Action(kRecentItems[0]))->setVisible(true); // the recent items' separator
 }
 
 void MainWindow::OpenRecent(int item) {
@@ -95,7 +99,8 @@ void MainWindow::OpenRecent(int item) {
 }
 
 bool MainWindow::SaveBeforeOpening() {
-    if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() || !Save1->isEnabled())
+    if (!XwdProcs->PuzzleModified || XwdProcs->CurrentPuzzlePath.isEmpty() ||
+        !Action(CommandId::Save)->isEnabled())
         return true;
     try {
         return SaveOpenPuzzle();

@@ -10,8 +10,8 @@
 #include "solve/GridWindow.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAction>
 #include <QListWidget>
-#include <QToolButton>
 
 namespace xwd {
 
@@ -67,21 +67,19 @@ void MainWindow::ToggleClock() {
     if (!GameClockForm)
         return;
     if (GameClockForm->isHidden()) {
-        if (GameClockForm->parentWidget() != ToolBar1)
-            GameClockForm->setParent(ToolBar1, Qt::Widget);
+        if (GameClockForm->parentWidget() != toolBar_)
+            GameClockForm->setParent(toolBar_, Qt::Widget);
         GameClockForm->setGeometry(client_->width() - 110, 2, 112, 26);
         GameClockForm->raise();
         GameClockForm->show();
-        SetButtonHint(ClockBtn, QStringLiteral("Hide clock"));
-        Clock1->setText(QStringLiteral("Hide &Clock..."));
+        Action(CommandId::ClockButton)->setToolTip(QStringLiteral("Hide clock"));
+        Action(CommandId::ClockMenuItem)->setText(QStringLiteral("Hide &Clock..."));
     } else {
         GameClockForm->hide();
-        SetButtonHint(ClockBtn, QStringLiteral("Show clock"));
-        Clock1->setText(QStringLiteral("Show &Clock..."));
+        Action(CommandId::ClockButton)->setToolTip(QStringLiteral("Show clock"));
+        Action(CommandId::ClockMenuItem)->setText(QStringLiteral("Show &Clock..."));
     }
 }
-
-void MainWindow::ShowClockFromMenu() { ClockBtn->click(); }
 
 void MainWindow::ResetShownClock() {
     if (GameClockForm && !GameClockForm->isHidden())

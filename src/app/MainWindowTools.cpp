@@ -1,9 +1,9 @@
 // The main window's Tools and Help commands: the player's dictionary and
 // thesaurus, the help viewer and the About box.
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 
 #include "platform/HelpViewer.h"
-#include "platform/SettingNames.h"
 #include "platform/Settings.h"
 #include "procs/PuzzleDocument.h"
 #include "tools/AboutBox.h"
@@ -11,8 +11,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
-#include <QToolButton>
 #include <stdexcept>
 #include <string>
 
@@ -57,26 +55,10 @@ void MainWindow::ToolsMenuItem(QAction *item) {
         if (!NamesFile(path))
             throw LaunchError("no such file");
         ToolLauncher &launcher = Module(LaunchModule, "LaunchModule");
-        launcher.ToolIndex = qint32(Tools1->actions().indexOf(item));
+        launcher.ToolIndex = qint32(MenuPosition(item));
         launcher.ActivateTool(path);
     } catch (const LaunchError &) {
         XwdProcs->ShowError(ToolName(caption) + kNotConfigured);
-    }
-}
-
-void MainWindow::OpenDictionary() {
-    const QString message = QStringLiteral("Dictionary") + kNotConfigured;
-    const QString path = ReadSetting(xwd::setting::DictPath);
-    if (!NamesFile(path)) {
-        XwdProcs->ShowError(message);
-        return;
-    }
-    ToolLauncher &launcher = Module(LaunchModule, "LaunchModule");
-    launcher.ToolIndex = 0;
-    try {
-        launcher.ActivateTool(path);
-    } catch (const LaunchError &) {
-        XwdProcs->ShowError(message);
     }
 }
 
