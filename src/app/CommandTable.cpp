@@ -2,142 +2,160 @@
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "app/Services.h"
 #include "platform/LazyIcon.h"
+#include "platform/SettingNames.h"
+#include "procs/PuzzleDocument.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 namespace xwd {
 
 namespace {
 
 using F = MainWindow;
+using enum MenuId;
 
-template <void (F::*Handler)()> void Run(F &form) { (form.*Handler)(); }
+template <auto Handler> void Run(F &form) { (form.*Handler)(); }
 template <int Item> void History(F &form) { form.OpenRecent(Item); }
-template <QAction *F::*Item> void Tool(F &form) { form.ToolsMenuItem(form.*Item); }
+template <CommandId Item> void Tool(F &form) { form.ToolsMenuItem(form.Action(Item)); }
 
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
-} // namespace
-
-// The table names the window's members that hold the commands, which are its
-// own (a friend of the window).
-struct CommandRows {
-    static const Command Rows[];
+const MenuRow kMenus[] = {
+    {"Puzzle1", "&Puzzle"},
+    {"Options1", "&Options "},
+    {"Tools1", "&Tools"},
+    {"Help1", "&Help"},
 };
 
-// Name, text, shortcut, picture, left, shown and enabled before the first
-// opening, handler; menu items belong to the menu row above them. The recent
-// items plug in as History<1> to History<3>, which run OpenRecent with
-// their number.
-const Command CommandRows::Rows[] = {
-    {&F::Puzzle1, "Puzzle1", "&Puzzle", 0, nullptr, 0, true, true, nullptr},
-    {&F::Solve1, "Solve1", "&Solve...", 0, nullptr, 0, true, true, Run<&F::ChooseAndOpenPuzzle>},
-    {&F::N1, "N1", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::Save1, "Save1", "Sa&ve", Ctrl(Qt::Key_S), nullptr, 0, true, false, Run<&F::SaveCommand>},
-    {&F::N2, "N2", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::Print1, "Print1", "&Print...", Ctrl(Qt::Key_P), nullptr, 0, true, false, Run<&F::Print>},
-    {&F::PrinterSetup1, "PrinterSetup1", "P&rinter Setup...", 0, nullptr, 0, true, true,
+// Id; menu item: menu, name, caption, separator above, picture, shown before
+// the first opening, check item; button: name, hint, accessible name,
+// picture, designed left edge, on the short toolbar; shortcut, enabled before
+// the first opening, handler (and a held button's release handler). The
+// recent items plug in as History<1> to History<3>, which run OpenRecent
+// with their number.
+// clang-format off
+constexpr Command kCommands[] = {
+    {CommandId::Solve, {Puzzle, "Solve1", "&Solve..."},
+     {"OpenBtn", "Solve a puzzle", "Solve", "open", 2, true}, 0, true,
+     Run<&F::ChooseAndOpenPuzzle>},
+    {CommandId::Save, {Puzzle, "Save1", "Sa&ve", "N1"},
+     {"SaveBtn", "Save this puzzle", "Save", "save", 27}, Ctrl(Qt::Key_S), false,
+     Run<&F::SaveOpenPuzzle>},
+    {CommandId::Print, {Puzzle, "Print1", "&Print...", "N2"},
+     {"PrintBtn", "Print crossword", "Print", "print", 193}, Ctrl(Qt::Key_P), false,
+     Run<&F::Print>},
+    {CommandId::PrinterSetup, {Puzzle, "PrinterSetup1", "P&rinter Setup..."}, {}, 0, true,
      Run<&F::SetUpPrinter>},
-    {&F::N4, "N4", nullptr, 0, nullptr, 0, false, true, nullptr},
-    {&F::History1, "History1", "&1 PUZZLE1", 0, "recent", 0, false, true, History<1>},
-    {&F::History2, "History2", "&2 PUZZLE2", 0, "recent", 0, false, true, History<2>},
-    {&F::History3, "History3", "&3 PUZZLE3", 0, "recent", 0, false, true, History<3>},
-    {&F::N3, "N3", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::Exit1, "Exit1", "E&xit", Ctrl(Qt::Key_X), nullptr, 0, true, true, Run<&F::Exit>},
+    {CommandId::Recent1, {Puzzle, "History1", "&1 PUZZLE1", "N4", "recent", false}, {}, 0, true,
+     History<1>},
+    {CommandId::Recent2, {Puzzle, "History2", "&2 PUZZLE2", nullptr, "recent", false}, {}, 0, true,
+     History<2>},
+    {CommandId::Recent3, {Puzzle, "History3", "&3 PUZZLE3", nullptr, "recent", false}, {}, 0, true,
+     History<3>},
+    {CommandId::Exit, {Puzzle, "Exit1", "E&xit", "N3"},
+     {"ExitBtn", "Exit Wordlatch", "Exit", "exit", 251, true}, Ctrl(Qt::Key_X), true,
+     Run<&F::close>},
 
-    {&F::Options1, "Options1", "&Options ", 0, nullptr, 0, true, true, nullptr},
-    {&F::ScorePuzzle1, "ScorePuzzle1", "&Score Puzzle", 0, nullptr, 0, true, false,
-     Run<&F::ScorePuzzle>},
-    {&F::Clock1, "Clock1", "Show &Clock...", 0, nullptr, 0, true, false,
-     Run<&F::ShowClockFromMenu>},
-    {&F::ReverttoSaved1, "ReverttoSaved1", "&Revert to Saved", 0, nullptr, 0, true, false,
+    {CommandId::ScorePuzzle, {Options, "ScorePuzzle1", "&Score Puzzle"},
+     {"ScoreBtn", "Score puzzle solution", "Score", "score", 135}, 0, false, Run<&F::ScorePuzzle>},
+    {CommandId::ClockMenuItem, {Options, "Clock1", "Show &Clock..."}, {}, 0, false,
+     Run<&F::ToggleClock>},
+    {CommandId::RevertToSaved, {Options, "ReverttoSaved1", "&Revert to Saved"}, {}, 0, false,
      Run<&F::RevertToSaved>},
-    {&F::N7, "N7", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::SwapMouse1, "SwapMouse1", "Swap &Mouse", 0, nullptr, 0, true, true, Run<&F::SwapMouse>},
-    {&F::N5, "N5", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::AutoArrange1, "AutoArrange1", "&Auto Arrange", Qt::Key_F9, nullptr, 0, true, false,
-     Run<&F::AutoArrange>},
-    {&F::Preferences1, "Preferences1", "&Preferences...", 0, nullptr, 0, true, true,
+    {CommandId::SwapMouse, {Options, "SwapMouse1", "Swap &Mouse", "N7"}, {}, 0, true,
+     Run<&F::SwapMouse>},
+    {CommandId::AutoArrange, {Options, "AutoArrange1", "&Auto Arrange", "N5"}, {}, Qt::Key_F9,
+     false, Run<&F::AutoArrange>},
+    {CommandId::Preferences, {Options, "Preferences1", "&Preferences..."}, {}, 0, true,
      Run<&F::OpenPreferences>},
-    {&F::N8, "N8", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::ClueNumbers1, "ClueNumbers1", "Clue &Numbers", 0, nullptr, 0, true, true,
-     Run<&F::ToggleClueNumbers>},
+    {CommandId::ClueNumbers, {Options, "ClueNumbers1", "Clue &Numbers", "N8", nullptr, true, true},
+     {}, 0, true, Run<&F::ToggleClueNumbers>},
 
-    {&F::Tools1, "Tools1", "&Tools", 0, nullptr, 0, true, true, nullptr},
-    {&F::Dictionary1, "Dictionary1", "&Dictionary...", Ctrl(Qt::Key_D), nullptr, 0, true, true,
-     Tool<&F::Dictionary1>},
-    {&F::Thesaurus1, "Thesaurus1", "&Thesaurus...", 0, nullptr, 0, true, true,
-     Tool<&F::Thesaurus1>},
+    {CommandId::Dictionary, {Tools, "Dictionary1", "&Dictionary..."},
+     {"DictBtn", "Open dictionary", "Dictionary", "dict", 218, true}, Ctrl(Qt::Key_D), true,
+     Tool<CommandId::Dictionary>},
+    {CommandId::Thesaurus, {Tools, "Thesaurus1", "&Thesaurus..."}, {}, 0, true,
+     Tool<CommandId::Thesaurus>},
 
-    {&F::Help1, "Help1", "&Help", 0, nullptr, 0, true, true, nullptr},
-    {&F::Help2, "Help2", "&Contents", Qt::Key_F1, nullptr, 0, true, true,
+    {CommandId::HelpContents, {Help, "Help2", "&Contents"}, {}, Qt::Key_F1, true,
      Run<&F::ShowHelpContents>},
-    {&F::KeywordIndex1, "KeywordIndex1", "&Keyword Index", 0, nullptr, 0, true, true,
+    {CommandId::KeywordIndex, {Help, "KeywordIndex1", "&Keyword Index"}, {}, 0, true,
      Run<&F::ShowHelpIndex>},
-    {&F::WantMore1, "WantMore1", "&Want More?", 0, nullptr, 0, true, true, Run<&F::ShowWantMore>},
-    {&F::N6, "N6", nullptr, 0, nullptr, 0, true, true, nullptr},
-    {&F::About1, "About1", "&About...", 0, nullptr, 0, true, true, Run<&F::ShowAbout>},
+    {CommandId::WantMore, {Help, "WantMore1", "&Want More?"}, {}, 0, true, Run<&F::ShowWantMore>},
+    {CommandId::About, {Help, "About1", "&About...", "N6"}, {}, 0, true, Run<&F::ShowAbout>},
 
-    {&F::OpenBtn, "OpenBtn", "Solve a puzzle", 0, "open", 2, true, true, Run<&F::OpenFromToolbar>},
-    {&F::SaveBtn, "SaveBtn", "Save this puzzle", 0, "save", 27, false, false, Run<&F::SaveCommand>},
-    {&F::Sep1, "Sep1", nullptr, 0, nullptr, 55, true, true, nullptr},
-    {&F::LetterBtn, "LetterBtn", "Solve letter", 0, "letter", 60, false, false,
-     Run<&F::RevealLetter>},
-    {&F::WordBtn, "WordBtn", "Solve word", Ctrl(Qt::Key_Plus), "word", 85, false, false,
-     Run<&F::RevealWord>},
-    {&F::CheatBtn, "CheatBtn", "Show puzzle answers", Qt::Key_F8, "cheat", 110, false, false,
-     Run<&F::ShowAnswersWhileHeld>, Run<&F::HideAnswers>},
-    {&F::ScoreBtn, "ScoreBtn", "Score puzzle solution", 0, "score", 135, false, false,
-     Run<&F::ScorePuzzle>},
-    {&F::Sep2, "Sep2", nullptr, 0, nullptr, 163, false, true, nullptr},
-    {&F::ClockBtn, "ClockBtn", "Show clock", 0, "clock", 168, false, true, Run<&F::ToggleClock>},
-    {&F::PrintBtn, "PrintBtn", "Print crossword", 0, "print", 193, false, false, Run<&F::Print>},
-    {&F::DictBtn, "DictBtn", "Open dictionary", 0, "dict", 218, true, false,
-     Run<&F::OpenDictionary>},
-    {&F::Sep3, "Sep3", nullptr, 0, nullptr, 246, true, true, nullptr},
-    {&F::ExitBtn, "ExitBtn", "Exit Wordlatch", 0, "exit", 251, true, true, Run<&F::Exit>},
+    {CommandId::RevealLetter, {}, {"LetterBtn", "Solve letter", "Reveal letter", "letter", 60}, 0,
+     false, Run<&F::RevealLetter>},
+    {CommandId::RevealWord, {}, {"WordBtn", "Solve word", "Reveal word", "word", 85},
+     Ctrl(Qt::Key_Plus), false, Run<&F::RevealWord>},
+    {CommandId::ShowAnswers, {}, {"CheatBtn", "Show puzzle answers", "Show answers", "cheat", 110},
+     Qt::Key_F8, false, Run<&F::ShowAnswersWhileHeld>, Run<&F::HideAnswers>},
+    // Enabled from the start, unlike Show Clock's menu item, and hidden until
+    // the first opening.
+    {CommandId::ClockButton, {}, {"ClockBtn", "Show clock", "Clock", "clock", 168}, 0, true,
+     Run<&F::ToggleClock>},
 };
+// clang-format on
 
-namespace {
-
-const auto &kCommands = CommandRows::Rows;
-
-// What an assistive technology calls each toolbar button: the command it
-// runs (the hint, which a disabled button does not show, is its description).
-const struct {
-    const char *Button, *Name;
-} kButtonNames[] = {
-    {"OpenBtn", "Solve"},       {"SaveBtn", "Save"},          {"LetterBtn", "Reveal letter"},
-    {"WordBtn", "Reveal word"}, {"CheatBtn", "Show answers"}, {"ScoreBtn", "Score"},
-    {"ClockBtn", "Clock"},      {"PrintBtn", "Print"},        {"DictBtn", "Dictionary"},
-    {"ExitBtn", "Exit"},
-};
-
-QString ButtonName(const char *button) {
-    for (const auto &b : kButtonNames)
-        if (std::strcmp(b.Button, button) == 0)
-            return QString::fromUtf8(b.Name);
-    return QString::fromUtf8(button);
+constexpr bool RowsInIdOrder() {
+    for (std::size_t i = 0; i < std::size(kCommands); ++i)
+        if (kCommands[i].Id != CommandId(i))
+            return false;
+    return std::size(kCommands) == std::size_t(CommandId::ClockButton) + 1;
 }
+static_assert(RowsInIdOrder(), "the command table holds every command, in the order of its id");
 
-const char *const kHintProperty = "xwdHint";
+const ToolSeparatorRow kToolSeparators[] = {
+    {"Sep1", 55, true},
+    {"Sep2", 163, false},
+    {"Sep3", 246, true},
+};
+
 constexpr int kToolBarHeight = 30;
 constexpr int kButtonTop = 2;
 constexpr QSize kButtonSize(25, 26);
 constexpr QSize kButtonPictureSize(20, 20);
 constexpr int kSeparatorTop = 5;
 constexpr QSize kSeparatorSize(4, 20);
+// Side by side, as the designed toolbar has them: a separator this far after
+// the button before it, a button this far after a separator.
+constexpr int kGapBeforeSeparator = 3, kGapAfterSeparator = 1;
 constexpr QRect kProgressBarPlace(0, 7, 100, 16);
+
+// A place of the toolbar: a command's button, or a separator (no row).
+struct ToolPlace {
+    const char *Name;
+    int Left;
+    bool Shown;
+    const Command *Row;
+};
+
+// The toolbar's buttons and separators, left to right.
+std::vector<ToolPlace> ToolBarPlaces() {
+    std::vector<ToolPlace> places;
+    for (const Command &row : kCommands)
+        if (row.Button.Name)
+            places.push_back({row.Button.Name, row.Button.Left, row.Button.Shown, &row});
+    for (const ToolSeparatorRow &s : kToolSeparators)
+        places.push_back({s.Name, s.Left, s.Shown, nullptr});
+    std::stable_sort(places.begin(), places.end(),
+                     [](const ToolPlace &a, const ToolPlace &b) { return a.Left < b.Left; });
+    return places;
+}
 
 // A toolbar separator: an etched line along its left edge.
 class ToolSeparator : public QWidget {
@@ -152,6 +170,43 @@ protected:
         p.setPen(palette().color(QPalette::Light));
         p.drawLine(1, 0, 1, height() - 1);
     }
+};
+
+// A toolbar button showing its command's action: enabled with it, its hint
+// (the action's tooltip) its accessible description, and its tooltip while
+// it is enabled only. QToolButton copies the action's text, icon and tooltip
+// onto the button at every change of the action, and a new text replaces the
+// button's key by the text's mnemonic: the button's own picture and key are
+// put back each time.
+class CommandButton : public QToolButton {
+public:
+    CommandButton(QAction *command, const QIcon &picture, const QKeySequence &key, QWidget *parent)
+        : QToolButton(parent), picture_(picture), key_(key) {
+        setDefaultAction(command);
+        FollowCommand();
+    }
+
+protected:
+    void actionEvent(QActionEvent *event) override {
+        QToolButton::actionEvent(event);
+        if (event->type() == QEvent::ActionChanged && event->action() == defaultAction())
+            FollowCommand();
+    }
+
+private:
+    void FollowCommand() {
+        const QAction *command = defaultAction();
+        setIcon(picture_);
+        if (shortcut() != key_)
+            setShortcut(key_);
+        const QString hint = command->toolTip();
+        if (accessibleDescription() != hint)
+            setAccessibleDescription(hint);
+        setToolTip(command->isEnabled() ? hint : QString());
+    }
+
+    QIcon picture_;
+    QKeySequence key_;
 };
 
 // Runs a held button's handlers on its press and its release, with any mouse
@@ -242,130 +297,170 @@ QIcon Picture(const char *name, QHash<QLatin1String, QIcon> &made) {
     return *it;
 }
 
+QMenu *MenuOf(const QAction *item) {
+    for (QObject *o : item->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(o))
+            return menu;
+    return nullptr;
+}
+
 } // namespace
 
 std::span<const Command> CommandTable() { return kCommands; }
+std::span<const MenuRow> MenuTable() { return kMenus; }
+std::span<const ToolSeparatorRow> ToolSeparatorTable() { return kToolSeparators; }
 
-void MainWindow::ConnectCommand(QObject *sender, const Command &row) {
-    if (!row.Handler)
-        return;
-    const CommandHandler handler = row.Handler;
-    const auto run = [this, handler] { RunCommand([this, handler] { handler(*this); }); };
-    if (auto *action = qobject_cast<QAction *>(sender))
-        connect(action, &QAction::triggered, this, run);
-    else if (auto *button = qobject_cast<QToolButton *>(sender); button && row.Release)
-        new HeldButton(*this, button, row.Shortcut, row.Handler, row.Release);
-    else if (button)
-        connect(button, &QToolButton::clicked, this, run);
+int MenuPosition(QAction *item) {
+    const QMenu *menu = MenuOf(item);
+    return menu ? int(menu->actions().indexOf(item)) : -1;
 }
+
+QAction *MenuEntryAbove(QAction *item) {
+    const int position = MenuPosition(item);
+    return position > 0 ? MenuOf(item)->actions().at(position - 1) : nullptr;
+}
+
+QAction *MainWindow::Action(CommandId id) const { return commands_.at(qsizetype(id)); }
 
 void MainWindow::CreateCommands() {
     menuBar()->setNativeMenuBar(false); // the client area starts below the menu bar
-    ToolBar1 = new QFrame(client_);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setAccessibleName(QStringLiteral("Toolbar"));
+    toolBar_ = new QFrame(client_);
+    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setAccessibleName(QStringLiteral("Toolbar"));
     // A sunken box is the etched rim of a lowered outer and raised inner bevel.
-    ToolBar1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    ToolBar1->setLineWidth(1);
-    ToolBar1->setFixedHeight(kToolBarHeight);
+    toolBar_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    toolBar_->setLineWidth(1);
+    toolBar_->setFixedHeight(kToolBarHeight);
 
+    ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
+                  LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
     QHash<QLatin1String, QIcon> pictures;
-    QMenu *menu = nullptr;
+    QList<QMenu *> menus;
+    for (const MenuRow &row : kMenus) {
+        menus << menuBar()->addMenu(QString::fromUtf8(row.Text));
+        menus.back()->setObjectName(QLatin1String(row.Name));
+    }
     for (const Command &row : kCommands) {
-        const QString name = QLatin1String(row.Name);
-        const QString text = row.Text ? QString::fromUtf8(row.Text) : QString();
-        std::visit(
-            [&](auto slot) {
-                using T = std::remove_reference_t<decltype(this->*slot)>;
-                if constexpr (std::is_same_v<T, QMenu *>) {
-                    menu = menuBar()->addMenu(text);
-                    menu->setObjectName(name);
-                    this->*slot = menu;
-                } else if constexpr (std::is_same_v<T, QAction *>) {
-                    QAction *a = row.Text ? menu->addAction(text) : menu->addSeparator();
-                    a->setObjectName(name);
-                    if (row.Shortcut)
-                        a->setShortcut(QKeySequence(row.Shortcut));
-                    a->setIcon(Picture(row.Picture, pictures));
-                    a->setVisible(row.Shown);
-                    a->setEnabled(row.Enabled);
-                    ConnectCommand(a, row);
-                    this->*slot = a;
-                } else if constexpr (std::is_same_v<T, QToolButton *>) {
-                    auto *b = new QToolButton(ToolBar1);
-                    b->setObjectName(name);
-                    b->setAutoRaise(true);
-                    b->setFocusPolicy(Qt::NoFocus);
-                    b->setIcon(Picture(row.Picture, pictures));
-                    b->setIconSize(kButtonPictureSize);
-                    b->setGeometry(QRect(QPoint(row.Left, kButtonTop), kButtonSize));
-                    b->setProperty(kHintProperty, text);
-                    b->setAccessibleName(ButtonName(row.Name));
-                    b->setAccessibleDescription(text);
-                    // Like a click, and only while the button is shown and enabled.
-                    if (row.Shortcut && !row.Release)
-                        b->setShortcut(QKeySequence(row.Shortcut));
-                    ConnectCommand(b, row);
-                    SetButtonEnabled(b, row.Enabled);
-                    b->setVisible(row.Shown);
-                    this->*slot = b;
-                } else {
-                    auto *s = new ToolSeparator(ToolBar1);
-                    s->setObjectName(name);
-                    s->setGeometry(QRect(QPoint(row.Left, kSeparatorTop), kSeparatorSize));
-                    s->setVisible(row.Shown);
-                    this->*slot = s;
-                }
-            },
-            row.Slot);
+        auto *action = new QAction(this);
+        commands_ << action;
+        if (const MenuItemInfo &item = row.Item; item.Name) {
+            QMenu *menu = menus[qsizetype(item.Menu)];
+            if (item.Above) {
+                QAction *separator = menu->addSeparator();
+                separator->setObjectName(QLatin1String(item.Above));
+                separator->setVisible(item.Shown);
+            }
+            action->setObjectName(QLatin1String(item.Name));
+            action->setText(QString::fromUtf8(item.Text));
+            action->setIcon(Picture(item.Picture, pictures));
+            action->setCheckable(item.Check);
+            if (row.Shortcut)
+                action->setShortcut(QKeySequence(row.Shortcut));
+            action->setVisible(item.Shown);
+            menu->addAction(action);
+        }
+        if (row.Button.Name)
+            action->setToolTip(QString::fromUtf8(row.Button.Hint));
+        action->setEnabled(row.Enabled);
+        // A held button runs its handlers from its press and its release.
+        if (!row.Release)
+            connect(action, &QAction::triggered, this, [this, handler = row.Handler] {
+                RunCommand([this, handler] { handler(*this); });
+            });
     }
 
-    ProgBar = new QProgressBar(ToolBar1);
-    ProgBar->setObjectName(QStringLiteral("ProgBar"));
-    ProgBar->setAccessibleName(QStringLiteral("Progress"));
-    ProgBar->setRange(0, 100);
-    ProgBar->setTextVisible(false);
-    ProgBar->setGeometry(kProgressBarPlace);
-    ProgBar->hide();
+    for (const ToolPlace &place : ToolBarPlaces()) {
+        QWidget *item = nullptr;
+        if (const Command *row = place.Row) {
+            const bool buttonKey = !row->Item.Name && !row->Release;
+            auto *b = new CommandButton(Action(row->Id), Picture(row->Button.Picture, pictures),
+                                        buttonKey ? QKeySequence(row->Shortcut) : QKeySequence(),
+                                        toolBar_);
+            b->setAutoRaise(true);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setIconSize(kButtonPictureSize);
+            b->setGeometry(QRect(QPoint(place.Left, kButtonTop), kButtonSize));
+            b->setAccessibleName(QString::fromUtf8(row->Button.AccessibleName));
+            if (row->Release)
+                new HeldButton(*this, b, row->Shortcut, row->Handler, row->Release);
+            item = b;
+        } else {
+            item = new ToolSeparator(toolBar_);
+            item->setGeometry(QRect(QPoint(place.Left, kSeparatorTop), kSeparatorSize));
+        }
+        item->setObjectName(QLatin1String(place.Name));
+        item->setVisible(place.Shown);
+        toolBarItems_ << item;
+    }
+
+    progressBar_ = new QProgressBar(toolBar_);
+    progressBar_->setObjectName(QStringLiteral("ProgBar"));
+    progressBar_->setAccessibleName(QStringLiteral("Progress"));
+    progressBar_->setRange(0, 100);
+    progressBar_->setTextVisible(false);
+    progressBar_->setGeometry(kProgressBarPlace);
+    progressBar_->hide();
 }
 
 void MainWindow::SetButtonEnabled(QToolButton *button, bool enabled) {
-    button->setEnabled(enabled);
-    button->setToolTip(enabled ? button->property(kHintProperty).toString() : QString());
-}
-
-void MainWindow::SetButtonHint(QToolButton *button, const QString &hint) {
-    button->setProperty(kHintProperty, hint);
-    button->setAccessibleDescription(hint);
-    SetButtonEnabled(button, button->isEnabled());
+    if (QAction *command = button->defaultAction())
+        command->setEnabled(enabled);
+    else
+        button->setEnabled(enabled);
 }
 
 void MainWindow::LayOutToolBar(bool solving) {
-    if (solving) {
-        // Every button at its designed place, the dictionary button right after
-        // the print button.
-        for (const Command &row : kCommands) {
-            if (auto *b = std::get_if<QToolButton * F::*>(&row.Slot))
-                (this->*(*b))->move(row.Left, kButtonTop);
-            else if (auto *s = std::get_if<QWidget * F::*>(&row.Slot))
-                (this->*(*s))->move(row.Left, kSeparatorTop);
+    const std::vector<ToolPlace> places = ToolBarPlaces();
+    const QWidget *previous = nullptr;
+    bool previousIsSeparator = false;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const ToolPlace &place = places[i];
+        QWidget *item = toolBarItems_.at(qsizetype(i));
+        const bool separator = !place.Row;
+        const int top = separator ? kSeparatorTop : kButtonTop;
+        if (solving) {
+            // The table's buttons and separators only: the clock window, a
+            // child of the toolbar once shown, keeps its own state.
+            item->move(place.Left, top);
+            item->show();
+        } else if (place.Shown) {
+            // The short toolbar of the logo window, packed as the designed one.
+            if (previous) {
+                const int gap = separator             ? kGapBeforeSeparator
+                                : previousIsSeparator ? kGapAfterSeparator
+                                                      : 0;
+                item->move(previous->x() + previous->width() + gap, top);
+            }
+            previous = item;
+            previousIsSeparator = separator;
         }
-        // The table's buttons and separators only: the clock window, a child
-        // of the toolbar once shown, keeps its own state.
-        for (const Command &row : kCommands) {
-            if (auto *b = std::get_if<QToolButton * F::*>(&row.Slot))
-                (this->*(*b))->show();
-            else if (auto *s = std::get_if<QWidget * F::*>(&row.Slot))
-                (this->*(*s))->show();
-        }
-        DictBtn->move(PrintBtn->x() + PrintBtn->width(), kButtonTop);
-    } else {
-        // The short toolbar of the logo window: Open, Dictionary, Exit.
-        Sep1->move(OpenBtn->x() + OpenBtn->width() + 3, kSeparatorTop);
-        DictBtn->move(Sep1->x() + Sep1->width() + 1, kButtonTop);
     }
-    Sep3->move(DictBtn->x() + DictBtn->width() + 3, kSeparatorTop);
-    ExitBtn->move(Sep3->x() + Sep3->width() + 1, kButtonTop);
+}
+
+void MainWindow::EnablePuzzleCommands(bool enabled) {
+    for (const CommandId id :
+         {CommandId::Save, CommandId::Print, CommandId::ScorePuzzle, CommandId::RevertToSaved,
+          CommandId::RevealLetter, CommandId::RevealWord, CommandId::ShowAnswers})
+        Action(id)->setEnabled(enabled);
+}
+
+// The menu items from the settings.
+
+void MainWindow::ShowMouseDir() {
+    doc_.SetMouseSwapped(ReadSetting(xwd::setting::MouseDir) != 1);
+    ShowMouseSwap(doc_.MouseSwapped());
+}
+
+void MainWindow::ShowMouseSwap(bool swapped) {
+    Action(CommandId::SwapMouse)->setIcon(ImageList1[swapped ? 2 : 1]);
+}
+
+void MainWindow::LoadMenuSettings() {
+    Action(CommandId::Dictionary)->setEnabled(!ReadSetting(xwd::setting::DictPath).isEmpty());
+    Action(CommandId::Thesaurus)->setEnabled(!ReadSetting(xwd::setting::ThesPath).isEmpty());
+    services_.Sounds().Mode = ReadSetting(xwd::setting::PlaySounds);
+    Action(CommandId::ClueNumbers)->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
 }
 
 } // namespace xwd

@@ -1,15 +1,15 @@
 #pragma once
-// The main window's commands: every menu, menu item, separator and toolbar
-// button is one row of one table, from which the menus and the toolbar are
-// built and the handlers connected. Every menu item and button has its
-// handler; menus and separators have none.
+// The main window's commands. Each row of the command table is one command,
+// which the window makes into one QAction: the command's menu item is that
+// action and its toolbar button shows it, so the two are enabled together
+// and run the same handler. Show Clock's menu item and the clock button
+// differ in state (the item is disabled until the first opening, the button
+// is not), so they are two commands over one handler.
+#include "app/CommandId.h"
+
 #include <span>
-#include <variant>
 
 class QAction;
-class QMenu;
-class QToolButton;
-class QWidget;
 
 namespace xwd {
 
@@ -17,27 +17,65 @@ class MainWindow;
 
 using CommandHandler = void (*)(MainWindow &);
 
-// The window's member that holds the command; its type says what it is: a
-// menu, a menu item (a separator when the row has no text), a toolbar button
-// or a toolbar separator.
-using CommandSlot = std::variant<QMenu * MainWindow::*, QAction * MainWindow::*,
-                                 QToolButton * MainWindow::*, QWidget * MainWindow::*>;
+// The menus of the menu bar, left to right.
+enum class MenuId { Puzzle, Options, Tools, Help };
+
+struct MenuRow {
+    const char *Name; // the Qt object name
+    const char *Text;
+};
+
+// A command's menu item; a command without one has a null Name.
+struct MenuItemInfo {
+    MenuId Menu;
+    const char *Name = nullptr;    // the Qt object name
+    const char *Text = nullptr;    // the caption
+    const char *Above = nullptr;   // the separator above the item (its object name), or null
+    const char *Picture = nullptr; // a picture of :/pictures, without ".png", or null
+    bool Shown = true;             // before the first opening, with the separator above
+    bool Check = false;            // a check item
+};
+
+// A command's toolbar button; a command without one has a null Name. The
+// hint is the button's tooltip while it is enabled and always its
+// accessible description; it is the command action's tooltip.
+struct ButtonInfo {
+    const char *Name = nullptr; // the Qt object name
+    const char *Hint = nullptr;
+    const char *AccessibleName = nullptr; // what it does, for an assistive technology
+    const char *Picture = nullptr;        // a picture of :/pictures, without ".png"
+    int Left = 0;                         // the designed left edge
+    bool Shown = false;                   // on the logo window's short toolbar
+};
 
 struct Command {
-    CommandSlot Slot;
-    const char *Name;       // the Qt object name
-    const char *Text;       // caption of a menu or an item, hint of a button; null for a separator
-    int Shortcut;           // a key combination (Qt::CTRL | Qt::Key_S), 0 for none; a held
-                            // button's is the key that holds it
-    const char *Picture;    // a picture of :/pictures, without ".png", or null
-    int Left;               // toolbar: the designed left edge
-    bool Shown;             // shown before the first opening
-    bool Enabled;           // enabled before the first opening
-    CommandHandler Handler; // null for a menu or a separator
+    CommandId Id;
+    MenuItemInfo Item;
+    ButtonInfo Button;
+    // A key combination (Qt::CTRL | Qt::Key_S), 0 for none: the menu item's
+    // when there is one, else the button's (which works only while the
+    // button is shown and enabled); a held button's is the key that holds it.
+    int Shortcut;
+    bool Enabled; // before the first opening
+    CommandHandler Handler;
     CommandHandler Release = nullptr; // a held button: the handler of its release
 };
 
-// Every command, menus first in menu order, then the toolbar left to right.
+// A separator of the toolbar.
+struct ToolSeparatorRow {
+    const char *Name; // the Qt object name
+    int Left;         // the designed left edge
+    bool Shown;       // on the logo window's short toolbar
+};
+
+// Every command, row i holding CommandId i.
 std::span<const Command> CommandTable();
+std::span<const MenuRow> MenuTable(); // row i holding MenuId i
+std::span<const ToolSeparatorRow> ToolSeparatorTable();
+
+// The position of a menu item in its menu, -1 for an action in no menu.
+int MenuPosition(QAction *item);
+// The menu entry above a menu item (its separator), or null.
+QAction *MenuEntryAbove(QAction *item);
 
 } // namespace xwd

@@ -8,7 +8,6 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/InstallLayout.h"
-#include "platform/LazyIcon.h"
 #include "platform/ProgramClock.h"
 #include "platform/ScreenCursors.h"
 #include "platform/SettingNames.h"
@@ -34,7 +33,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -88,11 +86,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     : QMainWindow(parent), services_(services), doc_(services.Document()) {
     setObjectName(QStringLiteral("XwdGameMainForm"));
     setWindowTitle(QStringLiteral("Wordlatch 5 Game Edition"));
-    ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
-                  LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
-                  LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
     CreateClientArea();
-    ClueNumbers1->setCheckable(true);
     resize(kDesignedWindowSize);
     // The game clock runs from the start; the toolbar shows it on demand.
     clock_ = new GameClock(this);
@@ -124,7 +118,7 @@ void MainWindow::CreateClientArea() {
     layout->setSpacing(0);
 
     CreateCommands();
-    layout->addWidget(ToolBar1);
+    layout->addWidget(toolBar_);
 
     MdiArea = new QMdiArea(client_);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
@@ -156,7 +150,7 @@ void MainWindow::CreateClientArea() {
     const QSize logoSize = logo.isNull() ? kLogoSize : logo.size();
     LogoImage->setGeometry(QRect(QPoint(0, 0), logoSize));
     LogoPanel->setGeometry(
-        QRect(QPoint(kLogoMargin, ToolBar1->height() + kLogoGapBelowToolBar), logoSize));
+        QRect(QPoint(kLogoMargin, toolBar_->height() + kLogoGapBelowToolBar), logoSize));
     LogoPanel->raise();
 
     setCentralWidget(client_);
@@ -217,38 +211,21 @@ void MainWindow::StartUp() {
             doc_.UnpackPuzzleBook();
     });
 
-    LogoPanel->move(LogoPanel->x(), ToolBar1->height() + kLogoGapBelowToolBar);
+    LogoPanel->move(LogoPanel->x(), toolBar_->height() + kLogoGapBelowToolBar);
     const QSize client(LogoPanel->width() + kLogoClientExtra,
-                       ToolBar1->height() + LogoPanel->height() + kLogoClientExtra);
+                       toolBar_->height() + LogoPanel->height() + kLogoClientExtra);
     resize(client.width(), client.height() + menuBar()->heightForWidth(client.width()));
     setFixedSize(size());
 
     LayOutToolBar(false);
     ShowMouseDir();
     LoadMenuSettings();
-    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
 
     if (!CommandLine.isEmpty())
         OpenCommandLinePuzzle();
     else
         RebuildRecentPuzzles();
 }
-
-void MainWindow::ShowMouseDir() {
-    doc_.SetMouseSwapped(ReadSetting(xwd::setting::MouseDir) != 1);
-    ShowMouseSwap(doc_.MouseSwapped());
-}
-
-void MainWindow::ShowMouseSwap(bool swapped) { SwapMouse1->setIcon(ImageList1[swapped ? 2 : 1]); }
-
-void MainWindow::LoadMenuSettings() {
-    Dictionary1->setEnabled(!ReadSetting(xwd::setting::DictPath).isEmpty());
-    Thesaurus1->setEnabled(!ReadSetting(xwd::setting::ThesPath).isEmpty());
-    services_.Sounds().Mode = ReadSetting(xwd::setting::PlaySounds);
-    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
-}
-
-void MainWindow::OpenFromToolbar() { Solve1->trigger(); }
 
 void MainWindow::ChooseAndOpenPuzzle() {
     if (Busy()) {
@@ -349,7 +326,7 @@ void MainWindow::MeasureMaximisedClient() {
         frameGeometry().size() != screen()->availableGeometry().size())
         return;
     const int width = client_->width();
-    const int height = client_->height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
+    const int height = client_->height() - toolBar_->height() - ClueBar->height() - kGridAreaLess;
     if (width != MainClientWidth || height != GridAreaHeight) {
         MainClientWidth = width;
         GridAreaHeight = height;
@@ -418,13 +395,6 @@ int MainWindow::SolvingClientWidth() const {
     return measurePending_ ? MainClientWidth : client_->width();
 }
 
-void MainWindow::EnablePuzzleCommands(bool enabled) {
-    for (QAction *a : {Save1, Print1, ScorePuzzle1, ReverttoSaved1})
-        a->setEnabled(enabled);
-    for (QToolButton *b : {SaveBtn, LetterBtn, WordBtn, CheatBtn, ScoreBtn, PrintBtn})
-        SetButtonEnabled(b, enabled);
-}
-
 void MainWindow::ShowOpenedPuzzle() {
     measurePending_ = false;
     if (!isMaximized()) {
@@ -437,11 +407,11 @@ void MainWindow::ShowOpenedPuzzle() {
         LogoPanel->hide();
         SetMainBackground(TColor(ReadSetting(xwd::setting::BackgroundColor)));
         LayOutToolBar(true);
-        Clock1->setEnabled(true);
-        AutoArrange1->setEnabled(true);
+        Action(CommandId::ClockMenuItem)->setEnabled(true);
+        Action(CommandId::AutoArrange)->setEnabled(true);
         ClueBar->show();
         MainClientWidth = client.width();
-        GridAreaHeight = client.height() - ToolBar1->height() - ClueBar->height() - kGridAreaLess;
+        GridAreaHeight = client.height() - toolBar_->height() - ClueBar->height() - kGridAreaLess;
         measurePending_ = true;
         HoldPaintingUntilMaximised();
     }
@@ -478,24 +448,23 @@ void MainWindow::ShowProgress() {
     // A nested display (a command started during the waits) only waits.
     const bool owner = ++progressDepth_ == 1;
     if (owner) {
-        ProgBar->move((MainClientWidth - kProgressWidth) / 2, kProgressTop);
-        ProgBar->setValue(0);
-        ProgBar->show();
-        ProgBar->raise();
+        progressBar_->move((MainClientWidth - kProgressWidth) / 2, kProgressTop);
+        progressBar_->setValue(0);
+        progressBar_->show();
+        progressBar_->raise();
     }
     for (int step = 0; step < kProgressSteps; ++step) {
         doc_.WaitMs(kProgressStepMs);
         if (owner)
-            ProgBar->setValue(ProgBar->value() + ProgBar->maximum() / kProgressSteps);
+            progressBar_->setValue(progressBar_->value() +
+                                   progressBar_->maximum() / kProgressSteps);
     }
     doc_.WaitMs(kProgressEndMs);
     if (owner)
-        ProgBar->hide();
+        progressBar_->hide();
     --progressDepth_;
     FinishBusy();
 }
-
-void MainWindow::SaveCommand() { SaveOpenPuzzle(); }
 
 bool MainWindow::SaveOpenPuzzle() {
     if (saving_)
@@ -609,7 +578,5 @@ void MainWindow::AskToClose(bool &CanClose) {
 
 // No help window outlives the game.
 void MainWindow::FinishClosing() { CloseHelpViewer(); }
-
-void MainWindow::Exit() { close(); }
 
 } // namespace xwd

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "app/CommandId.h"
 #include "platform/Color.h"
 #include "solve/SolvingHost.h"
 
@@ -15,7 +16,6 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMdiArea;
-class QMenu;
 class QProgressBar;
 class QToolButton;
 
@@ -32,7 +32,6 @@ class ScoreCard;
 class Services;
 class ClueWindow;
 struct ImportResult;
-struct Command;
 enum class HelpRequest;
 
 class MainWindow : public QMainWindow, public SolvingHost {
@@ -78,13 +77,15 @@ public:
     void ShowAnswersWhileHeld();
     void HideAnswers();
 
-    // --- menus and toolbar ------------------------------------------------
+    // --- menus and toolbar (CommandTable.cpp) ------------------------------
     // Menu pictures: 0 marks a recent puzzle, 1 and 2 are the Swap Mouse states.
     std::array<QIcon, 3> ImageList1;
 
+    // The command's action: its menu item, shown by its toolbar button.
+    QAction *Action(CommandId id) const;
+    // Enables or disables the command the button shows, its menu item with it.
     // A toolbar button's hint is shown exactly while the button is enabled.
     static void SetButtonEnabled(QToolButton *button, bool enabled);
-    static void SetButtonHint(QToolButton *button, const QString &hint);
 
     // The program's arguments after its name; set before the window is shown.
     QStringList CommandLine;
@@ -96,7 +97,6 @@ public:
     void AskToClose(bool &CanClose);
     void FinishClosing();
     void ChooseAndOpenPuzzle();
-    void OpenFromToolbar();
     void OpenCommandLinePuzzle();
     // Opens the file the player named: a .puz or .ipuz file is imported into
     // the puzzles folder first, a modified puzzle saved, then the puzzle
@@ -105,13 +105,13 @@ public:
     // Once the imported puzzle is on screen: one box listing what the
     // conversion changed, if anything.
     void ShowImportChanges(const QString &source, const ImportResult &imported);
+    // The menu items from the settings (CommandTable.cpp).
     void LoadMenuSettings();
     void ShowMouseDir();
     void SetMainBackground(TColor color);
     // About 0.6 s of progress bar, processing events; run before saving and printing.
     void ShowProgress();
-    void SaveCommand();
-    // The Save command's work: the progress display, then WritePuzzleFile.
+    // The Save command: the progress display, then WritePuzzleFile.
     // False when the player kept the letters unsaved; throws when the write
     // failed.
     bool SaveOpenPuzzle();
@@ -123,7 +123,6 @@ public:
     bool WritePuzzleFile();
     void Print(); // MainWindowPrint.cpp, with SetUpPrinter
     void SetUpPrinter();
-    void Exit();
 
     // --- recent puzzles and revert (MainWindowRecent.cpp) ---------------
     void RebuildRecentPuzzles();
@@ -138,7 +137,6 @@ public:
     // --- score card and clock (MainWindowScore.cpp) ---------------------
     void ScorePuzzle();
     void ToggleClock();
-    void ShowClockFromMenu();
 
     // --- window arrangement and preferences (MainWindowArrange.cpp) -----
     void ArrangeWindows(int LayoutCode); // 1 to 4 a preset layout, 99 the present places
@@ -153,8 +151,9 @@ public:
     void ShowClueNumbers();
 
     // --- tools, help and About box (MainWindowTools.cpp) ----------------
+    // A Tools menu item's tool, from its caption and its position in the menu
+    // (the dictionary button shows the Dictionary item).
     void ToolsMenuItem(QAction *item);
-    void OpenDictionary();
     void ShowHelpContents();
     void ShowHelpIndex();
     void ShowWantMore();
@@ -178,33 +177,19 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The window's controls are its own; each has the object name of its
-    // member, by which the tests find it (findChild).
-    friend struct CommandRows;      // the command table names the members that hold its commands
+    // The window's controls are its own; each has an object name, by which
+    // the tests find it (findChild).
     QMdiArea *MdiArea = nullptr;    // the child area
     ShadowLabel *ClueBar = nullptr; // shows the current clue
-    QMenu *Puzzle1 = nullptr, *Options1 = nullptr, *Tools1 = nullptr, *Help1 = nullptr;
-    QAction *Solve1 = nullptr, *N1 = nullptr, *Save1 = nullptr, *N2 = nullptr, *Print1 = nullptr,
-            *PrinterSetup1 = nullptr, *N4 = nullptr, *History1 = nullptr, *History2 = nullptr,
-            *History3 = nullptr, *N3 = nullptr, *Exit1 = nullptr;
-    QAction *ScorePuzzle1 = nullptr, *Clock1 = nullptr, *ReverttoSaved1 = nullptr, *N7 = nullptr,
-            *SwapMouse1 = nullptr, *N5 = nullptr, *AutoArrange1 = nullptr, *Preferences1 = nullptr,
-            *N8 = nullptr, *ClueNumbers1 = nullptr;
-    QAction *Dictionary1 = nullptr, *Thesaurus1 = nullptr;
-    QAction *Help2 = nullptr, *KeywordIndex1 = nullptr, *WantMore1 = nullptr, *N6 = nullptr,
-            *About1 = nullptr;
-    QFrame *ToolBar1 = nullptr;
-    QToolButton *OpenBtn = nullptr, *SaveBtn = nullptr, *LetterBtn = nullptr, *WordBtn = nullptr,
-                *CheatBtn = nullptr, *ScoreBtn = nullptr, *ClockBtn = nullptr, *PrintBtn = nullptr,
-                *DictBtn = nullptr, *ExitBtn = nullptr;
-    QWidget *Sep1 = nullptr, *Sep2 = nullptr, *Sep3 = nullptr;
-    QProgressBar *ProgBar = nullptr;
+    QFrame *toolBar_ = nullptr;     // "ToolBar1": the buttons, the progress bar, the shown clock
+    QProgressBar *progressBar_ = nullptr; // "ProgBar"
+    QList<QAction *> commands_;           // by CommandId
+    QList<QWidget *> toolBarItems_;       // the toolbar's buttons and separators, left to right
     QFrame *LogoPanel = nullptr;
     QLabel *LogoImage = nullptr;
 
-    // The menus and the toolbar from the command table (CommandTable.cpp).
+    // The commands, the menus and the toolbar from the command table.
     void CreateCommands();
-    void ConnectCommand(QObject *sender, const Command &row);
     // Places the toolbar's buttons: the short toolbar of the logo window, or
     // every button in its designed place for solving.
     void LayOutToolBar(bool solving);
@@ -220,8 +205,8 @@ private:
     void ReleasePainting(bool waitOver);
     void DrawHeldSolvingWindows();
     void ResetShownClock();
-    // The commands that need an open puzzle: Save, Print, Score and Revert,
-    // and their buttons with the hint buttons.
+    // The commands that need an open puzzle: Save, Print, Score, Revert and
+    // the hint buttons' (CommandTable.cpp).
     void EnablePuzzleCommands(bool enabled);
     void RecycleShownPuzzle();
     void StartOverShownPuzzle();

@@ -96,9 +96,8 @@ void MainWindow::OpenPreferences() {
     const std::optional<PreferencesChange> change = prefs_->Edit();
     if (!change)
         return;
+    // The dictionary command follows a dictionary set or cleared here at once.
     LoadMenuSettings();
-    // The dictionary button follows a dictionary set or cleared here at once.
-    SetButtonEnabled(DictBtn, Dictionary1->isEnabled());
     if (!doc_.IsOpen())
         return;
     if (change->Arrangement)
@@ -117,12 +116,12 @@ void MainWindow::OpenPreferences() {
 }
 
 void MainWindow::ToggleClueNumbers() {
-    WriteSetting(xwd::setting::ShowNumbers, ClueNumbers1->isChecked() ? 1 : 0);
+    WriteSetting(xwd::setting::ShowNumbers, Action(CommandId::ClueNumbers)->isChecked() ? 1 : 0);
     ShowClueNumbers();
 }
 
 void MainWindow::ShowClueNumbers() {
-    ClueNumbers1->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
+    Action(CommandId::ClueNumbers)->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
     if (!doc_.IsOpen())
         return; // no puzzle on screen
     if (gridForm_) {

@@ -8,6 +8,7 @@
 #include "print/PuzzlePrinter.h"
 #include "procs/PuzzleDocument.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMessageBox>
 

@@ -5,6 +5,7 @@
 #include "app/Services.h"
 
 #include "app/Application.h"
+#include "app/CommandTable.h"
 #include "model/WordRules.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -15,6 +16,7 @@
 #include "tools/SoundCues.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -33,6 +35,8 @@ const xwd::setting::TextSetting &HistorySetting(int n) {
     return xwd::setting::HistoryPuzzles[n - 1];
 }
 
+constexpr CommandId kRecentItems[] = {CommandId::Recent1, CommandId::Recent2, CommandId::Recent3};
+
 } // namespace
 
 void MainWindow::RebuildRecentPuzzles() {
@@ -47,8 +51,8 @@ void MainWindow::RebuildRecentPuzzles() {
         if (!entries.contains(entry))
             entries << entry;
     }
-    for (QAction *item : {History1, History2, History3})
-        item->setVisible(false);
+    for (const CommandId item : kRecentItems)
+        Action(item)->setVisible(false);
     int count = 0;
     for (const QString &entry : std::as_const(entries)) {
         if (entry.isEmpty() || count >= 3)
@@ -64,11 +68,11 @@ void MainWindow::AddRecentItem(const QString &entry, int &count) {
     // An "&" of the name is shown, not taken as the item's accelerator.
     const QString name = PuzzleTitle(entry.chopped(std::min(RecentSuffix.size(), entry.size())))
                              .replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction *item = std::array{History1, History2, History3}[std::size_t(count - 1)];
+    QAction *item = Action(kRecentItems[count - 1]);
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
     item->setIcon(ImageList1[0]);
     item->setVisible(true);
-    N4->setVisible(true);
+    MenuEntryAbove(Action(kRecentItems[0]))->setVisible(true); // the recent items' separator
 }
 
 void MainWindow::OpenRecent(int item) {

@@ -12,8 +12,8 @@
 #include "solve/GridWindow.h"
 #include "widgets/ShadowLabel.h"
 
+#include <QAction>
 #include <QListWidget>
-#include <QToolButton>
 
 namespace xwd {
 
@@ -69,21 +69,19 @@ void MainWindow::StartOverShownPuzzle() {
 
 void MainWindow::ToggleClock() {
     if (clock_->isHidden()) {
-        if (clock_->parentWidget() != ToolBar1)
-            clock_->setParent(ToolBar1, Qt::Widget);
+        if (clock_->parentWidget() != toolBar_)
+            clock_->setParent(toolBar_, Qt::Widget);
         clock_->setGeometry(client_->width() - 110, 2, 112, 26);
         clock_->raise();
         clock_->show();
-        SetButtonHint(ClockBtn, QStringLiteral("Hide clock"));
-        Clock1->setText(QStringLiteral("Hide &Clock..."));
+        Action(CommandId::ClockButton)->setToolTip(QStringLiteral("Hide clock"));
+        Action(CommandId::ClockMenuItem)->setText(QStringLiteral("Hide &Clock..."));
     } else {
         clock_->hide();
-        SetButtonHint(ClockBtn, QStringLiteral("Show clock"));
-        Clock1->setText(QStringLiteral("Show &Clock..."));
+        Action(CommandId::ClockButton)->setToolTip(QStringLiteral("Show clock"));
+        Action(CommandId::ClockMenuItem)->setText(QStringLiteral("Show &Clock..."));
     }
 }
-
-void MainWindow::ShowClockFromMenu() { ClockBtn->click(); }
 
 void MainWindow::ResetShownClock() {
     if (!clock_->isHidden())

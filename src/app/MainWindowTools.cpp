@@ -1,11 +1,11 @@
 // The main window's Tools and Help commands: the player's dictionary and
 // thesaurus, the help viewer and the About box.
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
 
 #include "app/Services.h"
 
 #include "platform/HelpViewer.h"
-#include "platform/SettingNames.h"
 #include "platform/Settings.h"
 #include "procs/PuzzleDocument.h"
 #include "tools/AboutBox.h"
@@ -13,8 +13,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
-#include <QToolButton>
 #include <stdexcept>
 #include <string>
 
@@ -51,26 +49,10 @@ void MainWindow::ToolsMenuItem(QAction *item) {
         if (!NamesFile(path))
             throw LaunchError("no such file");
         ToolLauncher &launcher = services_.Launcher();
-        launcher.ToolIndex = qint32(Tools1->actions().indexOf(item));
+        launcher.ToolIndex = qint32(MenuPosition(item));
         launcher.ActivateTool(path);
     } catch (const LaunchError &) {
         doc_.ShowError(ToolName(caption) + kNotConfigured);
-    }
-}
-
-void MainWindow::OpenDictionary() {
-    const QString message = QStringLiteral("Dictionary") + kNotConfigured;
-    const QString path = ReadSetting(xwd::setting::DictPath);
-    if (!NamesFile(path)) {
-        doc_.ShowError(message);
-        return;
-    }
-    ToolLauncher &launcher = services_.Launcher();
-    launcher.ToolIndex = 0;
-    try {
-        launcher.ActivateTool(path);
-    } catch (const LaunchError &) {
-        doc_.ShowError(message);
     }
 }
 
