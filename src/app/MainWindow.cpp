@@ -100,10 +100,10 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 
 MainWindow::~MainWindow() = default;
 
-GridWindow *MainWindow::GridForm() const { return gridForm_; }
-ClueWindow *MainWindow::ClueForm() const { return clueForm_; }
-SolvingGrid *MainWindow::CurrentGrid() const { return gridForm_; }
-SolvingClues *MainWindow::CurrentClues() const { return clueForm_; }
+GridWindow *MainWindow::ShownGrid() const { return grid_; }
+ClueWindow *MainWindow::ShownClues() const { return clues_; }
+SolvingGrid *MainWindow::CurrentGrid() const { return grid_; }
+SolvingClues *MainWindow::CurrentClues() const { return clues_; }
 
 void MainWindow::SetClueBarText(const QString &text) {
     if (ClueBar)
@@ -330,12 +330,12 @@ void MainWindow::MeasureMaximisedClient() {
     if (width != MainClientWidth || height != GridAreaHeight) {
         MainClientWidth = width;
         GridAreaHeight = height;
-        if (gridForm_) {
-            gridForm_->PlaceGridWindow();
-            gridForm_->Repaint();
+        if (grid_) {
+            grid_->PlaceGridWindow();
+            grid_->Repaint();
         }
-        if (clueForm_)
-            clueForm_->PlaceClueWindow();
+        if (clues_)
+            clues_->PlaceClueWindow();
     }
     // The grid is drawn and the clue list laid out once, at their places.
     measurePending_ = false;
@@ -345,10 +345,10 @@ void MainWindow::MeasureMaximisedClient() {
 
 // Before anything is painted: what the windows left for their opening size.
 void MainWindow::DrawHeldSolvingWindows() {
-    if (gridForm_)
-        gridForm_->DrawHeldRepaint();
-    if (clueForm_)
-        clueForm_->LayOutHeldEntries();
+    if (grid_)
+        grid_->DrawHeldRepaint();
+    if (clues_)
+        clues_->LayOutHeldEntries();
 }
 
 bool MainWindow::SolvingSizePending() const {
@@ -427,9 +427,9 @@ void MainWindow::ShowOpenedPuzzle() {
 }
 
 void MainWindow::ShowReplacedEntries() {
-    if (gridForm_) {
-        gridForm_->EndSelection();
-        gridForm_->Repaint();
+    if (grid_) {
+        grid_->EndSelection();
+        grid_->Repaint();
     }
     ClueBar->setText(QString());
 }

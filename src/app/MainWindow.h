@@ -46,10 +46,10 @@ public:
     int MainClientWidth = 0; // taken at an opening that finds the window not maximised
     int GridAreaHeight = 0;
 
-    GridWindow *GridForm() const;                // the current grid window, or null
+    GridWindow *ShownGrid() const;               // the current grid window, or null
     GameClock &Clock() const { return *clock_; } // the toolbar's game clock
     ScoreCard &Card();                           // the score card, made on first use
-    ClueWindow *ClueForm() const;                // the current clue window, or null
+    ClueWindow *ShownClues() const;              // the current clue window, or null
 
     // What the solving windows ask of the main window.
     void SetClueBarText(const QString &text) override;
@@ -168,8 +168,8 @@ public:
 protected:
     Services &services_;
     PuzzleDocument &doc_;
-    QPointer<GridWindow> gridForm_;
-    QPointer<ClueWindow> clueForm_;
+    QPointer<GridWindow> grid_;
+    QPointer<ClueWindow> clues_;
 
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -41,11 +41,11 @@ void MainWindow::ArrangeWindows(int LayoutCode) {
     const int n = doc_.Record().Size();
     // A preset's square side is the grid's at once; it is drawn at the next
     // placing.
-    int square = gridForm_ ? gridForm_->SquareSide() : 1;
+    int square = grid_ ? grid_->SquareSide() : 1;
     if (LayoutCode < 99) {
         square = PresetLayout(LayoutCode, n, GridAreaHeight, MainClientWidth, 0).Square;
-        if (gridForm_)
-            gridForm_->SetSquareSide(square);
+        if (grid_)
+            grid_->SetSquareSide(square);
     }
     WriteSetting(xwd::setting::ScreenSquare, square);
     if (LayoutCode >= 1 && LayoutCode <= 4) {
@@ -57,12 +57,12 @@ void MainWindow::ArrangeWindows(int LayoutCode) {
                      l.Clues.Height);
         WriteSetting(xwd::setting::CluesOnBottom, l.CluesOnBottom ? 1 : 0);
     } else if (LayoutCode == 99) {
-        if (gridForm_) {
-            const QRect g = gridForm_->Bounds();
+        if (grid_) {
+            const QRect g = grid_->Bounds();
             WriteSetting(xwd::setting::ScreenBoundsGrid, g.x(), g.y(), g.width(), g.height());
         }
-        if (clueForm_ && clueForm_->Window() && clueForm_->Window()->isVisible()) {
-            const QRect c = clueForm_->Bounds();
+        if (clues_ && clues_->Window() && clues_->Window()->isVisible()) {
+            const QRect c = clues_->Bounds();
             WriteSetting(xwd::setting::ScreenBoundsClues, c.x(), c.y(), c.width(), c.height());
         }
         WriteSetting(xwd::setting::CluesOnBottom, ClueBarOnBottom() ? 1 : 0);
@@ -75,10 +75,10 @@ bool MainWindow::ClueBarOnBottom() const {
 }
 
 void MainWindow::AutoArrange() {
-    if (gridForm_)
-        gridForm_->PlaceGridWindow();
-    if (clueForm_)
-        clueForm_->PlaceClueWindow();
+    if (grid_)
+        grid_->PlaceGridWindow();
+    if (clues_)
+        clues_->PlaceClueWindow();
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
 }
 
@@ -102,14 +102,14 @@ void MainWindow::OpenPreferences() {
         return;
     if (change->Arrangement)
         ArrangeWindows(*change->Arrangement);
-    if (gridForm_) {
-        gridForm_->ReadGridSettings();
-        gridForm_->PlaceGridWindow();
-        gridForm_->Repaint();
+    if (grid_) {
+        grid_->ReadGridSettings();
+        grid_->PlaceGridWindow();
+        grid_->Repaint();
     }
-    if (clueForm_) {
-        clueForm_->ReadClueSettings();
-        clueForm_->PlaceClueWindow();
+    if (clues_) {
+        clues_->ReadClueSettings();
+        clues_->PlaceClueWindow();
     }
     PlaceClueBar(ReadSetting(xwd::setting::CluesOnBottom) != 0);
     RefreshClueBar();
@@ -124,26 +124,26 @@ void MainWindow::ShowClueNumbers() {
     Action(CommandId::ClueNumbers)->setChecked(ReadSetting(xwd::setting::ShowNumbers) != 0);
     if (!doc_.IsOpen())
         return; // no puzzle on screen
-    if (gridForm_) {
-        gridForm_->ReadGridSettings();
-        gridForm_->Repaint();
+    if (grid_) {
+        grid_->ReadGridSettings();
+        grid_->Repaint();
     }
-    if (clueForm_)
-        clueForm_->ReadClueSettings();
+    if (clues_)
+        clues_->ReadClueSettings();
     RefreshClueBar();
 }
 
 // A clue on the bar is shown again as the list now words it.
 void MainWindow::RefreshClueBar() {
-    if (!clueForm_ || ClueBar->text().isEmpty())
+    if (!clues_ || ClueBar->text().isEmpty())
         return;
-    int row = clueForm_->CurrentEntry();
-    if (row < 0 && gridForm_ && gridForm_->HasSelection()) {
-        const auto selection = gridForm_->Selection();
+    int row = clues_->CurrentEntry();
+    if (row < 0 && grid_ && grid_->HasSelection()) {
+        const auto selection = grid_->Selection();
         row = xwd::ClueOfSquare(doc_.Record(), selection.Square, selection.Direction) - 1;
     }
-    if (row >= 0 && row < clueForm_->EntryCount())
-        ClueBar->setText(clueForm_->ClueBarText(row));
+    if (row >= 0 && row < clues_->EntryCount())
+        ClueBar->setText(clues_->ClueBarText(row));
 }
 
 } // namespace xwd

@@ -125,11 +125,11 @@ void MainWindow::RevertToSaved() {
         return;
     // A failed load throws before anything changed: the letters stay.
     doc_.Revert();
-    if (clueForm_)
-        clueForm_->ClearSelection();
-    if (gridForm_) {
-        MdiArea->setActiveSubWindow(gridForm_->Window());
-        gridForm_->setFocus(Qt::OtherFocusReason);
+    if (clues_)
+        clues_->ClearSelection();
+    if (grid_) {
+        MdiArea->setActiveSubWindow(grid_->Window());
+        grid_->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -20,9 +20,9 @@ namespace xwd {
 void MainWindow::ScorePuzzle() {
     // During a save the file is about to be written: recycling or starting
     // over then would be undone by it.
-    if (!gridForm_ || Busy() || (scoreCard_ && scoreCard_->isVisible()))
+    if (!grid_ || Busy() || (scoreCard_ && scoreCard_->isVisible()))
         return;
-    const QPointer<GridWindow> grid = gridForm_;
+    const QPointer<GridWindow> grid = grid_;
     const int choice = Card().Show({IsSolved(doc_.Record()), doc_.HelpTaken()}, [grid] {
         if (grid)
             grid->CelebrateSolution();
@@ -31,8 +31,8 @@ void MainWindow::ScorePuzzle() {
     case ScoreCard::Recycle: RecycleShownPuzzle(); break;
     case ScoreCard::StartOver: StartOverShownPuzzle(); break;
     case ScoreCard::ShowErrors:
-        if (gridForm_)
-            gridForm_->MarkErrors();
+        if (grid_)
+            grid_->MarkErrors();
         break;
     default: break;
     }
@@ -62,8 +62,8 @@ void MainWindow::StartOverShownPuzzle() {
     // Until the emptied grid is in the file (the player may keep it unsaved
     // when another program changed the file), closing saves it.
     doc_.StartOver();
-    if (clueForm_)
-        clueForm_->SelectEntry(-1);
+    if (clues_)
+        clues_->SelectEntry(-1);
     WritePuzzleFile();
 }
 

@@ -21,39 +21,39 @@ void MainWindow::ShowSolvingWindows() {
         if (auto *child = qobject_cast<ChildWindow *>(*it))
             child->Release();
     }
-    gridForm_ = nullptr;
-    clueForm_ = nullptr;
+    grid_ = nullptr;
+    clues_ = nullptr;
     // The grid window places itself (and takes its square side) while it is shown,
     // before the clue window places itself beside it.
-    gridForm_ = GridWindow::Create(MdiArea, this, doc_, services_.Letters());
-    clueForm_ = ClueWindow::Create(MdiArea, this, doc_);
-    gridForm_->Window()->setWindowTitle(PuzzleTitle(doc_.Path()) + QStringLiteral(" - by ") +
-                                        doc_.Author());
+    grid_ = GridWindow::Create(MdiArea, this, doc_, services_.Letters());
+    clues_ = ClueWindow::Create(MdiArea, this, doc_);
+    grid_->Window()->setWindowTitle(PuzzleTitle(doc_.Path()) + QStringLiteral(" - by ") +
+                                    doc_.Author());
 }
 
 void MainWindow::RevealLetter() {
-    if (gridForm_)
-        gridForm_->OnCharacter(kRevealChar);
+    if (grid_)
+        grid_->OnCharacter(kRevealChar);
 }
 
 void MainWindow::RevealWord() {
-    if (!gridForm_)
+    if (!grid_)
         return;
     // A refused "+" changes nothing, so repeating it could never end.
     const bool accepted = services_.Letters().test(kRevealChar);
     do
-        gridForm_->OnCharacter(kRevealChar);
-    while (accepted && gridForm_ && gridForm_->HasSelection());
+        grid_->OnCharacter(kRevealChar);
+    while (accepted && grid_ && grid_->HasSelection());
 }
 
 void MainWindow::ShowAnswersWhileHeld() {
-    if (gridForm_)
-        gridForm_->ShowAnswers();
+    if (grid_)
+        grid_->ShowAnswers();
 }
 
 void MainWindow::HideAnswers() {
-    if (gridForm_)
-        gridForm_->Repaint();
+    if (grid_)
+        grid_->Repaint();
 }
 
 } // namespace xwd

@@ -60,7 +60,7 @@ protected:
         form_->activateWindow();
         ASSERT_TRUE(xwdtest::WaitFor([&] { return form_->isActiveWindow(); }));
     }
-    GridWindow *Grid() const { return form_->GridForm(); }
+    GridWindow *Grid() const { return form_->ShownGrid(); }
 };
 
 TEST_F(AccessibleNames, ToolbarButtonsAreNamedByTheirCommands) {
@@ -165,7 +165,7 @@ TEST_F(AccessibleNames, DialogsNameEveryControl) {
 
 TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     OpenPuzzle();
-    QListWidget *list = form_->ClueForm()->findChild<QListWidget *>("ClueList");
+    QListWidget *list = form_->ShownClues()->findChild<QListWidget *>("ClueList");
     // Ctrl+Tab (the child area's own key) from the grid to the clue list.
     Grid()->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return Grid()->hasFocus(); }));
@@ -198,7 +198,7 @@ TEST_F(AccessibleNames, KeysGoBetweenTheGridAndTheClueList) {
     // Enter in the list takes the list's clue into the grid.
     list->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
-    form_->ClueForm()->SelectEntry(0);
+    form_->ShownClues()->SelectEntry(0);
     Grid()->SelectWord({}, xwd::None);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_TRUE(Grid()->hasFocus());
@@ -214,7 +214,7 @@ QImage Shown(GridWindow *grid) {
 
 TEST_F(AccessibleNames, CtrlPlusRevealsTheRestOfTheWordFromAnywhere) {
     OpenPuzzle();
-    QListWidget *list = form_->ClueForm()->findChild<QListWidget *>("ClueList");
+    QListWidget *list = form_->ShownClues()->findChild<QListWidget *>("ClueList");
     const PuzzleRecord &rec = Doc().Record();
     // From the grid, on the second square of 1 Across (CAT).
     Grid()->SelectSquare(Side(), 0, Qt::LeftButton);
@@ -228,7 +228,7 @@ TEST_F(AccessibleNames, CtrlPlusRevealsTheRestOfTheWordFromAnywhere) {
     EXPECT_TRUE(Doc().HelpTaken());
 
     // From the clue list: 1 Down (COW) chosen there.
-    form_->ClueForm()->SelectEntry(1);
+    form_->ShownClues()->SelectEntry(1);
     Grid()->SelectWord({1, 1}, xwd::Down);
     list->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
@@ -271,7 +271,7 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
     EXPECT_EQ(Grid()->CurrentWord(), xwd::Across);
 
     // From the clue list too; leaving the window lets the key go.
-    QListWidget *list = form_->ClueForm()->findChild<QListWidget *>("ClueList");
+    QListWidget *list = form_->ShownClues()->findChild<QListWidget *>("ClueList");
     list->setFocus();
     ASSERT_TRUE(xwdtest::WaitFor([&] { return list->hasFocus(); }));
     QTest::keyPress(list, Qt::Key_F8);

@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         a_ = WritePuzzle("a.xwd");
         StartGame({a_});
-        ASSERT_NE(form_->GridForm(), nullptr);
+        ASSERT_NE(form_->ShownGrid(), nullptr);
         TypeLetter();
     }
     // The player's letter, not saved yet.
@@ -193,7 +193,7 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_EQ(Doc().Record().Entry(1, 1), 'C');
     EXPECT_TRUE(Doc().Modified());
 
-    QTest::mouseClick(form_->GridForm(), Qt::LeftButton, {},
+    QTest::mouseClick(form_->ShownGrid(), Qt::LeftButton, {},
                       QPoint(Side() * 3 / 2, Side() / 2)); // 1 Across
     ASSERT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
     BoxAnswers answers({"ReloadBtn", "Yes"});
@@ -202,8 +202,8 @@ TEST_F(ChangedPuzzleFile, ReloadLoadsTheFileOnlyAfterASecondYes) {
     EXPECT_EQ(File(), theirs);
     EXPECT_EQ(Record(), theirs);
     EXPECT_FALSE(Doc().Modified());
-    ASSERT_NE(form_->GridForm(), nullptr);
-    EXPECT_FALSE(form_->GridForm()->HasSelection());
+    ASSERT_NE(form_->ShownGrid(), nullptr);
+    EXPECT_FALSE(form_->ShownGrid()->HasSelection());
     EXPECT_EQ(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text(), QString())
         << "the clue of a word no longer selected";
     ExpectTheNextSaveWritesWithoutAsking('C');

@@ -102,11 +102,11 @@ TEST_F(DamagedSettings, TheGameStartsOnThePuzzleAndSolveWordEnds) {
             EXPECT_TRUE(boxes[0].contains(QLatin1String(d.name))) << boxes[0].toStdString();
         }
         EXPECT_EQ(Doc().Path(), env.path("a.xwd"));
-        ASSERT_NE(form_->GridForm(), nullptr);
-        ASSERT_NE(form_->ClueForm(), nullptr);
+        ASSERT_NE(form_->ShownGrid(), nullptr);
+        ASSERT_NE(form_->ShownClues(), nullptr);
         EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
 
-        auto *grid = form_->GridForm();
+        auto *grid = form_->ShownGrid();
         grid->SelectWord({1, 1}, xwd::Across);
         ASSERT_EQ(grid->CurrentWord(), xwd::Across);
         form_->RevealWord();
@@ -159,7 +159,7 @@ TEST_F(DamagedSettings, ASpecialFileAsTheSettingsFileStartsTheGameOnItsDefaults)
     EXPECT_TRUE(boxes[0].contains(QLatin1String("not a regular file"))) << boxes[0].toStdString();
     EXPECT_EQ(Doc().Path(), puzzle);
     EXPECT_EQ(Game().Sounds().Mode, 1) << "PlaySounds is not its default";
-    ASSERT_NE(form_->GridForm(), nullptr);
+    ASSERT_NE(form_->ShownGrid(), nullptr);
 
     // Closing writes the window places and the puzzle's name: not there.
     form_->close();

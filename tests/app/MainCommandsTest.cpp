@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, CommandsFollowTheWindowsStatesAndRunTheirHandlers) {
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Save1")->isEnabled());
     EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "SaveBtn")->isEnabled());
     EXPECT_TRUE(xwdtest::Child<QToolButton>(*form_, "LetterBtn")->isEnabled());
-    form_->GridForm()->SelectWord({1, 1}, xwd::Across);
+    form_->ShownGrid()->SelectWord({1, 1}, xwd::Across);
     xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click();
     EXPECT_EQ(Doc().Record().Entry(1, 1), 'C');
 }

@@ -51,8 +51,9 @@ TEST_F(MainWindowTest, SolveDialogOpensTheChosenPuzzleAndMakesItsFolderCurrent) 
     EXPECT_EQ(Doc().Path(), path);
     EXPECT_EQ(QDir::currentPath(), QDir(env_.path("sub")).absolutePath());
     EXPECT_TRUE(form_->isMaximized());
-    ASSERT_NE(form_->GridForm(), nullptr);
-    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("MONDAY - by Ann Setter"));
+    ASSERT_NE(form_->ShownGrid(), nullptr);
+    EXPECT_EQ(form_->ShownGrid()->Window()->windowTitle(),
+              QStringLiteral("MONDAY - by Ann Setter"));
 }
 
 // The detail view's Size and Type columns are as wide as their texts (no
@@ -145,8 +146,8 @@ TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
     const QString a = WritePuzzle("a.xwd");
     Start({a});
     ASSERT_TRUE(FiguresMatchClient());
-    auto *grid = form_->GridForm();
-    const QRect gridBounds = grid->Bounds(), clueBounds = form_->ClueForm()->Bounds();
+    auto *grid = form_->ShownGrid();
+    const QRect gridBounds = grid->Bounds(), clueBounds = form_->ShownClues()->Bounds();
     const int square = Side(), fontSize = grid->Font.Size;
     const QImage picture = grid->CanvasImage();
     // (The area's scroll bars of the logo-sized window go once it has its new size.)
@@ -157,12 +158,12 @@ TEST_F(MainWindowTest, FirstOpeningWindowsFollowTheMaximisedClient) {
 
     ChooseInSolveDialog(a);
     xwdtest::Child<QAction>(*form_, "Solve1")->trigger();
-    ASSERT_NE(form_->GridForm(), grid);
-    EXPECT_EQ(form_->GridForm()->Bounds(), gridBounds);
-    EXPECT_EQ(form_->ClueForm()->Bounds(), clueBounds);
+    ASSERT_NE(form_->ShownGrid(), grid);
+    EXPECT_EQ(form_->ShownGrid()->Bounds(), gridBounds);
+    EXPECT_EQ(form_->ShownClues()->Bounds(), clueBounds);
     EXPECT_EQ(Side(), square);
-    EXPECT_EQ(form_->GridForm()->Font.Size, fontSize);
-    EXPECT_EQ(form_->GridForm()->CanvasImage(), picture);
+    EXPECT_EQ(form_->ShownGrid()->Font.Size, fontSize);
+    EXPECT_EQ(form_->ShownGrid()->CanvasImage(), picture);
 }
 
 // The figures are taken once per first opening: the player maximising the
@@ -191,7 +192,7 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     Doc().SetEntry(1, 1, 'Q');
     Doc().SetModified(true);
     const PuzzleRecord before = Doc().Record();
-    auto *grid = form_->GridForm();
+    auto *grid = form_->ShownGrid();
     const auto children = xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList();
 
     Box box;
@@ -203,7 +204,7 @@ TEST_F(MainWindowTest, FailedOpeningKeepsTheOpenPuzzleAndItsChanges) {
     EXPECT_EQ(procstest::ReadFile(a), procstest::Bytes(before));
     EXPECT_FALSE(Doc().Modified());
     EXPECT_EQ(Doc().Path(), a);
-    EXPECT_EQ(form_->GridForm(), grid);
+    EXPECT_EQ(form_->ShownGrid(), grid);
     EXPECT_EQ(xwdtest::Child<QMdiArea>(*form_, "MdiArea")->subWindowList(), children);
     EXPECT_EQ(ReadSetting("CurrentPuzzle", ""), a);
 }

@@ -210,8 +210,8 @@ TEST_F(MainWindowTest, PuzzleArgumentOpensMaximisedSolvingLook) {
           xwdtest::Child<QAction>(*form_, "Clock1"),
           xwdtest::Child<QAction>(*form_, "AutoArrange1")})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    ASSERT_NE(form_->GridForm(), nullptr);
-    ASSERT_NE(form_->ClueForm(), nullptr);
+    ASSERT_NE(form_->ShownGrid(), nullptr);
+    ASSERT_NE(form_->ShownClues(), nullptr);
 
     // The sizes taken at the opening are those of the maximised window's client.
     ASSERT_TRUE(FiguresMatchClient()) << Client().width() << "x" << Client().height() << " vs "

@@ -61,7 +61,7 @@ protected:
     }
     // Types letter into square (1, 1) of the grid window.
     void TypeAtFirstSquare(char letter) {
-        GridWindow *grid = form_->GridForm();
+        GridWindow *grid = form_->ShownGrid();
         grid->SelectSquare(0, 0, Qt::LeftButton);
         const QString text(QChar::fromLatin1(letter));
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter - 'a'), Qt::NoModifier, text);
@@ -76,9 +76,10 @@ TEST_F(RawFileNameTest, OpensSavesAndRevertsTheFileItNames) {
     WritePuzzleBytes();
     // As the program's entry decodes it; relative to the current folder.
     ASSERT_EQ(StartAndCollectBoxes({DecodeFileName("p/caf\xE9.xwd")}), "");
-    ASSERT_NE(form_->ClueForm(), nullptr) << "the puzzle did not open";
-    EXPECT_GT(form_->ClueForm()->findChild<QListWidget *>("ClueList")->count(), 0);
-    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("CAF\uFFFD - by Dud Iva"));
+    ASSERT_NE(form_->ShownClues(), nullptr) << "the puzzle did not open";
+    EXPECT_GT(form_->ShownClues()->findChild<QListWidget *>("ClueList")->count(), 0);
+    EXPECT_EQ(form_->ShownGrid()->Window()->windowTitle(),
+              QStringLiteral("CAF\uFFFD - by Dud Iva"));
     EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
 
     TypeAtFirstSquare('x');
@@ -111,9 +112,10 @@ TEST_F(RawFileNameTest, ARecentItemReopensTheFileItNames) {
     ASSERT_EQ(StartAndCollectBoxes({}), "");
     EXPECT_EQ(RecentCaptions().value(0), QStringLiteral("&1 CAF\uFFFD"));
     EXPECT_EQ(CollectBoxes([&] { xwdtest::Child<QAction>(*form_, "History1")->trigger(); }), "");
-    ASSERT_NE(form_->GridForm(), nullptr) << "the item opened nothing";
+    ASSERT_NE(form_->ShownGrid(), nullptr) << "the item opened nothing";
     EXPECT_EQ(EncodeFileName(Doc().Path()), bytes_);
-    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("CAF\uFFFD - by Dud Iva"));
+    EXPECT_EQ(form_->ShownGrid()->Window()->windowTitle(),
+              QStringLiteral("CAF\uFFFD - by Dud Iva"));
     EXPECT_EQ(procstest::Bytes(Doc().Record()), FileBytes());
 }
 
@@ -121,7 +123,7 @@ TEST_F(RawFileNameTest, AFailedSaveIsShownAndKeepsTheOldFile) {
     WritePuzzleBytes();
     const QByteArray before = FileBytes();
     ASSERT_EQ(StartAndCollectBoxes({DecodeFileName(bytes_)}), "");
-    ASSERT_NE(form_->GridForm(), nullptr) << "the puzzle did not open";
+    ASSERT_NE(form_->ShownGrid(), nullptr) << "the puzzle did not open";
     TypeAtFirstSquare('x');
     Box box;
     {

@@ -99,7 +99,7 @@ TEST_F(RecentPuzzlesTest, StartWithoutAPuzzleListsTheSlotsAndOpensNothing) {
     StartGame();
     EXPECT_EQ(RecentCaptions(), (QStringList{"&1 A", "&2 B"}));
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "N4")->isVisible());
-    EXPECT_EQ(form_->GridForm(), nullptr);
+    EXPECT_EQ(form_->ShownGrid(), nullptr);
     EXPECT_EQ(xwdtest::Child<QMenu>(*form_, "Puzzle1")
                   ->actions()
                   .indexOf(xwdtest::Child<QAction>(*form_, "History1")),
@@ -119,16 +119,16 @@ TEST_F(RecentPuzzlesTest, OpeningFromAnItemMakesItTheFirst) {
     ClickItem(2, false);
     EXPECT_EQ(Doc().Path(), a);
     EXPECT_EQ(QDir::currentPath(), env_.root()) << "the puzzle's folder is the current one";
-    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), "A - by Dud Iva");
+    EXPECT_EQ(form_->ShownGrid()->Window()->windowTitle(), "A - by Dud Iva");
     EXPECT_EQ(RecentCaptions(), (QStringList{"&1 A", "&2 C", "&3 B"}));
     EXPECT_EQ(HistorySlots(), (QStringList{Entry(a), Entry(c), Entry(b)}));
     EXPECT_EQ(ReadSetting(xwd::setting::CurrentPuzzle), a);
 
-    const auto *grid = form_->GridForm();
+    const auto *grid = form_->ShownGrid();
     Doc().SetEntry(1, 1, 'Q');
     Doc().SetModified(true);
     ClickItem(1, false);
-    EXPECT_EQ(form_->GridForm(), grid);
+    EXPECT_EQ(form_->ShownGrid(), grid);
     EXPECT_EQ(Doc().Record().Entry(1, 1), 'Q');
     EXPECT_TRUE(Doc().Modified()) << "nothing saved either";
 }
@@ -155,7 +155,7 @@ TEST_F(RecentPuzzlesTest, FailedOpeningFromAnItemKeepsTheShownPuzzle) {
             QDir().mkpath(env_.path("gone"));
             procstest::WriteFile(broken, c.content);
         }
-        const auto *grid = form_->GridForm();
+        const auto *grid = form_->ShownGrid();
         Doc().SetEntry(1, 1, 'Q');
         Doc().SetModified(true);
         const PuzzleRecord before = Doc().Record();
@@ -164,7 +164,7 @@ TEST_F(RecentPuzzlesTest, FailedOpeningFromAnItemKeepsTheShownPuzzle) {
         EXPECT_EQ(box.text, c.message);
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(clips_, QStringList{"WAVE_7"});
-        EXPECT_EQ(form_->GridForm(), grid);
+        EXPECT_EQ(form_->ShownGrid(), grid);
         EXPECT_EQ(Doc().Path(), a);
         EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(before));
         // The letters were saved before the other puzzle was tried; saving
@@ -251,7 +251,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.soundMode << (c.yes ? " Yes" : " No"));
-        GridWindow *grid = form_->GridForm();
+        GridWindow *grid = form_->ShownGrid();
         Doc().SetHelpTaken(true);
         grid->SelectSquare(Side(), 0, Qt::LeftButton); // (2, 1) across
         Doc().SetEntry(2, 1, 'Z');
@@ -283,7 +283,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
         EXPECT_FALSE(grid->HasSelection());
         EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
         EXPECT_TRUE(
-            form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
+            form_->ShownClues()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
         EXPECT_TRUE(Doc().HelpTaken()) << "reverting keeps the flag";
         EXPECT_EQ(procstest::ReadFile(a), saved);
     }
@@ -302,9 +302,9 @@ TEST_F(RecentPuzzlesTest, RevertWhoseReloadFailsKeepsTheLetters) {
             procstest::WriteFile(a, QByteArray(10, 'x'));
         Doc().SetEntry(1, 1, 'C');
         Doc().SetModified(true);
-        form_->GridForm()->Repaint();
+        form_->ShownGrid()->Repaint();
         const PuzzleRecord before = Doc().Record();
-        const QImage shown = form_->GridForm()->CanvasImage();
+        const QImage shown = form_->ShownGrid()->CanvasImage();
         Box question, failure;
         xwdtest::AnswerNextModal([&](QWidget *w) {
             AnswerBox(failure);
@@ -315,7 +315,7 @@ TEST_F(RecentPuzzlesTest, RevertWhoseReloadFailsKeepsTheLetters) {
         EXPECT_FALSE(failure.text.isEmpty());
         EXPECT_EQ(procstest::Bytes(Doc().Record()), procstest::Bytes(before));
         EXPECT_TRUE(Doc().Modified());
-        EXPECT_EQ(form_->GridForm()->CanvasImage(), shown);
+        EXPECT_EQ(form_->ShownGrid()->CanvasImage(), shown);
     }
 }
 

@@ -141,11 +141,11 @@ TEST_F(SwapMouseTest, BeforeAnyPuzzleOnlyPictureAndSettingChangeAndTheFirstGridF
     xwdtest::Child<QAction>(*form_, "SwapMouse1")->trigger();
     EXPECT_EQ(picture(), form_->ImageList1[2].cacheKey());
     EXPECT_EQ(ReadSetting(QStringLiteral("MouseDir"), 0), 2);
-    EXPECT_EQ(form_->GridForm(), nullptr);
+    EXPECT_EQ(form_->ShownGrid(), nullptr);
 
     const QString path = WritePuzzle(QStringLiteral("a.xwd"));
     Doc().Open(path);
-    ASSERT_NE(form_->GridForm(), nullptr);
+    ASSERT_NE(form_->ShownGrid(), nullptr);
     EXPECT_TRUE(Doc().MouseSwapped());
 
     // With a grid window the change reaches it at once.

@@ -95,7 +95,7 @@ TEST_F(ScoreCardTest, CuesAndTheCelebrationComeBeforeTheCard) {
 // Only a new opening clears Cheated; an incorrect verdict never shows it.
 TEST_F(ScoreCardTest, CheatedLabelFollowsTheGridsFlag) {
     OpenPuzzle();
-    GridWindow *grid = form_->GridForm();
+    GridWindow *grid = form_->ShownGrid();
     grid->SelectSquare(0, 0, Qt::LeftButton);
     xwdtest::Child<QToolButton>(*form_, "LetterBtn")->click(); // reveals (1, 1)
     ASSERT_TRUE(Doc().HelpTaken());
@@ -123,7 +123,7 @@ TEST_F(ScoreCardTest, ShowErrorsCrossesTheEmptySquare) {
     TypeAnswers();
     Doc().SetEntry(2, 3, 0);
     Score("ShowErrsBtn");
-    const QImage &img = form_->GridForm()->CanvasImage();
+    const QImage &img = form_->ShownGrid()->CanvasImage();
     const int s = Side();
     const auto red = [&](int x, int y) { return img.pixelColor(x, y) == kRed; };
     // The cross's two lines through the square's middle; no other square crossed.
@@ -156,7 +156,7 @@ TEST_F(ScoreCardTest, CancelAndTheCloseBoxChangeNothing) {
 TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
     const QString a = OpenPuzzle();
     TypeAnswers();
-    form_->GridForm()->SelectSquare(0, 0, Qt::LeftButton);
+    form_->ShownGrid()->SelectSquare(0, 0, Qt::LeftButton);
     ASSERT_FALSE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
     Score("StartOverBtn");
     const PuzzleRecord saved =
@@ -169,9 +169,10 @@ TEST_F(ScoreCardTest, StartOverEmptiesEveryEntryAndSavesAtOnce) {
             EXPECT_EQ(rec->Entry(x, y), 0) << x << "," << y;
     EXPECT_EQ(file, procstest::Bytes(saved));
     EXPECT_FALSE(Doc().Modified());
-    EXPECT_FALSE(form_->GridForm()->HasSelection());
+    EXPECT_FALSE(form_->ShownGrid()->HasSelection());
     EXPECT_TRUE(xwdtest::Child<ShadowLabel>(*form_, "ClueBar")->text().isEmpty());
-    EXPECT_TRUE(form_->ClueForm()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
+    EXPECT_TRUE(
+        form_->ShownClues()->findChild<QListWidget *>("ClueList")->selectedItems().isEmpty());
 }
 
 TEST_F(ScoreCardTest, RecycleSendsTheFileToTheTrashAndForgetsThePuzzle) {
@@ -207,7 +208,7 @@ TEST_F(ScoreCardTest, RecycleSendsTheFileToTheTrashAndForgetsThePuzzle) {
     }
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "Clock1")->isEnabled());
     EXPECT_TRUE(xwdtest::Child<QAction>(*form_, "AutoArrange1")->isEnabled());
-    EXPECT_NE(form_->GridForm(), nullptr) << "the windows stay";
+    EXPECT_NE(form_->ShownGrid(), nullptr) << "the windows stay";
     EXPECT_EQ(Doc().Path(), a);
     EXPECT_FALSE(Doc().Modified());
 

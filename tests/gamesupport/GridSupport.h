@@ -67,8 +67,8 @@ public:
         Flush();
     }
 
-    GridWindow *Grid() const { return main_->GridForm(); }
-    ClueWindow *Clues() const { return main_->ClueForm(); }
+    GridWindow *Grid() const { return main_->ShownGrid(); }
+    ClueWindow *Clues() const { return main_->ShownClues(); }
     QString Bar() const { return xwdtest::Child<ShadowLabel>(*main_, "ClueBar")->text(); }
     int ListRow() const { return Clues()->findChild<QListWidget *>("ClueList")->currentRow(); }
     bool ListHasSelection() const {

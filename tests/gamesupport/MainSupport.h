@@ -42,7 +42,7 @@ protected:
     PuzzleDocument &Doc() const { return game_->Doc(); }
     Services &Game() const { return game_->Services(); }
     // The grid window's square side in pixels.
-    int Side() const { return form_->GridForm()->SquareSide(); }
+    int Side() const { return form_->ShownGrid()->SquareSide(); }
     void Start(const QStringList &args = {}) {
         Create(args);
         form_->show();

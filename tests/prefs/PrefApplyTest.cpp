@@ -194,7 +194,7 @@ TEST_F(PrefNoPuzzleTest, AChosenLayoutOnlyReachesAutoArrange) {
     EXPECT_FALSE(Stored("ScreenSquare"));
     EXPECT_FALSE(Stored("CluesOnBottom"));
     EXPECT_EQ(Game().Sounds().Mode, 0) << "the menu settings are applied";
-    EXPECT_EQ(form_->GridForm(), nullptr);
+    EXPECT_EQ(form_->ShownGrid(), nullptr);
 }
 
 // The dictionary button and menu item follow a dictionary path saved or

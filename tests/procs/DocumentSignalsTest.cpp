@@ -150,7 +150,7 @@ TEST_F(DocumentSignals, TheMainWindowFollowsTheDocument) {
     game.Doc().Open(path);
     EXPECT_TRUE(save());
     EXPECT_TRUE(letter());
-    ASSERT_NE(game.Window().GridForm(), nullptr);
+    ASSERT_NE(game.Window().ShownGrid(), nullptr);
     EXPECT_EQ(ReadSetting(QStringLiteral("CurrentPuzzle"), ""), path);
 
     game.Doc().Recycle();

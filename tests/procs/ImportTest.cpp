@@ -222,8 +222,8 @@ protected:
     };
     QStringList ListTexts() const {
         QStringList out;
-        for (int row = 0; row < form_->ClueForm()->EntryCount(); ++row)
-            out << form_->ClueForm()->ClueBarText(row);
+        for (int row = 0; row < form_->ShownClues()->EntryCount(); ++row)
+            out << form_->ShownClues()->ClueBarText(row);
         return out;
     }
 };
@@ -235,7 +235,7 @@ TEST_F(ImportInGame, SolveDialogImportsThenListsTheChangesOnceThePuzzleIsShown) 
     bool shownFirst = false;
     ChooseInSolveDialog(source, [&] {
         xwdtest::AnswerNextModal([&](QWidget *w) {
-            shownFirst = form_->GridForm() != nullptr && form_->isVisible();
+            shownFirst = form_->ShownGrid() != nullptr && form_->isVisible();
             box.text = qobject_cast<QMessageBox *>(w)->text();
             box.seen = w->objectName() == QLatin1String("ImportChangesBox");
             qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
@@ -304,7 +304,7 @@ TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
     Doc().SetModified(true);
     const PuzzleRecord before = Doc().Record();
     const QByteArray file = procstest::ReadFile(a);
-    auto *grid = form_->GridForm();
+    auto *grid = form_->ShownGrid();
 
     Box box;
     ChooseInSolveDialog(broken, [&] { AnswerBox(box); });
@@ -316,7 +316,7 @@ TEST_F(ImportInGame, ABrokenCrosswordLeavesTheOpenPuzzleAndItsUnsavedLetters) {
     EXPECT_TRUE(Doc().Modified()) << "the letters were saved behind the player's back";
     EXPECT_EQ(procstest::ReadFile(a), file);
     EXPECT_EQ(Doc().Path(), a);
-    EXPECT_EQ(form_->GridForm(), grid);
+    EXPECT_EQ(form_->ShownGrid(), grid);
     EXPECT_TRUE(FilesIn(Puzzles()).isEmpty());
 }
 
@@ -324,9 +324,9 @@ TEST_F(ImportInGame, CommandLineImportsAndOpens) {
     AnyBoxes boxes;
     Start({Source("Gap.ipuz", importtest::Ipuz())});
     EXPECT_EQ(Doc().Path(), Puzzles() + "/Gap.xwd");
-    ASSERT_NE(form_->ClueForm(), nullptr);
+    ASSERT_NE(form_->ShownClues(), nullptr);
     EXPECT_EQ(ListTexts(), (QStringList{"Space between", "Went", "Writing tool", "Ten"}));
-    EXPECT_EQ(form_->GridForm()->Window()->windowTitle(), QStringLiteral("GAP - by Ann Onym"));
+    EXPECT_EQ(form_->ShownGrid()->Window()->windowTitle(), QStringLiteral("GAP - by Ann Onym"));
 }
 
 TEST_F(ImportInGame, CommandLineCrosswordThatCannotBeImportedOpensNothing) {

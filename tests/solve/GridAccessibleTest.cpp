@@ -75,7 +75,7 @@ protected:
         QCoreApplication::processEvents(); // what the focus change queued
         return path;
     }
-    GridWindow *Grid() const { return form_->GridForm(); }
+    GridWindow *Grid() const { return form_->ShownGrid(); }
     QAccessibleInterface *Table() const { return QAccessible::queryAccessibleInterface(Grid()); }
     QString CellName(int x, int y) const {
         QAccessibleInterface *cell = Table()->tableInterface()->cellAt(y - 1, x - 1);
