@@ -115,11 +115,11 @@ void GridWindow::mousePressEvent(QMouseEvent *event) {
 
 void GridWindow::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
-    case Qt::Key_Left: OnKey(GK_Left); return;
-    case Qt::Key_Up: OnKey(GK_Up); return;
-    case Qt::Key_Right: OnKey(GK_Right); return;
-    case Qt::Key_Down: OnKey(GK_Down); return;
-    case Qt::Key_Delete: OnKey(GK_Delete); return;
+    case Qt::Key_Left: OnKey(GridKey::Left); return;
+    case Qt::Key_Up: OnKey(GridKey::Up); return;
+    case Qt::Key_Right: OnKey(GridKey::Right); return;
+    case Qt::Key_Down: OnKey(GridKey::Down); return;
+    case Qt::Key_Delete: OnKey(GridKey::Delete); return;
     default: break;
     }
     // With Alt held (and not Ctrl, which with Alt is AltGr) a key is a menu
@@ -322,7 +322,7 @@ void GridWindow::SelectSquare(int X, int Y, Qt::MouseButton button) {
     AnnounceGridSelection(this);
 }
 
-void GridWindow::OnKey(int key) {
+void GridWindow::OnKey(GridKey key) {
     if (CurrentDirection == 0)
         return;
     // The arrows choose the direction as the unswapped buttons would.
@@ -353,28 +353,27 @@ void GridWindow::OnKey(int key) {
         }
     };
     switch (key) {
-    case GK_Left:
+    case GridKey::Left:
         if (x > 1)
             move(-1, 0);
         SelectSquare(X, Y, Qt::LeftButton);
         break;
-    case GK_Up:
+    case GridKey::Up:
         if (y > 1)
             move(0, -1);
         SelectSquare(X, Y, Qt::RightButton);
         break;
-    case GK_Right:
+    case GridKey::Right:
         if (x < n)
             move(1, 0);
         SelectSquare(X, Y, Qt::LeftButton);
         break;
-    case GK_Down:
+    case GridKey::Down:
         if (y < n)
             move(0, 1);
         SelectSquare(X, Y, Qt::RightButton);
         break;
-    case GK_Delete: EnterChar(' '); break;
-    default: break;
+    case GridKey::Delete: EnterChar(' '); break;
     }
 }
 

@@ -38,9 +38,10 @@ int SquareSizeFromWidth(int n, int width);
 // fontSize * S / screenUnit rounded to nearest, halves to even.
 int ScaledFontSize(int fontSize, int squareSize, int screenUnit);
 
-// The key codes OnKey takes (the arrows and Delete) and the characters
-// OnCharacter and EnterChar treat apart from letters.
-enum GridKey : int { GK_Left = 37, GK_Up = 38, GK_Right = 39, GK_Down = 40, GK_Delete = 46 };
+// The keys OnKey takes: the arrows move the selection, Delete empties the
+// square. The characters OnCharacter and EnterChar treat apart from letters
+// follow.
+enum class GridKey { Left, Up, Right, Down, Delete };
 inline constexpr std::uint8_t kBackspaceChar = 8; // back to the previous square, clearing it
 inline constexpr std::uint8_t kReturnChar = 13;   // keeps the square's letter, moves on
 inline constexpr std::uint8_t kRevealChar = '+';  // puts the solution's letter in the square
@@ -109,7 +110,7 @@ public:
     void DrawAll();
     void OnDeactivated();
     void OnMousePress(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void OnKey(int key);
+    void OnKey(GridKey key);
     void OnCharacter(std::uint8_t key);
     void SelectSquare(int X, int Y, Qt::MouseButton button);
     void EnterChar(std::uint8_t ch);
