@@ -10,6 +10,8 @@
 #include "solve/ChildWindow.h"
 #include "solve/SolvingHost.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,11 +109,7 @@ void GridWindow::OnResized() {
     // when a setting read fails half-way.
     if (resizing_)
         return;
-    resizing_ = true;
-    struct Restore {
-        bool &flag;
-        ~Restore() { flag = false; }
-    } restore{resizing_};
+    const QScopedValueRollback resizing(resizing_, true);
 
     if (CurrentDirection != 0)
         PaintWord(CurrentX(), CurrentY(), clWhite);

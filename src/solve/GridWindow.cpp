@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <array>
 #include <cmath>
@@ -326,11 +327,7 @@ void GridWindow::OnKey(GridKey key) {
     if (CurrentDirection == 0)
         return;
     // The arrows choose the direction as the unswapped buttons would.
-    keyboardMove_ = true;
-    struct Restore {
-        bool &flag;
-        ~Restore() { flag = false; }
-    } restore{keyboardMove_};
+    const QScopedValueRollback keyboard(keyboardMove_, true);
     const int s = squareSide_;
     const int n = GridN();
     int X = CurrentX(), Y = CurrentY();
