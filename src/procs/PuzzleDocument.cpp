@@ -260,6 +260,20 @@ void PuzzleDocument::SetEntry(int x, int y, std::uint8_t letter) {
         emit solved();
 }
 
+bool PuzzleDocument::SetEntryText(int x, int y, const QString &text) {
+    if (text.isEmpty()) {
+        SetEntry(x, y, 0);
+        return true;
+    }
+    const QList<uint> chars = text.toUcs4();
+    const std::optional<std::uint8_t> letter =
+        chars.size() == 1 ? xwd::UnicodeToByte(char32_t(chars.front())) : std::nullopt;
+    if (!letter || *letter == 0)
+        return false;
+    SetEntry(x, y, *letter);
+    return true;
+}
+
 SquareFlags PuzzleDocument::Flags(int x, int y) const {
     const std::size_t at = std::size_t(y - 1) * MaxGridSize + std::size_t(x - 1);
     if (x < 1 || y < 1 || x > MaxGridSize || y > MaxGridSize || at >= flags_.size())

@@ -68,6 +68,10 @@ public:
     // Puts letter in square (x, y), marks the puzzle modified and tells
     // squareChanged; tells solved when that makes every letter right.
     void SetEntry(int x, int y, std::uint8_t letter);
+    // The same with the entry as text: empty for none, else one character
+    // the record's code page holds. False, changing nothing, for any other
+    // text (the record keeps one letter a square).
+    bool SetEntryText(int x, int y, const QString &text);
     // The square's marks (NoSquareFlags outside the grid).
     SquareFlags Flags(int x, int y) const;
     void SetFlags(int x, int y, SquareFlags flags);

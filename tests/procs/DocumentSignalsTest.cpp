@@ -112,6 +112,31 @@ TEST_F(DocumentSignals, SolvedIsToldOnceWhenTheLastLetterMakesEveryLetterRight) 
     EXPECT_EQ(spy.solved.count(), 1) << "a letter typed again over a solved grid";
 }
 
+// An entry as text is one character of the record's code page, or none.
+TEST_F(DocumentSignals, AnEntryAsTextIsOneCharacterOfTheCodePage) {
+    PuzzleDocument doc;
+    doc.OpenRecord(xwd::MakePuzzle(kRows), env_.path("a.xwd"));
+    const struct {
+        const char *text; // UTF-8
+        bool taken;
+        std::uint8_t byte; // the entry afterwards
+    } cases[] = {
+        {"C", true, 'C'},   {"\u00c9", true, 201},  {"\u20ac", true, 128},      {"", true, 0},
+        {"CA", false, 'Q'}, {"\u65e5", false, 'Q'}, {"\U0001F600", false, 'Q'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        doc.SetEntry(1, 1, 'Q');
+        QSignalSpy square(&doc, &PuzzleDocument::squareChanged);
+        EXPECT_EQ(doc.SetEntryText(1, 1, QString::fromUtf8(c.text)), c.taken);
+        EXPECT_EQ(doc.Entry(1, 1), c.byte);
+        EXPECT_EQ(square.count(), c.taken ? 1 : 0);
+        if (c.taken) {
+            EXPECT_EQ(doc.EntryText(1, 1), QString::fromUtf8(c.text));
+        }
+    }
+}
+
 TEST_F(DocumentSignals, AFailedOpeningTellsNothingAndKeepsThePuzzle) {
     const QString path = WritePuzzle("a.xwd");
     PuzzleDocument doc;
