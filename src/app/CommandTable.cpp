@@ -30,7 +30,7 @@ using enum MenuId;
 
 template <auto Handler> void Run(F &form) { (form.*Handler)(); }
 template <int Item> void History(F &form) { form.OpenRecent(Item); }
-template <CommandId Item> void Tool(F &form) { form.ToolsMenuItem(form.Action(Item)); }
+template <CommandId Item> void Tool(F &form) { form.OpenTool(form.Action(Item)); }
 
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
@@ -332,9 +332,9 @@ void MainWindow::CreateCommands() {
     toolBar_->setLineWidth(1);
     toolBar_->setFixedHeight(kToolBarHeight);
 
-    ImageList1 = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
-                  LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
-                  LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
+    MenuPictures = {LazyIcon(QStringLiteral(":/pictures/recent.png")),
+                    LazyIcon(QStringLiteral(":/pictures/mouse1.png")),
+                    LazyIcon(QStringLiteral(":/pictures/mouse2.png"))};
     QHash<QLatin1String, QIcon> pictures;
     QList<QMenu *> menus;
     for (const MenuRow &row : kMenus) {
@@ -453,7 +453,7 @@ void MainWindow::ShowMouseDir() {
 }
 
 void MainWindow::ShowMouseSwap(bool swapped) {
-    Action(CommandId::SwapMouse)->setIcon(ImageList1[swapped ? 2 : 1]);
+    Action(CommandId::SwapMouse)->setIcon(MenuPictures[swapped ? 2 : 1]);
 }
 
 void MainWindow::LoadMenuSettings() {

@@ -95,7 +95,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connect(&doc_, &PuzzleDocument::closed, this, &MainWindow::ShowClosedPuzzle);
     connect(&doc_, &PuzzleDocument::entriesReplaced, this, &MainWindow::ShowReplacedEntries);
     connect(&doc_, &PuzzleDocument::mouseSwappedChanged, this, &MainWindow::ShowMouseSwap);
-    SetUpWindow();
+    SetUpCursors();
 }
 
 MainWindow::~MainWindow() = default;
@@ -170,14 +170,14 @@ void MainWindow::resizeEvent(QResizeEvent *event) {
 void MainWindow::closeEvent(QCloseEvent *event) {
     bool canClose = false;
     RunCommand([&] {
-        AskToClose(canClose);
+        canClose = SaveBeforeClosing();
         if (canClose)
             FinishClosing();
     });
     event->setAccepted(canClose);
 }
 
-void MainWindow::SetUpWindow() {
+void MainWindow::SetUpCursors() {
     SetScreenCursor(kPencilCursor,
                     [] { return CursorFromResource(QStringLiteral(":/pictures/pencil.png")); });
     SetScreenCursor(kHandCursor,
@@ -556,24 +556,24 @@ void MainWindow::FinishBusy() {
                            [this, item] { RunCommand([this, item] { OpenRecent(item); }); });
 }
 
-void MainWindow::AskToClose(bool &CanClose) {
+bool MainWindow::SaveBeforeClosing() {
     if (Busy()) {
         closePending_ = true;
-        CanClose = false;
-        return;
+        return false;
     }
-    CanClose = true;
+    bool canClose = true;
     if (doc_.Modified() && !doc_.Path().isEmpty() && doc_.IsOpen()) {
         try {
-            CanClose = SaveOpenPuzzle();
+            canClose = SaveOpenPuzzle();
         } catch (const std::exception &failure) {
             // Closing now would lose the player's changes.
             ShowException(failure);
-            CanClose = false;
+            canClose = false;
         }
     }
-    if (CanClose)
+    if (canClose)
         closePending_ = false;
+    return canClose;
 }
 
 // No help window outlives the game.

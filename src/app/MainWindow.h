@@ -79,7 +79,7 @@ public:
 
     // --- menus and toolbar (CommandTable.cpp) ------------------------------
     // Menu pictures: 0 marks a recent puzzle, 1 and 2 are the Swap Mouse states.
-    std::array<QIcon, 3> ImageList1;
+    std::array<QIcon, 3> MenuPictures;
 
     // The command's action: its menu item, shown by its toolbar button.
     QAction *Action(CommandId id) const;
@@ -91,10 +91,15 @@ public:
     QStringList CommandLine;
 
     // --- handlers ------------------------------------------------------------
-    void SetUpWindow();
+    void SetUpCursors();
+    // The start when the window is first shown: StartUp, then one box for
+    // each setting of the wrong kind and for a settings file not read.
     void StartGame();
-    void StartUp(); // StartGame's steps
-    void AskToClose(bool &CanClose);
+    void StartUp();
+    // Whether the window may close now: false while a save or a progress
+    // display runs (the close follows it), and when the modified puzzle's
+    // save failed or the player kept the letters unsaved.
+    bool SaveBeforeClosing();
     void FinishClosing();
     void ChooseAndOpenPuzzle();
     void OpenCommandLinePuzzle();
@@ -153,7 +158,7 @@ public:
     // --- tools, help and About box (MainWindowTools.cpp) ----------------
     // A Tools menu item's tool, from its caption and its position in the menu
     // (the dictionary button shows the Dictionary item).
-    void ToolsMenuItem(QAction *item);
+    void OpenTool(QAction *item);
     void ShowHelpContents();
     void ShowHelpIndex();
     void ShowWantMore();

@@ -70,7 +70,7 @@ void MainWindow::AddRecentItem(const QString &entry, int &count) {
                              .replace(QLatin1Char('&'), QStringLiteral("&&"));
     QAction *item = Action(kRecentItems[count - 1]);
     item->setText(QStringLiteral("&%1 %2").arg(count).arg(name));
-    item->setIcon(ImageList1[0]);
+    item->setIcon(MenuPictures[0]);
     item->setVisible(true);
     MenuEntryAbove(Action(kRecentItems[0]))->setVisible(true); // the recent items' separator
 }

@@ -41,7 +41,7 @@ bool NamesFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).
 
 } // namespace
 
-void MainWindow::ToolsMenuItem(QAction *item) {
+void MainWindow::OpenTool(QAction *item) {
     const QString caption = item->text();
     // The item names its own setting (DictPath, ThesPath), read with an empty default.
     const QString path = ReadSetting(ToolSettingName(caption), "");

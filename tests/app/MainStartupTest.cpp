@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, StartupReadsMenuSettings) {
         EXPECT_EQ(xwdtest::Child<QToolButton>(*form_, "DictBtn")->toolTip(),
                   c.dictOn ? QStringLiteral("Open dictionary") : QString());
         EXPECT_EQ(xwdtest::Child<QAction>(*form_, "SwapMouse1")->icon().cacheKey(),
-                  form_->ImageList1[c.picture].cacheKey());
+                  form_->MenuPictures[c.picture].cacheKey());
         EXPECT_EQ(Game().Sounds().Mode, c.soundMode);
         TearDown();
     }

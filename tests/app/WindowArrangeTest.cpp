@@ -137,9 +137,9 @@ TEST_F(SwapMouseTest, BeforeAnyPuzzleOnlyPictureAndSettingChangeAndTheFirstGridF
     const auto picture = [&] {
         return xwdtest::Child<QAction>(*form_, "SwapMouse1")->icon().cacheKey();
     };
-    ASSERT_EQ(picture(), form_->ImageList1[1].cacheKey());
+    ASSERT_EQ(picture(), form_->MenuPictures[1].cacheKey());
     xwdtest::Child<QAction>(*form_, "SwapMouse1")->trigger();
-    EXPECT_EQ(picture(), form_->ImageList1[2].cacheKey());
+    EXPECT_EQ(picture(), form_->MenuPictures[2].cacheKey());
     EXPECT_EQ(ReadSetting(QStringLiteral("MouseDir"), 0), 2);
     EXPECT_EQ(form_->ShownGrid(), nullptr);
 
@@ -150,7 +150,7 @@ TEST_F(SwapMouseTest, BeforeAnyPuzzleOnlyPictureAndSettingChangeAndTheFirstGridF
 
     // With a grid window the change reaches it at once.
     xwdtest::Child<QAction>(*form_, "SwapMouse1")->trigger();
-    EXPECT_EQ(picture(), form_->ImageList1[1].cacheKey());
+    EXPECT_EQ(picture(), form_->MenuPictures[1].cacheKey());
     EXPECT_EQ(ReadSetting(QStringLiteral("MouseDir"), 0), 1);
     EXPECT_FALSE(Doc().MouseSwapped());
 }
