@@ -2,21 +2,14 @@
 
 namespace xwd {
 
-namespace {
-
-std::vector<TStyleClass> &Registry() {
-    static std::vector<TStyleClass> classes;
-    return classes;
-}
-
-} // namespace
-
 PersistentStyle::PersistentStyle(QObject *owner, TStyleHolder *holder)
     : owner_(owner), holder_(holder) {}
 
 PersistentStyle::~PersistentStyle() = default;
 
 void PersistentStyle::Changed() {}
+
+TStyleClasses PersistentStyle::Family() const { return {}; }
 
 QLatin1StringView StyleName(const QMetaObject *meta) {
     const QLatin1StringView full(meta->className());
@@ -26,7 +19,9 @@ QLatin1StringView StyleName(const QMetaObject *meta) {
 
 QString PersistentStyle::Style() const { return StyleName(metaObject()); }
 
-void PersistentStyle::SetStyle(const QString &name) { ChangeStyleClass(FindStyleClass(name)); }
+void PersistentStyle::SetStyle(const QString &name) {
+    ChangeStyleClass(FindStyleClass(Family(), name));
+}
 
 void PersistentStyle::ChangeStyleClass(TStyleClass cls) {
     if (!cls || cls->Meta == metaObject() || !holder_)
@@ -40,15 +35,8 @@ void PersistentStyle::ChangeStyleClass(TStyleClass cls) {
     fresh->Changed();
 }
 
-const std::vector<TStyleClass> &StyleClasses() { return Registry(); }
-
-void RegisterStyles(std::initializer_list<TStyleClass> classes) {
-    for (TStyleClass c : classes)
-        Registry().push_back(c);
-}
-
-TStyleClass FindStyleClass(const QString &name) {
-    for (TStyleClass c : Registry())
+TStyleClass FindStyleClass(TStyleClasses family, const QString &name) {
+    for (TStyleClass c : family)
         if (name.compare(StyleName(c->Meta), Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
