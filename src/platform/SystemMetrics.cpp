@@ -97,15 +97,7 @@ void SetSilverFace(QWidget *widget) {
     widget->setAutoFillBackground(true);
 }
 
-namespace {
-quint64 physicalMemoryForTest = 0;
-}
-
-void SetPhysicalMemoryBytesForTest(quint64 bytes) { physicalMemoryForTest = bytes; }
-
 quint64 PhysicalMemoryBytes() {
-    if (physicalMemoryForTest != 0)
-        return physicalMemoryForTest;
     struct sysinfo info {};
     if (sysinfo(&info) != 0)
         return 0;

@@ -48,7 +48,5 @@ void SetSilverFace(QWidget *widget);
 
 // Physical memory in bytes (0 when unknown).
 quint64 PhysicalMemoryBytes();
-// Tests make PhysicalMemoryBytes give this figure (0: the machine's own again).
-void SetPhysicalMemoryBytesForTest(quint64 bytes);
 
 } // namespace xwd

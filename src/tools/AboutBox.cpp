@@ -117,7 +117,7 @@ QString AboutBox::MemoryFigure(quint64 totalBytes) {
 
 void AboutBox::FillFigures() {
     CreateControls();
-    PhysMem->setText(MemoryFigure(PhysicalMemoryBytes()));
+    PhysMem->setText(MemoryFigure(memory_ ? memory_() : PhysicalMemoryBytes()));
     PlaceRightAligned(PhysMem, kFiguresRight, 168);
     FreeRes->setText(QString::asprintf("%d%% Free", resources_.Percent(0)));
     PlaceRightAligned(FreeRes, kFiguresRight, 184);

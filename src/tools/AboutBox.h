@@ -4,6 +4,8 @@
 // filled each time the box is shown.
 #include <QDialog>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -26,6 +28,9 @@ public:
     QPushButton *BitBtn1 = nullptr;
 
     void FillFigures();
+    // Replaces where the physical memory figure comes from (a test's own
+    // figure; the machine's, PhysicalMemoryBytes, until then).
+    void SetMemorySource(std::function<quint64()> source) { memory_ = std::move(source); }
     // The controls are made when the box is first shown, so that creating the
     // box at start costs next to nothing; tests make them earlier.
     void CreateControls();
@@ -39,6 +44,7 @@ protected:
 
 private:
     FreeResources &resources_;
+    std::function<quint64()> memory_;
     void PlaceRightAligned(QLabel *label, int right, int top);
 };
 
