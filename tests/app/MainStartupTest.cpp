@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, UncaughtFailureIsShownWithItsOwnTextAndTheProgramGoesOn) 
     Create();
     ASSERT_EQ(Game().Sounds().Mode, 1);
     QStringList clips;
-    SetClipObserver([&](const QString &name) { clips << name; });
+    Game().Sounds().Player().SetObserver([&](const QString &name) { clips << name; });
     Box box;
     AnswerBox(box);
     bool after = false;
