@@ -2,10 +2,11 @@
 // The program's services: the one object, made in main before the main
 // window and destroyed after it, that owns what lives for the whole run (the
 // puzzle document, the sound cues, the tool launcher, the letter set, the
-// free resources figure, the screen cursor table, and the About box and the
-// MDI children's caption style, made on first use) and hands each window
-// what it needs. Nothing of it is reached through a global.
+// free resources figure, the screen cursor table, the help viewer, and the
+// About box and the MDI children's caption style, made on first use) and
+// hands each window what it needs. Nothing of it is reached through a global.
 #include "model/WordRules.h"
+#include "platform/HelpViewer.h"
 #include "platform/ScreenCursors.h"
 #include "procs/PuzzleDocument.h"
 #include "tools/FreeResources.h"
@@ -29,6 +30,8 @@ public:
     PuzzleDocument &Document() { return document_; }
     SoundCues &Sounds() { return sounds_; }
     ToolLauncher &Launcher() { return launcher_; }
+    // The help viewer (its module loaded on the first help request).
+    HelpViewer &Help() { return help_; }
     // The letters the grid accepts; keeps its value from one grid window to
     // the next.
     LetterSet &Letters() { return letters_; }
@@ -45,6 +48,7 @@ private:
     SoundCues sounds_;
     PuzzleDocument document_;
     ToolLauncher launcher_;
+    HelpViewer help_;
     LetterSet letters_{};
     FreeResources resources_;
     ScreenCursors cursors_;
