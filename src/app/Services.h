@@ -2,11 +2,13 @@
 // The program's services: the one object, made in main before the main
 // window and destroyed after it, that owns what lives for the whole run (the
 // puzzle document, the sound cues, the tool launcher, the letter set, the
-// free resources figure, the screen cursor table, the help viewer, and the
-// About box and the MDI children's caption style, made on first use) and
-// hands each window what it needs. Nothing of it is reached through a global.
+// free resources figure, the screen cursor table, the help viewer, the
+// printer, and the About box and the MDI children's caption style, made on
+// first use) and hands each window what it needs. Nothing of it is reached
+// through a global.
 #include "model/WordRules.h"
 #include "platform/HelpViewer.h"
+#include "platform/Printer.h"
 #include "platform/ScreenCursors.h"
 #include "procs/PuzzleDocument.h"
 #include "tools/FreeResources.h"
@@ -32,6 +34,8 @@ public:
     ToolLauncher &Launcher() { return launcher_; }
     // The help viewer (its module loaded on the first help request).
     HelpViewer &Help() { return help_; }
+    // The printer (its module loaded on the first Print or Printer Setup).
+    Printer &Printing() { return printer_; }
     // The letters the grid accepts; keeps its value from one grid window to
     // the next.
     LetterSet &Letters() { return letters_; }
@@ -49,6 +53,7 @@ private:
     PuzzleDocument document_;
     ToolLauncher launcher_;
     HelpViewer help_;
+    Printer printer_;
     LetterSet letters_{};
     FreeResources resources_;
     ScreenCursors cursors_;
