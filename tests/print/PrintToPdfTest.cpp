@@ -62,6 +62,11 @@ protected:
         EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, 10000));
         return box;
     }
+    // Whether the print module is mapped into this process.
+    static bool ModuleMapped() {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("xwd_printing");
+    }
     static QString Documents() {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
@@ -91,9 +96,15 @@ TEST_F(PrintToPdf, NoPrinterWritesANewPdfInTheDocumentsFolder) {
     WriteSetting("PageLength", 1000); // one clue a column: several pages
     OpenSunday7();
     ASSERT_FALSE(Game().Printing().PrinterCreated()) << "no printer object before the first print";
+    // Nor the print module: the start leaves it for the first print (this
+    // test runs in a fresh process).
+    EXPECT_FALSE(Game().Printing().ModuleLoaded());
+    EXPECT_FALSE(ModuleMapped());
 
     const QString file = QDir(Documents()).filePath("SUNDAY7.pdf");
     const Box first = Print();
+    EXPECT_TRUE(Game().Printing().ModuleLoaded());
+    EXPECT_TRUE(ModuleMapped());
     EXPECT_EQ(first.icon, QMessageBox::Information);
     EXPECT_TRUE(first.text.contains(file)) << first.text.toStdString();
     ASSERT_TRUE(QFile::exists(file));
