@@ -2,6 +2,8 @@
 // a 23 by 23 grid at 40 pixels a square, one typed letter with its flush, and
 // building and wrapping a list of 179 clues, and drawing the entries on view.
 #include "FullPuzzleSupport.h"
+#include "platform/ScreenCursors.h"
+#include "platform/SystemMetrics.h"
 #include "procs/PuzzleDocument.h"
 #include "solve/ChildWindow.h"
 #include "solve/ClueWindow.h"
@@ -23,6 +25,8 @@ struct Setup {
     QTemporaryDir home;
     std::unique_ptr<PuzzleDocument> procs;
     LetterSet letters{};
+    std::unique_ptr<SmallCaptionStyle> captionStyle;
+    ScreenCursors cursors;
     std::unique_ptr<QMdiArea> area;
     GridWindow *grid = nullptr;
     ClueWindow *clues = nullptr;
@@ -36,12 +40,14 @@ struct Setup {
         PuzzleRecord puzzle = bench::FullPuzzle(words);
         xwd::SetEntries(puzzle, bench::kFullGrid);
         procs->OpenRecord(puzzle, {});
+        captionStyle = std::make_unique<SmallCaptionStyle>();
+        const ChildLook look{*captionStyle, cursors};
         area = std::make_unique<QMdiArea>();
         area->resize(1400, 1100);
         area->show();
-        grid = GridWindow::Create(area.get(), nullptr, *procs, letters);
+        grid = GridWindow::Create(area.get(), nullptr, *procs, letters, look);
         grid->Window()->resize(GridWindowSize(23, 40, 16));
-        clues = ClueWindow::Create(area.get(), nullptr, *procs);
+        clues = ClueWindow::Create(area.get(), nullptr, *procs, look);
         // The width the default layout gives beside a 15 by 15 grid.
         clues->Window()->setGeometry(960, 8, 513, 1000);
         QCoreApplication::processEvents();

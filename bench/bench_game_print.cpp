@@ -29,8 +29,9 @@ void BM_Print23With179CluesToPdf(benchmark::State &state) {
     printer.setResolution(600);
     const QString file = QDir(dir.path()).filePath("GRAND23.pdf");
     int pages = 0;
+    Printer printing;
     for (auto _ : state) {
-        auto job = BeginPrintJob(printer, "GRAND23", file);
+        auto job = printing.BeginJob(printer, "GRAND23", file);
         const PrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};
         pages = PrintPuzzleOn(job->Canvas(), page, rec, "GRAND23", "Ann Setter", 0, [&job] {
                     job->NewPage();

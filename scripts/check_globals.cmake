@@ -3,7 +3,9 @@
 #   a. a variable at namespace scope (global, in a named or an anonymous
 #      namespace) that is not const: `Foo *Bar = nullptr;`, `extern int Size;`,
 #      `static QString cache;`; a pointer counts as const only when the pointer
-#      itself is (`const char *const p`, not `const char *p`);
+#      itself and what it points to are (`const char *const p`; not
+#      `const char *p`, nor `Foo *const p`, a fixed pointer to a Foo that
+#      changes), a reference when what it names is;
 #   b. a static data member of a class that is not const or constexpr;
 #   c. a static (or thread_local) local variable of a function or lambda that
 #      is not const or constexpr: a singleton by another name;
@@ -169,17 +171,18 @@ function(mutable_variable text force out)
   if(type MATCHES "(^|${nw})constexpr(${nw}|$)")
     return()
   endif()
-  if(type MATCHES "^(.*)([*&])([^*&]*)$")
-    # A pointer is const when it is; a reference when what it names is.
-    if("${CMAKE_MATCH_2}" STREQUAL "*")
-      set(part "${CMAKE_MATCH_3}")
-    else()
-      set(part "${CMAKE_MATCH_1}")
-    endif()
-    if(part MATCHES "(^|${nw})const(${nw}|$)")
+  # A pointer is const when it is and what it points to is, at every level
+  # (`T *const p` is a fixed way to a T that changes); a reference is when
+  # what it names is.
+  set(rest "${type}")
+  while(rest MATCHES "^(.*)([*&])([^*&]*)$")
+    set(rest "${CMAKE_MATCH_1}")
+    if("${CMAKE_MATCH_2}" STREQUAL "*" AND NOT "${CMAKE_MATCH_3}" MATCHES "(^|${nw})const(${nw}|$)")
+      set(${out} "${name}" PARENT_SCOPE)
       return()
     endif()
-  elseif(type MATCHES "(^|${nw})const(${nw}|$)")
+  endwhile()
+  if(rest MATCHES "(^|${nw})const(${nw}|$)")
     return()
   endif()
   set(${out} "${name}" PARENT_SCOPE)

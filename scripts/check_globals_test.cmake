@@ -130,6 +130,14 @@ QString afterTable;
 const char *const kRaw = R"(raw)";
 QString afterRaw;
 ]=])
+# A fixed pointer to something that changes, at namespace scope; fixed at
+# every level it is clean.
+check_case(x/File.cpp "1: ${ns}: gBuffer|2: ${ns}: kRows|3: ${ns}: gNames" [=[
+char *const gBuffer = Buffer();
+TRow *const kRows[] = {&first, &second};
+const char **const gNames = Names();
+const char *const *const kWords = Words();
+]=])
 check_case(x/File.cpp "3: ${member}: TFoo::count" [=[
 #include "File.h"
 
@@ -141,7 +149,7 @@ Q_GLOBAL_STATIC(TShared, gShared)
 ]=])
 
 # b. Static data members that are not const.
-check_case(x/File.h "5: ${member}: instance|6: ${member}: count|7: ${member}: cache|8: ${member}: last|11: ${member}: depth|18: ${member}: shown" [=[
+check_case(x/File.h "5: ${member}: instance|6: ${member}: count|7: ${member}: cache|8: ${member}: last|9: ${member}: current|12: ${member}: depth|19: ${member}: shown" [=[
 class TFoo : public QObject {
     Q_OBJECT
 
@@ -150,6 +158,7 @@ public:
     static int count;
     inline static QStringList cache{};
     static const TFoo *last;
+    static TFoo *const current;
 
     struct TInner {
         static int depth;
@@ -194,6 +203,21 @@ int Next()
     [[maybe_unused]] static int unused = 0;
     return counter += kStep;
 }
+]=])
+# A state made once and never destroyed, behind a pointer that never changes:
+# the same singleton.
+check_case(x/File.cpp "3: ${local}: state|10: ${local}: window" [=[
+TClockState &State()
+{
+    static TClockState *const state = [] {
+        auto *s = new TClockState;
+        s->Start();
+        return s;
+    }();
+    return *state;
+}
+QWidget *Main() { static QWidget *const window = new QWidget; return window; }
+const TTable &Fixed() { static const TTable *const table = new TTable; return *table; }
 ]=])
 check_case(x/File.cpp "3: ${local}: calls|9: ${local}: made|14: ${local}: shown|18: ${local}: calls|19: ${local}: sum" [=[
 void Connect(TButton *b) {

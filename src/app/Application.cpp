@@ -1,12 +1,17 @@
 #include "app/Application.h"
 
+#include "platform/ProgramClock.h"
 #include "platform/SystemMetrics.h"
 
 #include <QFont>
+#include <memory>
 
 namespace xwd {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    // A child of the application, which owns it.
+    std::make_unique<ProgramClock>(this).release();
+}
 
 Application::~Application() = default;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The application object. A failure that no command caught never passes
 // through Qt's event loop: it ends that command, is shown in the default error
-// box with its own text, and the program goes on.
+// box with its own text, and the program goes on. It owns the program's clock
+// (ProgramClock.h), which every timer and wait of the program reads.
 // The default error box and RunCommand are the platform's (ErrorBox.h).
 #include "platform/ErrorBox.h"
 

@@ -178,10 +178,10 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 }
 
 void MainWindow::SetUpCursors() {
-    SetScreenCursor(kPencilCursor,
-                    [] { return CursorFromResource(QStringLiteral(":/pictures/pencil.png")); });
-    SetScreenCursor(kHandCursor,
-                    [] { return CursorFromResource(QStringLiteral(":/pictures/handpnt.png")); });
+    services_.Cursors().Set(
+        kPencilCursor, [] { return CursorFromResource(QStringLiteral(":/pictures/pencil.png")); });
+    services_.Cursors().Set(
+        kHandCursor, [] { return CursorFromResource(QStringLiteral(":/pictures/handpnt.png")); });
 }
 
 void MainWindow::StartGame() {

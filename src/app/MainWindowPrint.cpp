@@ -16,7 +16,7 @@ namespace xwd {
 
 void MainWindow::Print() {
     ShowProgress();
-    const QString file = PrintPuzzle(doc_);
+    const QString file = PrintPuzzle(services_.Printing(), doc_);
     if (file.isEmpty())
         return;
     // No printer took the job: the player is told where the printout is.
@@ -31,7 +31,7 @@ void MainWindow::Print() {
 }
 
 void MainWindow::SetUpPrinter() {
-    ShowPrinterSetup(this, doc_.IsOpen() ? PuzzleTitle(doc_.Path()) : QString());
+    services_.Printing().ShowSetup(this, doc_.IsOpen() ? PuzzleTitle(doc_.Path()) : QString());
 }
 
 } // namespace xwd

@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "model/WordRules.h"
 #include "platform/FileNames.h"
+#include "platform/SystemMetrics.h"
 #include "procs/PuzzleDocument.h"
 #include "solve/ChildWindow.h"
 #include "solve/ClueWindow.h"
@@ -25,8 +26,9 @@ void MainWindow::ShowSolvingWindows() {
     clues_ = nullptr;
     // The grid window places itself (and takes its square side) while it is shown,
     // before the clue window places itself beside it.
-    grid_ = GridWindow::Create(MdiArea, this, doc_, services_.Letters());
-    clues_ = ClueWindow::Create(MdiArea, this, doc_);
+    const ChildLook look{services_.CaptionStyle(), services_.Cursors()};
+    grid_ = GridWindow::Create(MdiArea, this, doc_, services_.Letters(), look);
+    clues_ = ClueWindow::Create(MdiArea, this, doc_, look);
     grid_->Window()->setWindowTitle(PuzzleTitle(doc_.Path()) + QStringLiteral(" - by ") +
                                     doc_.Author());
 }

@@ -58,8 +58,9 @@ void MainWindow::OpenTool(QAction *item) {
 
 // The help file lies in the program's own folder; each command looks again.
 void MainWindow::SendHelpRequest(HelpRequest request, const QString &keyword, int context) {
-    const QString helpFile = ProgramHelpFile(kHelpFileName);
-    const QString failure = RequestHelp(helpFile, request, keyword, context);
+    HelpViewer &help = services_.Help();
+    const QString helpFile = help.HelpFile(kHelpFileName);
+    const QString failure = help.Request(helpFile, request, keyword, context);
     if (!failure.isEmpty())
         doc_.ShowError(failure);
 }
@@ -72,6 +73,6 @@ void MainWindow::ShowWantMore() { SendHelpRequest(HelpRequest::Context, {}, kWan
 
 void MainWindow::ShowAbout() { services_.About().exec(); }
 
-void MainWindow::CloseHelpViewer() { QuitHelpViewer(); }
+void MainWindow::CloseHelpViewer() { services_.Help().Quit(); }
 
 } // namespace xwd

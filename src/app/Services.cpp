@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "platform/SystemMetrics.h"
 #include "tools/AboutBox.h"
 
 namespace xwd {
@@ -18,6 +19,12 @@ AboutBox &Services::About() {
     if (!about_)
         about_ = std::make_unique<AboutBox>(resources_);
     return *about_;
+}
+
+SmallCaptionStyle &Services::CaptionStyle() {
+    if (!captionStyle_)
+        captionStyle_ = std::make_unique<SmallCaptionStyle>();
+    return *captionStyle_;
 }
 
 } // namespace xwd

@@ -1,11 +1,11 @@
 #include "convert/ConvertFiles.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -66,12 +66,14 @@ std::string WriteWhole(int fd, const std::string &data) {
 }
 
 // A new, empty file of a name of its own in `folder`: the descriptor, or -1
-// with errno set.
+// with errno set. Each attempt draws a fresh random number for the name.
 int CreateTemporary(const std::string &folder, std::string &temp) {
-    static std::atomic<unsigned> counter{0};
+    std::random_device random;
     for (;;) {
+        const unsigned long long draw =
+            (static_cast<unsigned long long>(random()) << 32) ^ random();
         temp = folder + "/.wordlatch-convert-" + std::to_string(::getpid()) + "-" +
-               std::to_string(counter++);
+               std::to_string(draw);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

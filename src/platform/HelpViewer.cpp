@@ -1,7 +1,6 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/InstallLayout.h"
-#include "platform/help/HelpModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,30 +9,18 @@
 
 namespace xwd {
 
-namespace {
+HelpViewer::HelpViewer(QObject *parent) : QObject(parent) {}
 
-struct HelpModule {
-    bool looked = false;
-    XwdHelpRequestFn request = nullptr;
-    XwdHelpQuitFn quit = nullptr;
-};
-
-HelpModule &Module() {
-    static HelpModule module;
-    return module;
+HelpViewer::~HelpViewer() {
+    if (viewer_)
+        close_(viewer_);
 }
 
-QStringList &FileFolders() {
-    static QStringList folders;
-    return folders;
-}
-
-// Loads the module from the first folder holding one that loads and has both
-// entry points; it stays loaded for the life of the process.
-HelpModule *LoadedModule(QString *failure) {
-    HelpModule &m = Module();
-    if (!m.looked && qApp) {
-        m.looked = true;
+// Loads the module from the first folder holding one that loads and has
+// every entry point.
+bool HelpViewer::LoadModule(QString *failure) {
+    if (!looked_ && qApp) {
+        looked_ = true;
         const QString exeDir = QCoreApplication::applicationDirPath();
         const QString name = QStringLiteral(XWD_HELP_MODULE_NAME);
         for (const QString &folder :
@@ -46,25 +33,28 @@ HelpModule *LoadedModule(QString *failure) {
                 *failure = lib.errorString();
                 continue;
             }
+            auto open = reinterpret_cast<XwdHelpOpenFn>(lib.resolve("xwd_help_open"));
             auto request = reinterpret_cast<XwdHelpRequestFn>(lib.resolve("xwd_help_request"));
             auto quit = reinterpret_cast<XwdHelpQuitFn>(lib.resolve("xwd_help_quit"));
-            if (!request || !quit)
+            auto close = reinterpret_cast<XwdHelpCloseFn>(lib.resolve("xwd_help_close"));
+            if (!open || !request || !quit || !close)
                 continue;
-            m.request = request;
-            m.quit = quit;
-            // The viewer and its engine go while the application still runs.
-            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { Module().quit(); });
+            open_ = open;
+            request_ = request;
+            quit_ = quit;
+            close_ = close;
+            viewer_ = open_();
+            // The viewer's window and engine go while the application still runs.
+            connect(qApp, &QCoreApplication::aboutToQuit, this, &HelpViewer::Quit);
             break;
         }
     }
-    return m.request ? &m : nullptr;
+    return request_ != nullptr;
 }
 
-} // namespace
-
-QString ProgramHelpFile(const QString &fileName) {
+QString HelpViewer::HelpFile(const QString &fileName) const {
     const QString exeDir = QCoreApplication::applicationDirPath();
-    QStringList folders = FileFolders();
+    QStringList folders = fileFolders_;
     if (folders.isEmpty())
         folders = {exeDir, InstalledDataDir(), QStringLiteral(XWD_HELP_FILE_DIR)};
     for (const QString &folder : folders) {
@@ -75,30 +65,25 @@ QString ProgramHelpFile(const QString &fileName) {
     return QDir::toNativeSeparators(QDir(folders.constFirst()).filePath(fileName));
 }
 
-QString RequestHelp(const QString &helpFile, HelpRequest request, const QString &keyword,
-                    int context) {
+QString HelpViewer::Request(const QString &helpFile, HelpRequest request, const QString &keyword,
+                            int context) {
     if (!QFileInfo(helpFile).isFile())
         return QStringLiteral("The help file %1 was not found.").arg(helpFile);
     QString failure;
-    HelpModule *m = LoadedModule(&failure);
-    if (!m)
+    if (!LoadModule(&failure))
         return QStringLiteral("The help viewer could not be loaded (%1).")
             .arg(failure.isEmpty() ? QStringLiteral(XWD_HELP_MODULE_NAME " not found") : failure);
     const int code = request == HelpRequest::Contents     ? XwdHelpContents
                      : request == HelpRequest::PartialKey ? XwdHelpPartialKey
                                                           : XwdHelpContext;
-    const char *answer = m->request(QFile::encodeName(helpFile).constData(), code,
-                                    keyword.toUtf8().constData(), context);
+    const char *answer = request_(viewer_, QFile::encodeName(helpFile).constData(), code,
+                                  keyword.toUtf8().constData(), context);
     return answer ? QString::fromUtf8(answer) : QString();
 }
 
-void QuitHelpViewer() {
-    if (Module().quit)
-        Module().quit();
+void HelpViewer::Quit() {
+    if (viewer_)
+        quit_(viewer_);
 }
-
-bool HelpModuleLoaded() { return Module().request != nullptr; }
-
-void SetHelpFileFolders(const QStringList &folders) { FileFolders() = folders; }
 
 } // namespace xwd

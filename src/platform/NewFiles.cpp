@@ -3,8 +3,8 @@
 #include "platform/FileNames.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -35,12 +35,13 @@ int LinkNoReplace(const QByteArray &from, const QByteArray &to) {
 }
 
 // Creates a new, empty file of a name of its own in `folder` for writing:
-// the descriptor, or -1 with errno set.
+// the descriptor, or -1 with errno set. Each attempt draws a fresh random
+// number for the name, so writers in one process or many never wait on a
+// name another took.
 int CreateTemporary(const QByteArray &folder, QByteArray &temp) {
-    static std::atomic<unsigned> counter{0};
     for (;;) {
         temp = folder + '/' + kNewFilePrefix + QByteArray::number(::getpid()) + '-' +
-               QByteArray::number(counter++);
+               QByteArray::number(QRandomGenerator::global()->generate64());
         const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

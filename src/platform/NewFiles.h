@@ -14,7 +14,7 @@ qint64 MaxPathBytes();
 enum class NewFileResult { Written, Exists, Failed };
 
 // The temporary files below are named ".wordlatch-new-PID-N" (the writing
-// process and a count), beside the file they become.
+// process and a random number), beside the file they become.
 inline constexpr char kNewFilePrefix[] = ".wordlatch-new-";
 
 // Creates `path` (any name EncodeFileName can give) holding `data` unless something of that name

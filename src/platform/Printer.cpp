@@ -2,7 +2,6 @@
 
 #include "platform/Errors.h"
 #include "platform/InstallLayout.h"
-#include "platform/print/PrintModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,31 +10,19 @@
 
 namespace xwd {
 
-namespace {
+Printer::Printer() = default;
 
-struct PrintModule {
-    bool looked = false;
-    QString failure;
-    XwdPrintBeginFn begin = nullptr;
-    XwdPrintBeginOnFn beginOn = nullptr;
-    XwdPrintSetupFn setup = nullptr;
-    XwdPrintProgramPrinterFn printer = nullptr;
-    XwdPrintReleaseFn release = nullptr;
-    bool printerMade = false; // the program's printer was asked for
-};
-
-PrintModule &Module() {
-    static PrintModule module;
-    return module;
+// The print engines go here, while the application still exists.
+Printer::~Printer() {
+    if (state_)
+        module_.close(state_);
 }
 
 // The module from the first folder holding one that loads with every entry
-// point, as the sound and help modules are found; it stays loaded for the
-// life of the process. Throws GameError when there is none.
-PrintModule &Loaded() {
-    PrintModule &m = Module();
-    if (!m.looked) {
-        m.looked = true;
+// point, as the sound and help modules are found.
+const Printer::Module &Printer::Loaded() {
+    if (!looked_) {
+        looked_ = true;
         const QString name = QStringLiteral(XWD_PRINT_MODULE_NAME);
         const QString exeDir = qApp ? QCoreApplication::applicationDirPath() : QString();
         for (const QString &folder :
@@ -45,61 +32,64 @@ PrintModule &Loaded() {
                 continue;
             QLibrary lib(file);
             if (!lib.load()) {
-                m.failure = lib.errorString();
+                failure_ = lib.errorString();
                 continue;
             }
+            Module m;
+            m.open = reinterpret_cast<XwdPrintOpenFn>(lib.resolve("xwd_print_open"));
             m.begin = reinterpret_cast<XwdPrintBeginFn>(lib.resolve("xwd_print_begin"));
             m.beginOn = reinterpret_cast<XwdPrintBeginOnFn>(lib.resolve("xwd_print_begin_on"));
             m.setup = reinterpret_cast<XwdPrintSetupFn>(lib.resolve("xwd_print_setup"));
             m.printer = reinterpret_cast<XwdPrintProgramPrinterFn>(
                 lib.resolve("xwd_print_program_printer"));
             m.release = reinterpret_cast<XwdPrintReleaseFn>(lib.resolve("xwd_print_release"));
-            if (m.begin && m.beginOn && m.setup && m.printer && m.release)
+            m.close = reinterpret_cast<XwdPrintCloseFn>(lib.resolve("xwd_print_close"));
+            if (m.open && m.begin && m.beginOn && m.setup && m.printer && m.release && m.close) {
+                module_ = m;
                 break;
-            m.begin = nullptr;
+            }
         }
     }
-    if (!m.begin)
+    if (!module_.begin)
         throw GameError(QStringLiteral("Printing could not be loaded (%1).")
-                            .arg(m.failure.isEmpty()
+                            .arg(failure_.isEmpty()
                                      ? QStringLiteral(XWD_PRINT_MODULE_NAME " not found")
-                                     : m.failure)
+                                     : failure_)
                             .toStdString());
-    return m;
+    return module_;
 }
 
-} // namespace
-
-std::unique_ptr<PrintJob> BeginPrintJob(const QString &docName) {
-    PrintModule &m = Loaded();
-    m.printerMade = true;
-    return std::unique_ptr<PrintJob>(m.begin(docName));
+XwdPrintState *Printer::State() {
+    const Module &m = Loaded();
+    if (!state_)
+        state_ = m.open();
+    printerMade_ = true;
+    return state_;
 }
 
-std::unique_ptr<PrintJob> BeginPrintJob(QPrinter &printer, const QString &docName,
-                                        const QString &pdfFile) {
+std::unique_ptr<PrintJob> Printer::BeginJob(const QString &docName) {
+    XwdPrintState *state = State();
+    return std::unique_ptr<PrintJob>(module_.begin(state, docName));
+}
+
+std::unique_ptr<PrintJob> Printer::BeginJob(QPrinter &printer, const QString &docName,
+                                            const QString &pdfFile) {
     return std::unique_ptr<PrintJob>(Loaded().beginOn(printer, docName, pdfFile));
 }
 
-void ShowPrinterSetup(QWidget *parent, const QString &docName) {
-    PrintModule &m = Loaded();
-    m.printerMade = true;
-    m.setup(parent, docName);
+void Printer::ShowSetup(QWidget *parent, const QString &docName) {
+    XwdPrintState *state = State();
+    module_.setup(state, parent, docName);
 }
 
-QPrinter &ProgramPrinter() {
-    PrintModule &m = Loaded();
-    m.printerMade = true;
-    return *m.printer();
+QPrinter &Printer::ProgramPrinter() {
+    XwdPrintState *state = State();
+    return *module_.printer(state);
 }
 
-void ReleaseProgramPrinter() {
-    if (Module().begin)
-        Module().release();
+void Printer::Release() {
+    if (state_)
+        module_.release(state_);
 }
-
-bool ProgramPrinterCreated() { return Module().printerMade; }
-
-bool PrintModuleLoaded() { return Module().begin != nullptr; }
 
 } // namespace xwd

@@ -1,60 +1,91 @@
 #include "platform/ProgramClock.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace xwd {
 
-struct ProgramTimerAccess {
-    static void Switch(ProgramTimer *t, bool manual) { t->SwitchClock(manual); }
-    static bool Due(const ProgramTimer *t, qint64 until) {
-        return t->manualActive_ && t->manualDue_ <= until;
-    }
-    static bool Before(const ProgramTimer *a, const ProgramTimer *b) {
-        return a->manualDue_ != b->manualDue_ ? a->manualDue_ < b->manualDue_
-                                              : a->manualOrder_ < b->manualOrder_;
-    }
-    static qint64 DueAt(const ProgramTimer *t) { return t->manualDue_; }
-    static void Fire(ProgramTimer *t) { t->FireManual(); }
-};
-
 namespace {
 
-struct ClockState {
-    QElapsedTimer real;
-    qint64 realOffset = 0; // keeps the clock going on from the manual time
-    bool manual = false;
-    qint64 manualNow = 0;
-    quint64 nextOrder = 0;
-    std::vector<ProgramTimer *> timers; // every timer alive, in creation order
-};
-
-// Never destroyed: a timer that outlives the others at exit still finds it.
-ClockState &State() {
-    static ClockState *const state = [] {
-        auto *s = new ClockState;
-        s->real.start();
-        return s;
-    }();
-    return *state;
-}
-
-qint64 RealNow() { return State().realOffset + State().real.elapsed(); }
+// The system's monotonic clock in milliseconds.
+qint64 MonotonicMs() { return QDeadlineTimer::current(Qt::PreciseTimer).deadline(); }
 
 } // namespace
 
-ProgramTimer::ProgramTimer(QObject *parent) : QObject(parent), timer_(new QTimer(this)) {
+// --- the clock ---------------------------------------------------------------
+
+ProgramClock::ProgramClock(QCoreApplication *app) : QObject(app) {}
+
+ProgramClock::~ProgramClock() {
+    UseManual(false);
+    for (ProgramTimer *t : timers_)
+        t->clock_ = nullptr;
+}
+
+ProgramClock *ProgramClock::Current() {
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app ? app->findChild<ProgramClock *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+qint64 ProgramClock::RealNow() const { return realOffset_ + MonotonicMs(); }
+
+qint64 ProgramClock::NowMs() const { return manual_ ? manualNow_ : RealNow(); }
+
+void ProgramClock::UseManual(bool on) {
+    if (manual_ == on)
+        return;
+    if (on)
+        manualNow_ = RealNow();
+    manual_ = on;
+    if (!on) // the real clock goes on from where the manual clock stood
+        realOffset_ = manualNow_ - MonotonicMs();
+    const std::vector<ProgramTimer *> timers = timers_;
+    for (ProgramTimer *t : timers)
+        t->SwitchClock(on);
+}
+
+void ProgramClock::Advance(qint64 ms) {
+    if (!manual_ || ms < 0)
+        return;
+    const qint64 until = manualNow_ + ms;
+    for (;;) {
+        ProgramTimer *next = nullptr;
+        for (ProgramTimer *t : timers_) {
+            if (!t->manualActive_ || t->manualDue_ > until)
+                continue;
+            if (!next || t->manualDue_ < next->manualDue_ ||
+                (t->manualDue_ == next->manualDue_ && t->manualOrder_ < next->manualOrder_))
+                next = t;
+        }
+        if (!next)
+            break;
+        manualNow_ = std::max(manualNow_, next->manualDue_);
+        next->FireManual();
+        if (QCoreApplication::instance())
+            QCoreApplication::sendPostedEvents();
+        if (!manual_)
+            return; // a handler went back to the real clock
+    }
+    manualNow_ = std::max(manualNow_, until);
+}
+
+// --- the timers --------------------------------------------------------------
+
+ProgramTimer::ProgramTimer(QObject *parent)
+    : QObject(parent), clock_(ProgramClock::Current()), timer_(new QTimer(this)) {
     connect(timer_, &QTimer::timeout, this, &ProgramTimer::RealTimeout);
-    State().timers.push_back(this);
+    if (clock_)
+        clock_->timers_.push_back(this);
 }
 
 ProgramTimer::~ProgramTimer() {
-    auto &timers = State().timers;
+    if (!clock_)
+        return;
+    auto &timers = clock_->timers_;
     timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
 }
 
@@ -73,7 +104,7 @@ void ProgramTimer::setTimerType(Qt::TimerType type) { timer_->setTimerType(type)
 
 void ProgramTimer::start() {
     restoreInterval_ = false;
-    if (XwdTime::IsManual())
+    if (clock_ && clock_->IsManual())
         StartManual(interval_);
     else
         timer_->start(interval_);
@@ -94,15 +125,16 @@ bool ProgramTimer::isActive() const { return manualActive_ || timer_->isActive()
 
 int ProgramTimer::remainingTime() const {
     if (manualActive_)
-        return static_cast<int>(std::max<qint64>(manualDue_ - XwdTime::NowMs(), 0));
+        return static_cast<int>(std::max<qint64>(manualDue_ - clock_->NowMs(), 0));
     return timer_->remainingTime();
 }
 
+// Only on a timer of a clock.
 void ProgramTimer::StartManual(qint64 delay) {
     timer_->stop();
     manualActive_ = true;
-    manualDue_ = XwdTime::NowMs() + std::max<qint64>(delay, 0);
-    manualOrder_ = State().nextOrder++;
+    manualDue_ = clock_->NowMs() + std::max<qint64>(delay, 0);
+    manualOrder_ = clock_->nextOrder_++;
 }
 
 void ProgramTimer::SwitchClock(bool manual) {
@@ -110,7 +142,7 @@ void ProgramTimer::SwitchClock(bool manual) {
         // A coarse timer may report a little more than its interval.
         StartManual(std::clamp(timer_->remainingTime(), 0, interval_));
     } else if (!manual && manualActive_) {
-        const qint64 left = std::max<qint64>(manualDue_ - XwdTime::NowMs(), 0);
+        const qint64 left = std::max<qint64>(manualDue_ - clock_->NowMs(), 0);
         manualActive_ = false;
         // The first shot comes after the time left, later ones at the interval.
         timer_->start(static_cast<int>(left));
@@ -130,54 +162,35 @@ void ProgramTimer::FireManual() {
     } else {
         // A repeating timer of interval 0 still lets the clock move on.
         manualDue_ += std::max(interval_, 1);
-        manualOrder_ = State().nextOrder++;
+        manualOrder_ = clock_->nextOrder_++;
     }
     emit timeout();
 }
 
+// --- the clock of the running application ------------------------------------
+
 namespace XwdTime {
 
 qint64 NowMs() {
-    ClockState &s = State();
-    return s.manual ? s.manualNow : RealNow();
+    const ProgramClock *clock = ProgramClock::Current();
+    return clock ? clock->NowMs() : MonotonicMs();
 }
 
-bool IsManual() { return State().manual; }
+bool IsManual() {
+    const ProgramClock *clock = ProgramClock::Current();
+    return clock && clock->IsManual();
+}
 
 void UseManualClock(bool on) {
-    ClockState &s = State();
-    if (s.manual == on)
-        return;
-    if (on)
-        s.manualNow = RealNow();
-    s.manual = on;
-    if (!on) // the real clock goes on from where the manual clock stood
-        s.realOffset = s.manualNow - s.real.elapsed();
-    const std::vector<ProgramTimer *> timers = s.timers;
-    for (ProgramTimer *t : timers)
-        ProgramTimerAccess::Switch(t, on);
+    ProgramClock *clock = ProgramClock::Current();
+    if (!clock)
+        qFatal("XwdTime::UseManualClock: the application has no program clock");
+    clock->UseManual(on);
 }
 
 void Advance(qint64 ms) {
-    ClockState &s = State();
-    if (!s.manual || ms < 0)
-        return;
-    const qint64 until = s.manualNow + ms;
-    for (;;) {
-        ProgramTimer *next = nullptr;
-        for (ProgramTimer *t : s.timers)
-            if (ProgramTimerAccess::Due(t, until) && (!next || ProgramTimerAccess::Before(t, next)))
-                next = t;
-        if (!next)
-            break;
-        s.manualNow = std::max(s.manualNow, ProgramTimerAccess::DueAt(next));
-        ProgramTimerAccess::Fire(next);
-        if (QCoreApplication::instance())
-            QCoreApplication::sendPostedEvents();
-        if (!s.manual)
-            return; // a handler went back to the real clock
-    }
-    s.manualNow = std::max(s.manualNow, until);
+    if (ProgramClock *clock = ProgramClock::Current())
+        clock->Advance(ms);
 }
 
 } // namespace XwdTime

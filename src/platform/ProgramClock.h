@@ -3,17 +3,60 @@
 // reads this clock and arms its timers through ProgramTimer, so that a test can
 // swap the real monotonic clock for a manual one that moves only when the
 // test says so. Used from the GUI thread only.
+//
+// The clock belongs to the application object, as its child: the program's
+// application makes one, and so does every test program's main. Timers and
+// readers find it there. Without one (a program that never makes it) every
+// reading and every timer follows the real clock, and there is no manual
+// clock.
 #include <QObject>
 #include <QtGlobal>
 
+#include <vector>
+
+class QCoreApplication;
 class QTimer;
 
 namespace xwd {
 
-// A timer in the manner of QTimer that runs on the program's clock. On the
-// real clock it is a QTimer; on the manual clock it fires only from
-// XwdTime::Advance. A timer that is running when the clock is switched goes
-// on with the time it had left.
+class ProgramTimer;
+
+class ProgramClock : public QObject {
+    Q_OBJECT
+public:
+    // The clock of app, owned by it as its child; one an application.
+    explicit ProgramClock(QCoreApplication *app);
+    // The timers that are still running go on as timers of the real clock.
+    ~ProgramClock() override;
+    ProgramClock(const ProgramClock &) = delete;
+    ProgramClock &operator=(const ProgramClock &) = delete;
+
+    // The clock of the running application; null when it has none.
+    static ProgramClock *Current();
+
+    // Milliseconds on this clock (only differences matter).
+    qint64 NowMs() const;
+    bool IsManual() const { return manual_; }
+    // See XwdTime::UseManualClock and XwdTime::Advance.
+    void UseManual(bool on);
+    void Advance(qint64 ms);
+
+private:
+    friend class ProgramTimer;
+    qint64 RealNow() const;
+
+    qint64 realOffset_ = 0; // keeps the clock going on from the manual time
+    bool manual_ = false;
+    qint64 manualNow_ = 0;
+    quint64 nextOrder_ = 0;
+    std::vector<ProgramTimer *> timers_; // every timer of this clock, in creation order
+};
+
+// A timer in the manner of QTimer that runs on the program's clock (the one
+// of the application when the timer is made). On the real clock it is a
+// QTimer; on the manual clock it fires only from XwdTime::Advance. A timer
+// that is running when the clock is switched goes on with the time it had
+// left.
 class ProgramTimer : public QObject {
     Q_OBJECT
 public:
@@ -35,13 +78,14 @@ signals:
     void timeout();
 
 private:
-    friend struct ProgramTimerAccess;
+    friend class ProgramClock;
     void StartManual(qint64 delay);
     void SwitchClock(bool manual);
     void FireManual();
     void RealTimeout();
 
-    QTimer *timer_ = nullptr; // the real clock's timer
+    ProgramClock *clock_ = nullptr; // null: the real clock only
+    QTimer *timer_ = nullptr;       // the real clock's timer
     int interval_ = 0;
     bool singleShot_ = false;
     bool restoreInterval_ = false; // the real timer runs a shortened first period
@@ -50,11 +94,12 @@ private:
     quint64 manualOrder_ = 0; // start order, breaks ties between equal deadlines
 };
 
+// The clock of the running application (ProgramClock::Current).
 namespace XwdTime {
 // Milliseconds on the program's monotonic clock (only differences matter).
 qint64 NowMs();
 // Tests: on, the clock stands still until Advance moves it; off, it follows
-// the real clock again from where it is.
+// the real clock again from where it is. The application must have a clock.
 void UseManualClock(bool on);
 // Moves the manual clock forward by ms, firing the timers that fall due in
 // the order of their deadlines, with posted events processed after each.

@@ -1,26 +1,14 @@
 #include "platform/ScreenCursors.h"
 
-#include <map>
-#include <variant>
-
 namespace xwd {
 
-namespace {
-using TEntry = std::variant<QCursor, std::function<QCursor()>>;
-std::map<int, TEntry> &CursorTable() {
-    static std::map<int, TEntry> table;
-    return table;
-}
-} // namespace
+void ScreenCursors::Set(int id, const QCursor &cursor) { table_[id] = cursor; }
 
-void SetScreenCursor(int id, const QCursor &cursor) { CursorTable()[id] = cursor; }
+void ScreenCursors::Set(int id, std::function<QCursor()> make) { table_[id] = std::move(make); }
 
-void SetScreenCursor(int id, std::function<QCursor()> make) { CursorTable()[id] = std::move(make); }
-
-QCursor ScreenCursor(int id) {
-    auto &table = CursorTable();
-    const auto it = table.find(id);
-    if (it == table.end())
+QCursor ScreenCursors::Cursor(int id) {
+    const auto it = table_.find(id);
+    if (it == table_.end())
         return QCursor(Qt::ArrowCursor);
     if (auto *make = std::get_if<std::function<QCursor()>>(&it->second)) {
         const QCursor made = (*make)();

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/RegistryStore.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,17 +15,12 @@ namespace xwd {
 
 namespace {
 
-SettingFailures *&Collector() {
-    static SettingFailures *collector = nullptr;
-    return collector;
-}
-
 // A value of the wrong kind: thrown, or kept while failures are collected
 // (the reader then returns its default).
 void WrongKind(const QString &name, const char *stored, const char *wanted) {
     const QString message =
         QStringLiteral("Setting \"%1\" holds %2, not %3.").arg(name, stored, wanted);
-    if (SettingFailures *c = Collector()) {
+    if (SettingFailures *c = SettingFailures::Current()) {
         c->Add(message);
         return;
     }
@@ -122,9 +118,20 @@ WindowBounds ClampBoundsToScreen(const WindowBounds &b) {
 
 int ClampFontPoints(int points) { return std::clamp(points, 1, 400); }
 
-SettingFailures::SettingFailures() : outer_(Collector()) { Collector() = this; }
+SettingFailures::SettingFailures() : QObject(QCoreApplication::instance()) {}
 
-SettingFailures::~SettingFailures() { Collector() = outer_; }
+SettingFailures::~SettingFailures() = default;
+
+SettingFailures *SettingFailures::Current() {
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    const QObjectList &children = app->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (auto *collector = qobject_cast<SettingFailures *>(*it))
+            return collector;
+    return nullptr;
+}
 
 void SettingFailures::Add(const QString &message) {
     if (!messages_.contains(message))

@@ -4,6 +4,7 @@
 // the setting and both kinds. Each call reads or writes the file at once.
 #include "platform/Color.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,21 +48,26 @@ int ClampFontPoints(int points);
 
 // While an object of this class lives, a stored value of the wrong kind is
 // not thrown: it reads as the reader's default and its failure is kept, once
-// per text. The start-up reads its settings so, to go on and report each
-// failure once at its end.
-class SettingFailures {
+// per text, by the newest collector alive. The start-up reads its settings so,
+// to go on and report each failure once at its end. A collector belongs to the
+// application object for as long as it lives, as its child, where the readers
+// find it; so it needs an application, and goes before it.
+class SettingFailures : public QObject {
+    Q_OBJECT
 public:
     SettingFailures();
-    ~SettingFailures();
+    ~SettingFailures() override;
     SettingFailures(const SettingFailures &) = delete;
     SettingFailures &operator=(const SettingFailures &) = delete;
     // The failures kept so far, in the order they came.
     QStringList Messages() const { return messages_; }
     void Add(const QString &message);
 
+    // The newest collector of the running application, or null.
+    static SettingFailures *Current();
+
 private:
     QStringList messages_;
-    SettingFailures *outer_ = nullptr;
 };
 
 // A colour setting: the stored text read as a colour; the default's colour

@@ -90,17 +90,6 @@ int SmallCaptionStyle::pixelMetric(PixelMetric metric, const QStyleOption *optio
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-SmallCaptionStyle *SharedCaptionStyle() {
-    // Owned by the application object, so it goes with it.
-    static QPointer<SmallCaptionStyle> shared;
-    if (!shared) {
-        auto style = std::make_unique<SmallCaptionStyle>();
-        style->setParent(qApp);
-        shared = style.release();
-    }
-    return shared;
-}
-
 void SetSilverFace(QWidget *widget) {
     QPalette silver = widget->palette();
     silver.setColor(QPalette::Window, ToQColor(clSilver));
@@ -108,15 +97,7 @@ void SetSilverFace(QWidget *widget) {
     widget->setAutoFillBackground(true);
 }
 
-namespace {
-quint64 physicalMemoryForTest = 0;
-}
-
-void SetPhysicalMemoryBytesForTest(quint64 bytes) { physicalMemoryForTest = bytes; }
-
 quint64 PhysicalMemoryBytes() {
-    if (physicalMemoryForTest != 0)
-        return physicalMemoryForTest;
     struct sysinfo info {};
     if (sysinfo(&info) != 0)
         return 0;

@@ -33,15 +33,14 @@ private:
 };
 
 // The style of the MDI children: a 16-pixel title bar, everything else from
-// the application style.
+// the application style (the one set when it is made). The program's
+// services own the one the children share.
 class SmallCaptionStyle : public DeferredIconStyle {
 public:
     SmallCaptionStyle();
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 };
-// The one shared instance (owned by the application).
-SmallCaptionStyle *SharedCaptionStyle();
 
 // The face of the program's dialogs and small windows: a silver background,
 // painted by the widget itself.
@@ -49,7 +48,5 @@ void SetSilverFace(QWidget *widget);
 
 // Physical memory in bytes (0 when unknown).
 quint64 PhysicalMemoryBytes();
-// Tests make PhysicalMemoryBytes give this figure (0: the machine's own again).
-void SetPhysicalMemoryBytesForTest(quint64 bytes);
 
 } // namespace xwd

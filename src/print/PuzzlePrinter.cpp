@@ -295,10 +295,10 @@ PrintLayout PrintPuzzleOn(TCanvas &canvas, const PrintPage &page, const PuzzleRe
     return printout.Run(title, author, pageLength);
 }
 
-QString PrintPuzzle(const PuzzleDocument &document) {
+QString PrintPuzzle(Printer &printer, const PuzzleDocument &document) {
     const int pageLength = ReadSetting(xwd::setting::PageLength);
     const QString title = PuzzleTitle(document.Path());
-    std::unique_ptr<PrintJob> job = BeginPrintJob(title);
+    std::unique_ptr<PrintJob> job = printer.BeginJob(title);
     const PrintPage page{job->PageWidth(), job->PageHeight(), job->DpiX()};
     PrintPuzzleOn(job->Canvas(), page, document.Record(), title, document.Author(), pageLength,
                   [&job] { job->NewPage(); });

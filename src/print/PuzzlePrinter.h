@@ -18,6 +18,7 @@
 
 namespace xwd {
 
+class Printer;
 class TCanvas;
 struct PuzzleRecord;
 class PuzzleDocument;
@@ -58,12 +59,12 @@ PrintLayout PrintPuzzleOn(TCanvas &canvas, const PrintPage &page, const PuzzleRe
                           const std::function<void()> &newPage);
 
 // Prints the document's open puzzle as one job named after its title, on
-// the printer chosen in Printer Setup or the default printer; with no
+// printer: the one chosen in Printer Setup or the default printer; with no
 // printer at all into a new PDF file in the documents folder. Reads the
 // setting PageLength once. Returns the path of the PDF file written, or an
 // empty text when the job went to a printer. Throws GameError for a printer
 // failure (nothing is left behind), SettingError for a PageLength that is
 // not an integer.
-QString PrintPuzzle(const PuzzleDocument &document);
+QString PrintPuzzle(Printer &printer, const PuzzleDocument &document);
 
 } // namespace xwd

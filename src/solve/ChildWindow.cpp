@@ -1,7 +1,5 @@
 #include "solve/ChildWindow.h"
 
-#include "platform/SystemMetrics.h"
-
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QStyleOptionTitleBar>
@@ -9,8 +7,8 @@
 
 namespace xwd {
 
-ChildWindow::ChildWindow(QWidget *parent) : QMdiSubWindow(parent) {
-    setStyle(SharedCaptionStyle());
+ChildWindow::ChildWindow(QStyle &captionStyle, QWidget *parent) : QMdiSubWindow(parent) {
+    setStyle(&captionStyle);
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setMinimumSize(0, 0);
     connect(this, &QMdiSubWindow::windowStateChanged, this,

@@ -6,20 +6,34 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+class QStyle;
+
 namespace xwd {
+
+class ScreenCursors;
+
+// What the program's MDI children share, owned by the program's services and
+// outliving every child: the style their frames draw the small caption in,
+// and the screen cursor table their forms take their cursors from.
+struct ChildLook {
+    QStyle &CaptionStyle;
+    ScreenCursors &Cursors;
+};
 
 class ChildWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit ChildWindow(QWidget *parent = nullptr);
+    // The frame draws itself in captionStyle, which outlives it.
+    explicit ChildWindow(QStyle &captionStyle, QWidget *parent = nullptr);
     ~ChildWindow() override;
 
-    // A new frame in area, named name, with the flags of the solving windows,
-    // holding the widget that makeForm builds with the frame as its parent;
-    // not yet shown.
+    // A new frame in area, named name, with the flags of the solving windows
+    // and the caption style of look, holding the widget that makeForm builds
+    // with the frame as its parent; not yet shown.
     template <class MakeForm>
-    static ChildWindow *Create(QMdiArea *area, const QString &name, MakeForm makeForm) {
-        auto frame = std::make_unique<ChildWindow>();
+    static ChildWindow *Create(QMdiArea *area, const QString &name, const ChildLook &look,
+                               MakeForm makeForm) {
+        auto frame = std::make_unique<ChildWindow>(look.CaptionStyle);
         frame->setWidget(makeForm(frame.get()));
         frame->setObjectName(name);
         ChildWindow *f = frame.get();

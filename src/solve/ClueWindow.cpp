@@ -213,13 +213,15 @@ private:
     ClueWindow *form_;
 };
 
-ClueWindow *ClueWindow::Create(QMdiArea *area, SolvingHost *host, const PuzzleDocument &document) {
+ClueWindow *ClueWindow::Create(QMdiArea *area, SolvingHost *host, const PuzzleDocument &document,
+                               const ChildLook &look) {
     ClueWindow *form = nullptr;
     ChildWindow *f =
-        ChildWindow::Create(area, QStringLiteral("XwdGameClueForm"), [&](ChildWindow *frame) {
+        ChildWindow::Create(area, QStringLiteral("XwdGameClueForm"), look, [&](ChildWindow *frame) {
             form = new ClueWindow(frame, document);
             form->frame_ = frame;
             form->host_ = host;
+            form->cursors_ = &look.Cursors;
             return form;
         });
     f->setWindowTitle(QStringLiteral("Clues"));
@@ -289,7 +291,7 @@ void ClueWindow::OnDeactivated() {
 
 void ClueWindow::ReadClueSettings() {
     if (ReadSetting(xwd::setting::UseCursors) == 1)
-        ClueList->viewport()->setCursor(ScreenCursor(kHandCursor));
+        ClueList->viewport()->setCursor(cursors_->Cursor(kHandCursor));
     else
         ClueList->viewport()->unsetCursor();
     ListFont.Color = ReadSetting(xwd::setting::SolveFontColor);

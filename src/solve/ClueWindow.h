@@ -51,8 +51,9 @@ class ClueWindow : public QWidget, public SolvingClues {
 public:
     // Creates the window in area and shows it (running PlaceAndShow); host is
     // the window that holds it (may be null); the list shows the clues of
-    // document's puzzle. Both outlive it.
-    static ClueWindow *Create(QMdiArea *area, SolvingHost *host, const PuzzleDocument &document);
+    // document's puzzle; the window looks as look says. All of them outlive it.
+    static ClueWindow *Create(QMdiArea *area, SolvingHost *host, const PuzzleDocument &document,
+                              const ChildLook &look);
     ~ClueWindow() override;
 
     TFont ListFont; // the list's font and text colour
@@ -112,6 +113,7 @@ private:
     const PuzzleDocument &doc_;
     QListWidget *ClueList = nullptr; // list position p holds clue p + 1 (object name "ClueList")
     SolvingHost *host_ = nullptr;
+    ScreenCursors *cursors_ = nullptr;
     ChildWindow *frame_ = nullptr;
     QImage measure_; // the device the list's texts are measured on
     std::unique_ptr<TCanvas> measureCanvas_;

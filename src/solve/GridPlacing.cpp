@@ -71,7 +71,7 @@ void GridWindow::PlaceAndShow() {
 void GridWindow::ReadGridSettings() {
     doc_.SetMouseSwapped(ReadSetting(xwd::setting::MouseDir) != 1);
     if (ReadSetting(xwd::setting::UseCursors) == 1)
-        setCursor(ScreenCursor(kPencilCursor));
+        setCursor(cursors_->Cursor(kPencilCursor));
     else
         unsetCursor();
     FilledColor = ReadSetting(xwd::setting::FilledSqColor);

@@ -36,15 +36,16 @@ constexpr int kErrorCrossDelayMs = 5;
 // --- the window --------------------------------------------------------------
 
 GridWindow *GridWindow::Create(QMdiArea *area, SolvingHost *host, PuzzleDocument &document,
-                               LetterSet &letters) {
+                               LetterSet &letters, const ChildLook &look) {
     // Before the window exists, so that Qt never makes a plain one for it.
     InstallGridAccessibility();
     GridWindow *form = nullptr;
     ChildWindow *f =
-        ChildWindow::Create(area, QStringLiteral("XwdGameGridForm"), [&](ChildWindow *frame) {
+        ChildWindow::Create(area, QStringLiteral("XwdGameGridForm"), look, [&](ChildWindow *frame) {
             form = new GridWindow(frame, document, letters);
             form->frame_ = frame;
             form->host_ = host;
+            form->cursors_ = &look.Cursors;
             return form;
         });
     connect(f, &ChildWindow::Deactivated, form, &GridWindow::OnDeactivated);

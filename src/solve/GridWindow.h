@@ -53,9 +53,10 @@ class GridWindow : public QWidget, public SolvingGrid, public AccessibleGridSour
 public:
     // Creates the window in area and shows it (running PlaceAndShow); host is
     // the window that holds it (may be null); the window draws document's
-    // puzzle and accepts the letters of letters. All three outlive it.
+    // puzzle, accepts the letters of letters and looks as look says. All of
+    // them outlive it.
     static GridWindow *Create(QMdiArea *area, SolvingHost *host, PuzzleDocument &document,
-                              LetterSet &letters);
+                              LetterSet &letters, const ChildLook &look);
     ~GridWindow() override;
 
     TColor FilledColor = clBlack;
@@ -170,6 +171,7 @@ private:
     QPoint currentPoint_;
     xwd::SquareNumberTable numbers_{}; // of the open puzzle, made by ReadGridSettings
     SolvingHost *host_ = nullptr;
+    ScreenCursors *cursors_ = nullptr;
     ChildWindow *frame_ = nullptr;
     QPointer<QShortcut> enterKey_; // lives in the child area, goes with the window
     QImage canvas_;

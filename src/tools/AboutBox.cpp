@@ -115,7 +115,7 @@ QString AboutBox::MemoryFigure(quint64 totalBytes) {
 
 void AboutBox::FillFigures() {
     CreateControls();
-    memoryFigure_->setText(MemoryFigure(PhysicalMemoryBytes()));
+    memoryFigure_->setText(MemoryFigure(memory_ ? memory_() : PhysicalMemoryBytes()));
     PlaceRightAligned(memoryFigure_, kFiguresRight, 168);
     resourcesFigure_->setText(QString::asprintf("%d%% Free", resources_.Percent(0)));
     PlaceRightAligned(resourcesFigure_, kFiguresRight, 184);

@@ -4,6 +4,8 @@
 // filled each time the box is shown.
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 
 namespace xwd {
@@ -18,6 +20,9 @@ public:
     ~AboutBox() override;
 
     void FillFigures();
+    // Replaces where the physical memory figure comes from (a test's own
+    // figure; the machine's, PhysicalMemoryBytes, until then).
+    void SetMemorySource(std::function<quint64()> source) { memory_ = std::move(source); }
     // The controls are made when the box is first shown, so that creating the
     // box at start costs next to nothing; tests make them earlier.
     void CreateControls();
@@ -38,6 +43,7 @@ private:
     // controls are made.
     QLabel *memoryFigure_ = nullptr;
     QLabel *resourcesFigure_ = nullptr;
+    std::function<quint64()> memory_;
 };
 
 } // namespace xwd

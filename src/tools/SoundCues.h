@@ -1,7 +1,9 @@
 #pragma once
-// The sound cues. Each operation asks the platform to play one clip of the
-// program's resources and returns at once; whether a cue is due is the
+// The sound cues. Each operation asks the cues' clip player to play one clip
+// of the program's resources and returns at once; whether a cue is due is the
 // caller's decision, by Mode.
+#include "platform/ClipPlayer.h"
+
 #include <QObject>
 
 namespace xwd {
@@ -21,6 +23,12 @@ public:
     void PlayIncorrectSound(); // WAVE_3
     void PlayRevertSpeech();   // WAVE_6
     void PlayErrorSound();     // WAVE_7
+
+    // The player the cues ask (tests observe it).
+    ClipPlayer &Player() { return player_; }
+
+private:
+    ClipPlayer player_;
 };
 
 } // namespace xwd

@@ -16,14 +16,12 @@ QObject *CheckedControl(QObject *owner) {
     return owner;
 }
 
-// The unit registers its classes when it starts, before any layout is read.
-const bool registered = [] {
-    RegisterStyles(
-        {StyleClassOf<TSolidFill>(), StyleClassOf<TGradientFill>(), StyleClassOf<TPictureFill>()});
-    return true;
-}();
+constexpr StyleClass kFillClasses[] = {StyleClassOf<TSolidFill>(), StyleClassOf<TGradientFill>(),
+                                       StyleClassOf<TPictureFill>()};
 
 } // namespace
+
+StyleClasses FillStyleClasses() { return kFillClasses; }
 
 TColor OwnerColor(const QObject *owner) {
     const QVariant color = owner ? owner->property("Color") : QVariant();
@@ -35,9 +33,9 @@ TColor OwnerColor(const QObject *owner) {
 }
 
 TSolidFill::TSolidFill(QObject *owner, StyleHolder *holder)
-    : PersistentStyle(CheckedControl(owner), holder) {
-    (void)registered;
-}
+    : PersistentStyle(CheckedControl(owner), holder) {}
+
+StyleClasses TSolidFill::Family() const { return FillStyleClasses(); }
 
 void TSolidFill::Changed() {
     if (auto *w = qobject_cast<QWidget *>(Owner()))

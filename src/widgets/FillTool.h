@@ -15,6 +15,8 @@ class TSolidFill : public PersistentStyle {
 public:
     // Throws GameError when owner is not a control.
     TSolidFill(QObject *owner, StyleHolder *holder);
+    // The fill classes (FillStyleClasses).
+    StyleClasses Family() const override;
     // Asks the owner to repaint.
     void Changed() override;
     // Paints r of the canvas with this fill.
@@ -59,6 +61,9 @@ private:
     TColor from_, to_;
     int angle_ = 0;
 };
+
+// The family of the fills, in its order: solid, gradient, picture.
+StyleClasses FillStyleClasses();
 
 // The colour of a fill's owner.
 TColor OwnerColor(const QObject *owner);

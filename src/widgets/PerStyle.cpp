@@ -2,21 +2,14 @@
 
 namespace xwd {
 
-namespace {
-
-std::vector<StyleClass> &Registry() {
-    static std::vector<StyleClass> classes;
-    return classes;
-}
-
-} // namespace
-
 PersistentStyle::PersistentStyle(QObject *owner, StyleHolder *holder)
     : owner_(owner), holder_(holder) {}
 
 PersistentStyle::~PersistentStyle() = default;
 
 void PersistentStyle::Changed() {}
+
+StyleClasses PersistentStyle::Family() const { return {}; }
 
 QLatin1StringView StyleName(const QMetaObject *meta) {
     const QLatin1StringView full(meta->className());
@@ -26,7 +19,9 @@ QLatin1StringView StyleName(const QMetaObject *meta) {
 
 QString PersistentStyle::Style() const { return StyleName(metaObject()); }
 
-void PersistentStyle::SetStyle(const QString &name) { ChangeStyleClass(FindStyleClass(name)); }
+void PersistentStyle::SetStyle(const QString &name) {
+    ChangeStyleClass(FindStyleClass(Family(), name));
+}
 
 void PersistentStyle::ChangeStyleClass(StyleClass cls) {
     if (!cls || cls->Meta == metaObject() || !holder_)
@@ -40,15 +35,8 @@ void PersistentStyle::ChangeStyleClass(StyleClass cls) {
     fresh->Changed();
 }
 
-const std::vector<StyleClass> &StyleClasses() { return Registry(); }
-
-void RegisterStyles(std::initializer_list<StyleClass> classes) {
-    for (StyleClass c : classes)
-        Registry().push_back(c);
-}
-
-StyleClass FindStyleClass(const QString &name) {
-    for (StyleClass c : Registry())
+StyleClass FindStyleClass(StyleClasses family, const QString &name) {
+    for (StyleClass c : family)
         if (name.compare(StyleName(c->Meta), Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;

@@ -1,15 +1,16 @@
 #pragma once
 // Persistent styles: small objects owned by one control, held in one of its
-// fields, whose class is chosen by name. Writing another registered class
-// name to a style's Style property replaces the object, in the owner's field,
-// by a new object of that class (created with the same owner and holder).
+// fields, whose class is chosen by name. Writing the name of another class of
+// the style's family (a constant table its classes share) to its Style
+// property replaces the object, in the owner's field, by a new object of that
+// class (created with the same owner and holder).
 //
 // Ownership: the owner's field (the holder) owns the style. After a Style
 // write the old object is destroyed; no one may keep a pointer to it.
 #include <QObject>
 #include <QString>
 #include <memory>
-#include <vector>
+#include <span>
 
 namespace xwd {
 
@@ -24,6 +25,8 @@ struct StyleClassInfo {
     std::unique_ptr<PersistentStyle> (*Create)(QObject *owner, StyleHolder *holder);
 };
 using StyleClass = const StyleClassInfo *;
+// A family of style classes, in its own order.
+using StyleClasses = std::span<const StyleClass>;
 
 class PersistentStyle : public QObject {
     Q_OBJECT
@@ -39,9 +42,12 @@ public:
     // The look has changed. Does nothing here.
     virtual void Changed();
 
+    // The classes this style may become by name; none here.
+    virtual StyleClasses Family() const;
+
     // The class name ("TSolidFill").
     QString Style() const;
-    // ChangeStyleClass(FindStyleClass(name)). May destroy this object.
+    // ChangeStyleClass(FindStyleClass(Family(), name)). May destroy this object.
     void SetStyle(const QString &name);
     // Replaces this object at Holder by a new one of cls and calls its
     // Changed; does nothing when cls is none or this object's own class.
@@ -57,22 +63,19 @@ private:
 // ("TSolidFill"): the name the Style property reads and writes.
 QLatin1StringView StyleName(const QMetaObject *meta);
 
-// The class reference of T (T needs a constructor taking owner and holder).
-template <class T> StyleClass StyleClassOf() {
-    static const StyleClassInfo info{
-        &T::staticMetaObject,
-        [](QObject *owner, StyleHolder *holder) -> std::unique_ptr<PersistentStyle> {
-            return std::make_unique<T>(owner, holder);
-        }};
-    return &info;
+template <class T>
+std::unique_ptr<PersistentStyle> CreateStyle(QObject *owner, StyleHolder *holder) {
+    return std::make_unique<T>(owner, holder);
 }
+template <class T>
+inline constexpr StyleClassInfo kStyleClassInfo{&T::staticMetaObject, &CreateStyle<T>};
 
-// The registered classes, in registration order (lives for the whole run).
-const std::vector<StyleClass> &StyleClasses();
-// Appends each class, in order.
-void RegisterStyles(std::initializer_list<StyleClass> classes);
-// The first registered class whose name equals name, ignoring letter case;
+// The class reference of T (T needs a constructor taking owner and holder), a
+// constant: a family is a constexpr table of them.
+template <class T> constexpr StyleClass StyleClassOf() { return &kStyleClassInfo<T>; }
+
+// The first class of the family whose name equals name, ignoring letter case;
 // nullptr when none does.
-StyleClass FindStyleClass(const QString &name);
+StyleClass FindStyleClass(StyleClasses family, const QString &name);
 
 } // namespace xwd

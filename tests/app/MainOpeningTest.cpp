@@ -228,13 +228,15 @@ TEST_F(MainWindowTest, ErrorBoxIsPrecededByTheErrorCueWhenSoundsAreOn) {
             WriteSetting("PlaySounds", *c.playSounds);
         QStringList clips;
         bool boxOpenAtCue = false;
-        SetClipObserver([&](const QString &name) {
+        Create({"missing.xwd"});
+        Game().Sounds().Player().SetObserver([&](const QString &name) {
             clips << name;
             boxOpenAtCue = boxOpenAtCue || QApplication::activeModalWidget() != nullptr;
         });
         Box box;
         AnswerBox(box);
-        Start({"missing.xwd"});
+        form_->show();
+        QCoreApplication::processEvents();
         ASSERT_TRUE(xwdtest::WaitFor([&] { return box.seen; }));
         EXPECT_EQ(clips, c.clips);
         EXPECT_FALSE(boxOpenAtCue);

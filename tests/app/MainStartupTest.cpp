@@ -394,12 +394,12 @@ TEST_F(MainWindowTest, InstallsThePencilAndHandCursors) {
     } cases[] = {{2, {2, 29}}, {3, {11, 1}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
-        const QCursor cursor = ScreenCursor(c.id);
+        const QCursor cursor = Game().Cursors().Cursor(c.id);
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
         EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
         EXPECT_EQ(cursor.hotSpot(), c.hotSpot);
     }
-    EXPECT_EQ(ScreenCursor(9).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Game().Cursors().Cursor(9).shape(), Qt::ArrowCursor);
 }
 
 // A failure no command caught ends that command only. Its box has no cue,
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, UncaughtFailureIsShownWithItsOwnTextAndTheProgramGoesOn) 
     Create();
     ASSERT_EQ(Game().Sounds().Mode, 1);
     QStringList clips;
-    SetClipObserver([&](const QString &name) { clips << name; });
+    Game().Sounds().Player().SetObserver([&](const QString &name) { clips << name; });
     Box box;
     AnswerBox(box);
     bool after = false;

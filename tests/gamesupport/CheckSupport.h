@@ -25,7 +25,7 @@ protected:
     // window shown, opening the puzzles of args.
     void StartGame(const QStringList &args = {}) {
         Create(args);
-        SetClipObserver([this](const QString &clip) { clips_ << clip; });
+        Game().Sounds().Player().SetObserver([this](const QString &clip) { clips_ << clip; });
         form_->show();
         QCoreApplication::processEvents();
     }

@@ -27,7 +27,9 @@ using namespace xwd;
 class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        SetClipObserver({});
+        // An observer may capture what the test body had.
+        if (game_)
+            Game().Sounds().Player().SetObserver({});
         form_ = nullptr;
         game_.reset();
     }

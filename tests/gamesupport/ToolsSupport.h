@@ -45,7 +45,8 @@ protected:
         for (const QString &probe : probes_)
             for (qint64 pid : Pids(probe))
                 ::kill(pid_t(pid), SIGKILL);
-        QuitHelpViewer();
+        if (game_)
+            Game().Help().Quit();
         MainWindowTest::TearDown();
     }
 

@@ -21,22 +21,22 @@ const char kLoadingChildVar[] = "XWD_TEST_CLIP_LOADING_CHILD";
 
 TEST(ClipPlayer, EveryRequestIsObservedAndReturnsAtOnce) {
     QStringList asked;
-    SetClipObserver([&](const QString &name) { asked << name; });
-    const xwdtest::AtScopeEnd unobserve([] { SetClipObserver({}); });
+    ClipPlayer player;
+    player.SetObserver([&](const QString &name) { asked << name; });
     // Nothing waits: no event loop runs while the clips are asked for.
     int wakeups = 0;
     const auto watch = QObject::connect(QAbstractEventDispatcher::instance(),
                                         &QAbstractEventDispatcher::awake, [&] { ++wakeups; });
     // This program carries no clips, and the test run may have no sound
     // device: neither is an error.
-    PlayClip("WAVE_7");
-    PlayClip("WAVE_2");
-    PlayClip("NO_SUCH_CLIP");
-    PlayClip("WAVE_7");
+    player.Play("WAVE_7");
+    player.Play("WAVE_2");
+    player.Play("NO_SUCH_CLIP");
+    player.Play("WAVE_7");
     QObject::disconnect(watch);
     EXPECT_EQ(wakeups, 0);
-    SetClipObserver({});
-    PlayClip("WAVE_1");
+    player.SetObserver({});
+    player.Play("WAVE_1");
     EXPECT_EQ(asked, (QStringList{"WAVE_7", "WAVE_2", "NO_SUCH_CLIP", "WAVE_7"}));
 }
 
@@ -74,20 +74,20 @@ TEST(ClipPlayer, DISABLED_LoadingChild) {
 
     // Without the module: silence, and the request is still observed.
     QTemporaryDir empty;
-    SetClipModuleFolders({empty.path()});
     QStringList asked;
-    SetClipObserver([&](const QString &name) { asked << name; });
-    const xwdtest::AtScopeEnd unobserve([] { SetClipObserver({}); });
-    PlayClip("WAVE_7");
-    PlayClip("WAVE_2");
-    SetClipObserver({});
+    ClipPlayer player;
+    player.SetModuleFolders({empty.path()});
+    player.SetObserver([&](const QString &name) { asked << name; });
+    player.Play("WAVE_7");
+    player.Play("WAVE_2");
+    player.SetObserver({});
     EXPECT_EQ(asked, (QStringList{"WAVE_7", "WAVE_2"}));
-    EXPECT_FALSE(ClipOutputAvailable());
+    EXPECT_FALSE(player.OutputAvailable());
     EXPECT_FALSE(Mapped("libQt6Multimedia"));
 
     // From the default places the build tree's module is found.
-    SetClipModuleFolders({});
-    PlayClip("WAVE_7");
+    player.SetModuleFolders({});
+    player.Play("WAVE_7");
     EXPECT_TRUE(Mapped("xwd_sound"));
     EXPECT_TRUE(Mapped("libQt6Multimedia"));
 }
@@ -109,9 +109,10 @@ TEST(ClipPlayer, DISABLED_QuietChild) {
             ++SeenMessages();
             std::fprintf(stderr, "message: %s\n", qPrintable(text));
         });
+    ClipPlayer player;
     for (int i = 0; i < 3; ++i)
-        PlayClip("WAVE_7");
-    EXPECT_FALSE(ClipOutputAvailable());
+        player.Play("WAVE_7");
+    EXPECT_FALSE(player.OutputAvailable());
     qInstallMessageHandler(previous);
     EXPECT_EQ(SeenMessages().load(), 0);
 }

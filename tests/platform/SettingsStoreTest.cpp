@@ -198,7 +198,7 @@ TEST_F(SettingsStore, AValueOfTheOtherKindFailsNamingSettingAndKinds) {
 }
 
 // While failures are collected, a wrong kind reads as the default and is
-// kept once; afterwards it is thrown again.
+// kept once, by the newest collector alive; afterwards it is thrown again.
 TEST_F(SettingsStore, CollectedFailuresReadAsTheDefaultAndAreKeptOnce) {
     WriteSetting("FontSize", "12");
     WriteSetting("FontName", 5);
@@ -206,6 +206,12 @@ TEST_F(SettingsStore, CollectedFailuresReadAsTheDefaultAndAreKeptOnce) {
         SettingFailures failures;
         EXPECT_EQ(ReadSetting("FontSize", 11), 11);
         EXPECT_EQ(ReadSetting("FontSize", 11), 11);
+        {
+            SettingFailures inner;
+            EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
+            EXPECT_EQ(inner.Messages(),
+                      QStringList{"Setting \"FontName\" holds an integer, not text."});
+        }
         EXPECT_EQ(ReadSetting("FontName", "Arial"), "Arial");
         EXPECT_EQ(ReadSetting("FontSize", false), false);
         EXPECT_EQ(failures.Messages(),

@@ -32,13 +32,10 @@ TEST(SystemMetrics, FiguresComeFromTheStyleAndTheScreen) {
 
 TEST(SystemMetrics, PhysicalMemoryIsKnown) { EXPECT_GT(PhysicalMemoryBytes(), quint64(64) << 20); }
 
-TEST(SmallCaptionStyle, OneSharedStyleWithASixteenPixelTitleBar) {
-    SmallCaptionStyle *style = SharedCaptionStyle();
-    ASSERT_NE(style, nullptr);
-    EXPECT_EQ(style, SharedCaptionStyle());
-    EXPECT_EQ(style->parent(), qApp);
-    EXPECT_EQ(style->pixelMetric(QStyle::PM_TitleBarHeight), 16);
-    EXPECT_EQ(style->pixelMetric(QStyle::PM_ScrollBarExtent),
+TEST(SmallCaptionStyle, ASixteenPixelTitleBarAndTheRestFromTheApplicationStyle) {
+    SmallCaptionStyle style;
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_TitleBarHeight), 16);
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_ScrollBarExtent),
               QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
@@ -67,11 +64,12 @@ TEST(DeferredIconStyle, StandardIconsAreTheBaseStylesPixelForPixel) {
 }
 
 TEST(SmallCaptionStyle, AnMdiChildIsEightWiderAndTwentyHigherThanItsWidget) {
+    SmallCaptionStyle style; // outlives the area and its child
     QMdiArea area;
     area.resize(800, 600);
     auto *sub = new QMdiSubWindow; // owned by the area once added
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    sub->setStyle(SharedCaptionStyle());
+    sub->setStyle(&style);
     auto *content = new QWidget; // owned by the sub-window
     sub->setWidget(content);
     area.addSubWindow(sub);

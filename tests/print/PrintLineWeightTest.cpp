@@ -54,6 +54,7 @@ TEST(PrintLineWeight, LinesKeepTheirWeightInPointsAtEveryResolution) {
     QTemporaryDir dir;
     // A 5 by 5 grid without blocks: its only black fills are lines.
     const PuzzleRecord rec = xwd::MakePuzzle({"ABCDE", "FGHIJ", "KLMNO", "PQRST", "UVWXY"});
+    Printer printing;
     for (const int dpi : {600, 1200, 300}) {
         SCOPED_TRACE(dpi);
         QPrinter printer(QPrinter::HighResolution);
@@ -61,7 +62,7 @@ TEST(PrintLineWeight, LinesKeepTheirWeightInPointsAtEveryResolution) {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setResolution(dpi);
         const QString file = dir.filePath(QStringLiteral("lines-%1.pdf").arg(dpi));
-        auto job = BeginPrintJob(printer, QStringLiteral("LINES"), file);
+        auto job = printing.BeginJob(printer, QStringLiteral("LINES"), file);
         PrintPuzzleOn(job->Canvas(), {job->PageWidth(), job->PageHeight(), job->DpiX()}, rec,
                       QStringLiteral("LINES"), QStringLiteral("Wordlatch"), 0,
                       [&] { job->NewPage(); });

@@ -35,7 +35,8 @@ int PdfPages(const QString &file) {
 class PrintOnSpooler : public MainWindowTest {
 protected:
     void TearDown() override {
-        ReleaseProgramPrinter();
+        if (game_)
+            Game().Printing().Release();
         MainWindowTest::TearDown();
     }
 };
@@ -74,10 +75,11 @@ TEST_F(PrintOnSpooler, ARefusedJobReachesTheErrorBoxAndTheGameGoesOn) {
 TEST_F(PrintOnSpooler, AJobIsLaidOutInTheQueuesResolution) {
     if (!HaveSpooler())
         GTEST_SKIP() << "XWD_TEST_SPOOLER is not set: no print spooler";
-    std::unique_ptr<PrintJob> job = BeginPrintJob(QStringLiteral("RESOLUTION"));
+    Printer printing;
+    std::unique_ptr<PrintJob> job = printing.BeginJob(QStringLiteral("RESOLUTION"));
     ASSERT_TRUE(job->OutputFile().isEmpty()) << "the job went to a printer";
     EXPECT_EQ(job->DpiX(), 300);
-    EXPECT_EQ(ProgramPrinter().resolution(), 300);
+    EXPECT_EQ(printing.ProgramPrinter().resolution(), 300);
     // A4 or Letter, whichever the queue has, in 300ths of an inch.
     EXPECT_GT(job->PageWidth(), 2300);
     EXPECT_LT(job->PageWidth(), 2600);

@@ -40,7 +40,8 @@ protected:
         return true;
     }
     void TearDown() override {
-        ReleaseProgramPrinter();
+        if (game_)
+            Game().Printing().Release();
         MainWindowTest::TearDown();
     }
     // sunday7.xwd: 5 by 5, no author, a clue with quotes; opened from the command line.
@@ -60,6 +61,11 @@ protected:
         xwdtest::Child<QAction>(*form_, "Print1")->trigger();
         EXPECT_TRUE(xwdtest::WaitFor([&] { return box.seen; }, 10000));
         return box;
+    }
+    // Whether the print module is mapped into this process.
+    static bool ModuleMapped() {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("xwd_printing");
     }
     static QString Documents() {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -89,15 +95,21 @@ TEST_F(PrintToPdf, NoPrinterWritesANewPdfInTheDocumentsFolder) {
     ASSERT_TRUE(Documents().startsWith(QDir::homePath())) << "a private HOME";
     WriteSetting("PageLength", 1000); // one clue a column: several pages
     OpenSunday7();
-    ASSERT_FALSE(ProgramPrinterCreated()) << "no printer object before the first print";
+    ASSERT_FALSE(Game().Printing().PrinterCreated()) << "no printer object before the first print";
+    // Nor the print module: the start leaves it for the first print (this
+    // test runs in a fresh process).
+    EXPECT_FALSE(Game().Printing().ModuleLoaded());
+    EXPECT_FALSE(ModuleMapped());
 
     const QString file = QDir(Documents()).filePath("SUNDAY7.pdf");
     const Box first = Print();
+    EXPECT_TRUE(Game().Printing().ModuleLoaded());
+    EXPECT_TRUE(ModuleMapped());
     EXPECT_EQ(first.icon, QMessageBox::Information);
     EXPECT_TRUE(first.text.contains(file)) << first.text.toStdString();
     ASSERT_TRUE(QFile::exists(file));
     // As many pages as the layout gives on the printer's page.
-    QPrinter &printer = ProgramPrinter();
+    QPrinter &printer = Game().Printing().ProgramPrinter();
     const int pages = printtest::Print(Doc().Record(), 1000, printer.width(), printer.height(),
                                        printer.logicalDpiX())
                           .Layout->Pages;
@@ -124,7 +136,7 @@ TEST_F(PrintToPdf, NoPrinterWritesANewPdfInTheDocumentsFolder) {
     EXPECT_EQ(f.readAll(), before);
 
     // The page: A4 portrait at 600 dots per inch (each job takes the default printer afresh).
-    const QPrinter &last = ProgramPrinter();
+    const QPrinter &last = Game().Printing().ProgramPrinter();
     EXPECT_EQ(last.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(last.resolution(), 600);
     EXPECT_EQ(last.pageLayout().pageSize().id(), QPageSize::A4);

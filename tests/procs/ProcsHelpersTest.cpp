@@ -127,9 +127,8 @@ protected:
     Services services_;
     QStringList clips_;
     void SetUp() override {
-        SetClipObserver([this](const QString &name) { clips_ << name; });
+        services_.Sounds().Player().SetObserver([this](const QString &name) { clips_ << name; });
     }
-    void TearDown() override { SetClipObserver({}); }
 };
 
 TEST_F(ProcsShowError, ShowsACriticalBoxWithOneOkButton) {

@@ -172,6 +172,20 @@ TEST_F(SolvingTest, SquaresShareOutlinesAndCentreTheirLetters) {
     }
 }
 
+// Both frames draw the one small caption of the program's services, and the
+// windows of the next opening draw it too.
+TEST_F(SolvingTest, EveryFrameDrawsTheServicesOneSmallCaption) {
+    QStyle *shared = &Game().CaptionStyle();
+    EXPECT_EQ(shared->pixelMetric(QStyle::PM_TitleBarHeight), 16);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Open(k15);
+        EXPECT_EQ(Grid()->Window()->style(), shared);
+        EXPECT_EQ(Clues()->Window()->style(), shared);
+    }
+    EXPECT_EQ(&Game().CaptionStyle(), shared);
+}
+
 TEST_F(SolvingTest, CaptionLooksActiveWhileTheOtherWindowIsActive) {
     Open(k15);
     xwdtest::Child<QMdiArea>(*main_, "MdiArea")->setActiveSubWindow(Grid()->Window());

@@ -3,6 +3,8 @@
 #include "solve/SolvingHost.h"
 #include "TestSupport.h"
 #include "model/PuzzleSource.h"
+#include "platform/ScreenCursors.h"
+#include "platform/SystemMetrics.h"
 #include "procs/PuzzleDocument.h"
 #include "solve/ClueWindow.h"
 #include "solve/GridWindow.h"
@@ -44,8 +46,8 @@ public:
         area.resize(1000, 700);
         area.show();
         host.pending = pending;
-        host.grid = GridWindow::Create(&area, &host, procs, letters);
-        host.clues = ClueWindow::Create(&area, &host, procs);
+        host.grid = GridWindow::Create(&area, &host, procs, letters, look);
+        host.clues = ClueWindow::Create(&area, &host, procs, look);
     }
     ~TSolvingScene() {
         host.grid->Window()->Release();
@@ -59,6 +61,9 @@ public:
     xwdtest::TempEnv env;
     PuzzleDocument procs;
     LetterSet letters{};
+    SmallCaptionStyle captionStyle;
+    ScreenCursors cursors;
+    const ChildLook look{captionStyle, cursors};
     QMdiArea area;
     TStandInHost host;
 };
@@ -162,7 +167,7 @@ TEST(SolvingHost, AGridHeldWhileTheSizeIsPendingShowsTheWholePictureWhenLookedAt
     TStandInHost held;
     const TStandInHost &plain = scene.host;
     held.pending = true;
-    held.grid = GridWindow::Create(&scene.area, &held, scene.procs, scene.letters);
+    held.grid = GridWindow::Create(&scene.area, &held, scene.procs, scene.letters, scene.look);
     const xwdtest::AtScopeEnd release([&] { held.grid->Window()->Release(); });
     for (GridWindow *grid : {held.grid, plain.grid}) {
         grid->Window()->resize(200, 180);

@@ -15,10 +15,10 @@ const std::vector<std::string> kGrid = {"CAT", "O#A", "WET"};
 class WindowSettings : public SolvingTest {
 protected:
     // Whether a widget shows that cursor of the screen cursor table.
-    static bool Shows(const QWidget *w, int id) {
+    bool Shows(const QWidget *w, int id) const {
         if (!w->testAttribute(Qt::WA_SetCursor))
             return false;
-        const QCursor want = ScreenCursor(id), got = w->cursor();
+        const QCursor want = Game().Cursors().Cursor(id), got = w->cursor();
         return got.shape() == want.shape() && got.hotSpot() == want.hotSpot() &&
                got.pixmap().toImage() == want.pixmap().toImage();
     }
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(WindowSettings, CursorsShowUnlessUseCursorsIsZero) {
-    ASSERT_EQ(ScreenCursor(2).shape(), Qt::BitmapCursor);
+    ASSERT_EQ(Game().Cursors().Cursor(2).shape(), Qt::BitmapCursor);
     Open(kGrid); // nothing stored: the pencil over the grid, the hand over the list
     EXPECT_TRUE(Shows(Grid(), 2));
     EXPECT_TRUE(Shows(ListArea(), 3));

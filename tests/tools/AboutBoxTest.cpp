@@ -21,9 +21,12 @@ class AboutBox : public ToolsWindowTest {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override {
-        SetPhysicalMemoryBytesForTest(0);
         QLocale::setDefault(QLocale::system());
         ToolsWindowTest::TearDown();
+    }
+    // The box shows this memory figure from now on.
+    void SetMemory(quint64 bytes) {
+        Game().About().SetMemorySource([bytes] { return bytes; });
     }
     // Opens the box with the About command; returns its two figures as shown.
     QStringList ShowAbout() {
@@ -50,11 +53,13 @@ protected:
 
 TEST_F(AboutBox, EachShowingFillsBothFiguresAfresh) {
     StartWithTools();
-    SetPhysicalMemoryBytesForTest(536870912);
     freeFigure = 37;
     Game().Resources().SetSource(TestFreeResources);
+    // The machine's own memory until a figure is given.
+    EXPECT_EQ(ShowAbout().value(0), xwd::AboutBox::MemoryFigure(PhysicalMemoryBytes()));
+    SetMemory(536870912);
     EXPECT_EQ(ShowAbout(), QStringList({"524,288 KB", "37% Free"}));
-    SetPhysicalMemoryBytesForTest(quint64(3) << 30);
+    SetMemory(quint64(3) << 30);
     freeFigure = 5;
     EXPECT_EQ(ShowAbout(), QStringList({"3,145,728 KB", "5% Free"}));
     EXPECT_EQ(Game().About().result(), QDialog::Accepted);
@@ -95,7 +100,7 @@ TEST_F(AboutBox, FreeResourcesFromTheMemoryShareOrTheBuiltIn80) {
         {"garbage", 80},
     };
     StartWithTools();
-    SetPhysicalMemoryBytesForTest(536870912);
+    SetMemory(536870912);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.content ? c.content : "(no file)");
         QFile::remove(meminfo);

@@ -183,7 +183,7 @@ TEST_F(HelpCommands, MissingHelpFileIsNamedAndTheGameGoesOn) {
     };
     StartWithTools();
     for (const auto &c : cases) {
-        SetHelpFileFolders({c.folder});
+        Game().Help().SetFileFolders({c.folder});
         for (QAction *command : {xwdtest::Child<QAction>(*form_, "Help2"),
                                  xwdtest::Child<QAction>(*form_, "KeywordIndex1"),
                                  xwdtest::Child<QAction>(*form_, "WantMore1")}) {
@@ -196,7 +196,7 @@ TEST_F(HelpCommands, MissingHelpFileIsNamedAndTheGameGoesOn) {
             EXPECT_EQ(Viewer(), nullptr);
         }
     }
-    SetHelpFileFolders({});
+    Game().Help().SetFileFolders({});
     EXPECT_TRUE(form_->isVisible());
     xwdtest::Child<QAction>(*form_, "Help2")->trigger();
     EXPECT_NE(Viewer(), nullptr);
@@ -216,10 +216,10 @@ TEST_F(HelpCommands, HelpEngineLoadsOnTheFirstHelpCommand) {
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Help");
     };
     StartWithTools();
-    EXPECT_FALSE(HelpModuleLoaded());
+    EXPECT_FALSE(Game().Help().ModuleLoaded());
     EXPECT_FALSE(helpMapped());
     xwdtest::Child<QAction>(*form_, "Help2")->trigger();
-    EXPECT_TRUE(HelpModuleLoaded());
+    EXPECT_TRUE(Game().Help().ModuleLoaded());
     EXPECT_TRUE(helpMapped());
 }
 

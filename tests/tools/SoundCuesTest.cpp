@@ -58,9 +58,8 @@ const Cue kCues[] = {
 
 TEST(SoundFX, EachCueAsksForItsOwnClipAndReturnsAtOnce) {
     QStringList asked;
-    SetClipObserver([&](const QString &name) { asked << name; });
-    const xwdtest::AtScopeEnd unobserve([] { SetClipObserver({}); });
     SoundCues fx;
+    fx.Player().SetObserver([&](const QString &name) { asked << name; });
     // Nothing waits: no event loop runs while the cues are asked for.
     int wakeups = 0;
     const auto watch = QObject::connect(QAbstractEventDispatcher::instance(),
@@ -77,7 +76,7 @@ TEST(SoundFX, EachCueAsksForItsOwnClipAndReturnsAtOnce) {
              << "WAVE_2";
     QObject::disconnect(watch);
     EXPECT_EQ(wakeups, 0);
-    SetClipObserver({});
+    fx.Player().SetObserver({});
     EXPECT_EQ(asked, expected);
 }
 

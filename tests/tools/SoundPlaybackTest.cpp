@@ -101,8 +101,8 @@ TEST(SoundPlayback, DISABLED_PlayerProcess) {
     const QString clip = qEnvironmentVariable(kPlayVar);
     if (clip.isEmpty())
         GTEST_SKIP() << "started only by SoundPlayback.ACueIsHeardOnTheSoundServer";
-    ASSERT_TRUE(ClipOutputAvailable()) << "no sound module or no audio output seen";
     SoundCues fx;
+    ASSERT_TRUE(fx.Player().OutputAvailable()) << "no sound module or no audio output seen";
     if (clip == "WAVE_2")
         fx.PlaySolvedSound();
     else

@@ -50,15 +50,20 @@ QImage Gradient(TColor from, TColor to, int angle, int w, int h) {
 
 } // namespace
 
-TEST(FillStyles, AreRegisteredInOrderAndFoundIgnoringCase) {
-    const auto &classes = StyleClasses();
-    ASSERT_GE(classes.size(), 3u);
+TEST(FillStyles, AreOneFamilyInOrderAndFoundIgnoringCase) {
+    const StyleClasses classes = FillStyleClasses();
+    ASSERT_EQ(classes.size(), 3u);
     EXPECT_EQ(StyleName(classes[0]->Meta), QLatin1String("TSolidFill"));
     EXPECT_EQ(StyleName(classes[1]->Meta), QLatin1String("TGradientFill"));
     EXPECT_EQ(StyleName(classes[2]->Meta), QLatin1String("TPictureFill"));
-    EXPECT_EQ(FindStyleClass("tpicturefill"), classes[2]);
-    EXPECT_EQ(FindStyleClass("PersistentStyle"), nullptr);
-    EXPECT_EQ(FindStyleClass(""), nullptr);
+    EXPECT_EQ(FindStyleClass(classes, "tpicturefill"), classes[2]);
+    EXPECT_EQ(FindStyleClass(classes, "PersistentStyle"), nullptr);
+    EXPECT_EQ(FindStyleClass(classes, ""), nullptr);
+    // Every fill knows the family it may become.
+    TOwner o;
+    EXPECT_EQ(o.fill->Family().data(), classes.data());
+    o.fill->SetStyle("TPictureFill");
+    EXPECT_EQ(o.fill->Family().data(), classes.data());
 }
 
 TEST(FillStyles, WritingStyleReplacesTheFillInTheOwnersField) {

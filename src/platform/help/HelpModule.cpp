@@ -8,53 +8,48 @@
 
 namespace xwd {
 
-namespace {
+struct XwdHelpViewer {
+    std::unique_ptr<HelpViewerWindow> window;
+    QByteArray answer; // the last message handed out
 
-std::unique_ptr<HelpViewerWindow> &Viewer() {
-    static std::unique_ptr<HelpViewerWindow> viewer;
-    return viewer;
-}
-
-QByteArray &Answer() {
-    static QByteArray answer;
-    return answer;
-}
-
-const char *Reply(const QString &failure) {
-    if (failure.isEmpty())
-        return nullptr;
-    Answer() = failure.toUtf8();
-    return Answer().constData();
-}
-
-} // namespace
+    const char *Reply(const QString &failure) {
+        if (failure.isEmpty())
+            return nullptr;
+        answer = failure.toUtf8();
+        return answer.constData();
+    }
+};
 
 extern "C" {
 
-const char *xwd_help_request(const char *collection, int request, const char *keyword,
-                             int context) {
+XwdHelpViewer *xwd_help_open() { return std::make_unique<XwdHelpViewer>().release(); }
+
+const char *xwd_help_request(XwdHelpViewer *viewer, const char *collection, int request,
+                             const char *keyword, int context) {
     const QString file = QFile::decodeName(collection);
-    std::unique_ptr<HelpViewerWindow> &viewer = Viewer();
-    if (viewer && viewer->Collection() != file)
-        viewer.reset();
-    if (!viewer) {
+    std::unique_ptr<HelpViewerWindow> &window = viewer->window;
+    if (window && window->Collection() != file)
+        window.reset();
+    if (!window) {
         auto fresh = std::make_unique<HelpViewerWindow>();
         const QString failure = fresh->Open(file);
         if (!failure.isEmpty())
-            return Reply(failure);
-        viewer = std::move(fresh);
+            return viewer->Reply(failure);
+        window = std::move(fresh);
     }
     switch (request) {
-    case XwdHelpContents: viewer->ShowContents(); return nullptr;
+    case XwdHelpContents: window->ShowContents(); return nullptr;
     case XwdHelpPartialKey:
-        viewer->ShowIndex(QString::fromUtf8(keyword ? keyword : ""));
+        window->ShowIndex(QString::fromUtf8(keyword ? keyword : ""));
         return nullptr;
-    case XwdHelpContext: return Reply(viewer->ShowContext(context));
-    default: return Reply(QStringLiteral("Unknown help request %1.").arg(request));
+    case XwdHelpContext: return viewer->Reply(window->ShowContext(context));
+    default: return viewer->Reply(QStringLiteral("Unknown help request %1.").arg(request));
     }
 }
 
-void xwd_help_quit() { Viewer().reset(); }
+void xwd_help_quit(XwdHelpViewer *viewer) { viewer->window.reset(); }
+
+void xwd_help_close(XwdHelpViewer *viewer) { delete viewer; }
 }
 
 } // namespace xwd

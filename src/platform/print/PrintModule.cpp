@@ -30,25 +30,13 @@
 
 namespace xwd {
 
-namespace {
-
-struct ProgramPrinter {
+struct XwdPrintState {
     std::unique_ptr<QPrinter> Printer;
     bool SetupChosen = false; // Printer Setup was confirmed: its choice stays
     QString SetupFile;        // the PDF file Printer Setup chose, if any
-    bool ReleaseAtExit = false;
 };
 
-void ReleasePrinter();
-QPrinter &Printer();
-
-ProgramPrinter &State() {
-    static ProgramPrinter state;
-    return state;
-}
-
-// The print engines must go while the application still exists.
-void ReleaseBeforeExit() { ReleasePrinter(); }
+namespace {
 
 // The last status of the spooler's client library for this thread. Qt's
 // print support ignores the result of handing a job to the spooler, so the
@@ -304,11 +292,23 @@ std::unique_ptr<ModuleJob> ModuleJob::Begin(QPrinter &printer, const QString &do
 
 namespace {
 
-std::unique_ptr<ModuleJob> BeginProgramJob(const QString &docName) {
+QPrinter &PrinterOf(XwdPrintState &s) {
+    if (!s.Printer)
+        s.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *s.Printer;
+}
+
+void ReleasePrinter(XwdPrintState &s) {
+    s.Printer.reset();
+    s.SetupChosen = false;
+    s.SetupFile.clear();
+}
+
+std::unique_ptr<ModuleJob> BeginProgramJob(XwdPrintState &s, const QString &docName) {
     // Until Printer Setup is confirmed, every job goes to the default printer of the moment.
-    if (!State().SetupChosen)
-        ReleasePrinter();
-    QPrinter &printer = Printer();
+    if (!s.SetupChosen)
+        ReleasePrinter(s);
+    QPrinter &printer = PrinterOf(s);
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
         // Laid out in the queue's own resolution, not Qt's fixed high one.
         if (const int dpi = QueueResolution(printer.printerName()))
@@ -316,7 +316,7 @@ std::unique_ptr<ModuleJob> BeginProgramJob(const QString &docName) {
         return ModuleJob::Begin(printer, docName, {});
     }
 
-    QString target = State().SetupFile;
+    QString target = s.SetupFile;
     if (target.isEmpty()) {
         target = DocumentsPdfPath(docName);
         if (target.isEmpty())
@@ -324,7 +324,7 @@ std::unique_ptr<ModuleJob> BeginProgramJob(const QString &docName) {
         // A folder that cannot be made shows in the creation of the file, with the system's reason.
         QDir().mkpath(QFileInfo(target).path());
     }
-    if (!State().SetupChosen) {
+    if (!s.SetupChosen) {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setResolution(600);
@@ -332,13 +332,13 @@ std::unique_ptr<ModuleJob> BeginProgramJob(const QString &docName) {
     return ModuleJob::Begin(printer, docName, UniqueFilePath(target));
 }
 
-void PrinterSetup(QWidget *parent, const QString &docName) {
-    QPrinter &printer = Printer();
+void PrinterSetup(XwdPrintState &s, QWidget *parent, const QString &docName) {
+    QPrinter &printer = PrinterOf(s);
     // With no printer at all the dialog can only choose a PDF file; it offers
     // the one a job would write in the documents folder. Kept as offered, the
     // jobs go on being written there, each named after its puzzle.
     QString offered;
-    if (QPrinterInfo::availablePrinterNames().isEmpty() && !State().SetupChosen) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && !s.SetupChosen) {
         offered = DocumentsPdfPath(docName);
         if (!offered.isEmpty()) {
             // The dialog's OK refuses a file in a folder that does not exist
@@ -357,42 +357,33 @@ void PrinterSetup(QWidget *parent, const QString &docName) {
             ok->setText(QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    State().SetupChosen = true;
-    State().SetupFile =
+    s.SetupChosen = true;
+    s.SetupFile =
         printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() != offered
             ? printer.outputFileName()
             : QString();
 }
 
-QPrinter &Printer() {
-    ProgramPrinter &s = State();
-    if (!s.Printer) {
-        s.Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!std::exchange(s.ReleaseAtExit, true))
-            qAddPostRoutine(ReleaseBeforeExit);
-    }
-    return *s.Printer;
-}
-
-void ReleasePrinter() {
-    ProgramPrinter &s = State();
-    s.Printer.reset();
-    s.SetupChosen = false;
-    s.SetupFile.clear();
-}
-
 } // namespace
 
-PrintJob *xwd_print_begin(const QString &docName) { return BeginProgramJob(docName).release(); }
+XwdPrintState *xwd_print_open() { return std::make_unique<XwdPrintState>().release(); }
+
+PrintJob *xwd_print_begin(XwdPrintState *state, const QString &docName) {
+    return BeginProgramJob(*state, docName).release();
+}
 
 PrintJob *xwd_print_begin_on(QPrinter &printer, const QString &docName, const QString &pdfFile) {
     return ModuleJob::Begin(printer, docName, pdfFile).release();
 }
 
-void xwd_print_setup(QWidget *parent, const QString &docName) { PrinterSetup(parent, docName); }
+void xwd_print_setup(XwdPrintState *state, QWidget *parent, const QString &docName) {
+    PrinterSetup(*state, parent, docName);
+}
 
-QPrinter *xwd_print_program_printer() { return &Printer(); }
+QPrinter *xwd_print_program_printer(XwdPrintState *state) { return &PrinterOf(*state); }
 
-void xwd_print_release() { ReleasePrinter(); }
+void xwd_print_release(XwdPrintState *state) { ReleasePrinter(*state); }
+
+void xwd_print_close(XwdPrintState *state) { delete state; }
 
 } // namespace xwd

@@ -41,57 +41,64 @@ private:
     QHash<QString, QSoundEffect *> effects_;
 };
 
-QPointer<ClipBank> &BankPointer() {
-    static QPointer<ClipBank> bank;
-    return bank;
-}
-
-// A child of the application, so it goes with it at the latest.
-ClipBank *Bank() {
-    QPointer<ClipBank> &bank = BankPointer();
-    if (!bank && qApp) {
-        auto b = std::make_unique<ClipBank>(qApp);
-        bank = b.release();
-    }
-    return bank;
-}
-
 } // namespace
 
-void xwd_sound_play(const char *name) {
-    // With no output device Qt would still report the effect ready and only
-    // print warnings; nothing is played then.
-    if (!xwd_sound_has_output())
-        return;
-    ClipBank *bank = Bank();
-    if (!bank)
-        return;
-    QSoundEffect *effect = bank->Effect(QString::fromUtf8(name));
-    if (bank->playing)
-        bank->playing->stop();
-    bank->playing = effect;
-    if (effect)
-        effect->play();
-}
-
-void xwd_sound_release() { delete BankPointer().data(); }
+struct XwdSoundBank {
+    // A child of the application, so it goes with it at the latest.
+    QPointer<ClipBank> clips;
+    int hasOutput = -1; // not asked yet
+};
 
 namespace {
 
 // Asking for the outputs connects to the sound server; without one Qt warns on
-// the console. The question is asked once, with Qt's messages held back.
+// the console. The question is asked with Qt's messages held back.
 void DropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 } // namespace
 
-int xwd_sound_has_output() {
-    static const int hasOutput = [] {
+XwdSoundBank *xwd_sound_open() {
+    if (!qApp)
+        return nullptr;
+    auto bank = std::make_unique<XwdSoundBank>();
+    auto clips = std::make_unique<ClipBank>(qApp);
+    bank->clips = clips.release();
+    return bank.release();
+}
+
+void xwd_sound_play(XwdSoundBank *bank, const char *name) {
+    // With no output device Qt would still report the effect ready and only
+    // print warnings; nothing is played then.
+    if (!xwd_sound_has_output(bank))
+        return;
+    ClipBank *clips = bank->clips;
+    if (!clips)
+        return;
+    QSoundEffect *effect = clips->Effect(QString::fromUtf8(name));
+    if (clips->playing)
+        clips->playing->stop();
+    clips->playing = effect;
+    if (effect)
+        effect->play();
+}
+
+int xwd_sound_has_output(XwdSoundBank *bank) {
+    if (!bank)
+        return 0;
+    if (bank->hasOutput < 0) {
         const QtMessageHandler previous = qInstallMessageHandler(DropMessage);
         const bool none = QMediaDevices::audioOutputs().isEmpty();
         qInstallMessageHandler(previous);
-        return none ? 0 : 1;
-    }();
-    return hasOutput;
+        bank->hasOutput = none ? 0 : 1;
+    }
+    return bank->hasOutput;
+}
+
+void xwd_sound_close(XwdSoundBank *bank) {
+    if (!bank)
+        return;
+    delete bank->clips.data();
+    delete bank;
 }
 
 } // namespace xwd

@@ -1,7 +1,8 @@
 #pragma once
 // The interface of the sound module, a library the clip player loads on the
 // first clip so that the program starts without the audio stack. Plain C
-// functions, looked up by name; they run on the GUI thread only.
+// functions, looked up by name; they run on the GUI thread only. What the
+// module holds lives in a bank the caller opens and closes again.
 #include <QtGlobal>
 
 namespace xwd {
@@ -14,21 +15,30 @@ namespace xwd {
 
 extern "C" {
 
-// Plays the clip ":/sounds/NAME.wav" (NAME in UTF-8) from the program's
-// resources, stopping the one still playing. Unknown clips and a machine
-// without audio output are silently ignored. Needs a running application.
-XWD_SOUND_API void xwd_sound_play(const char *name);
+// The clips loaded for one player, and what the system said of its audio
+// outputs; known only to the module.
+struct XwdSoundBank;
 
-// Frees every loaded clip; the next play loads them again.
-XWD_SOUND_API void xwd_sound_release();
+// A new, empty bank; null without a running application.
+XWD_SOUND_API XwdSoundBank *xwd_sound_open();
+
+// Plays the clip ":/sounds/NAME.wav" (NAME in UTF-8) from the program's
+// resources, stopping the one of the bank still playing. Unknown clips and a
+// machine without audio output are silently ignored. Needs a running
+// application.
+XWD_SOUND_API void xwd_sound_play(XwdSoundBank *bank, const char *name);
 
 // Non-zero when an audio output is there to play on; asked of the system
-// once, quietly, and remembered.
-XWD_SOUND_API int xwd_sound_has_output();
+// once a bank, quietly, and remembered.
+XWD_SOUND_API int xwd_sound_has_output(XwdSoundBank *bank);
+
+// Frees the bank and every clip it loaded.
+XWD_SOUND_API void xwd_sound_close(XwdSoundBank *bank);
 }
 
-using XwdSoundPlayFn = void (*)(const char *);
-using XwdSoundReleaseFn = void (*)();
-using XwdSoundHasOutputFn = int (*)();
+using XwdSoundOpenFn = XwdSoundBank *(*)();
+using XwdSoundPlayFn = void (*)(XwdSoundBank *, const char *);
+using XwdSoundHasOutputFn = int (*)(XwdSoundBank *);
+using XwdSoundCloseFn = void (*)(XwdSoundBank *);
 
 } // namespace xwd
