@@ -169,7 +169,7 @@ void ProgramTimer::FireManual() {
 
 // --- the clock of the running application ------------------------------------
 
-namespace XwdTime {
+namespace ProgramTime {
 
 qint64 NowMs() {
     const ProgramClock *clock = ProgramClock::Current();
@@ -184,7 +184,7 @@ bool IsManual() {
 void UseManualClock(bool on) {
     ProgramClock *clock = ProgramClock::Current();
     if (!clock)
-        qFatal("XwdTime::UseManualClock: the application has no program clock");
+        qFatal("ProgramTime::UseManualClock: the application has no program clock");
     clock->UseManual(on);
 }
 
@@ -193,6 +193,6 @@ void Advance(qint64 ms) {
         clock->Advance(ms);
 }
 
-} // namespace XwdTime
+} // namespace ProgramTime
 
 } // namespace xwd

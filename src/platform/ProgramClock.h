@@ -37,7 +37,7 @@ public:
     // Milliseconds on this clock (only differences matter).
     qint64 NowMs() const;
     bool IsManual() const { return manual_; }
-    // See XwdTime::UseManualClock and XwdTime::Advance.
+    // See ProgramTime::UseManualClock and ProgramTime::Advance.
     void UseManual(bool on);
     void Advance(qint64 ms);
 
@@ -54,7 +54,7 @@ private:
 
 // A timer in the manner of QTimer that runs on the program's clock (the one
 // of the application when the timer is made). On the real clock it is a
-// QTimer; on the manual clock it fires only from XwdTime::Advance. A timer
+// QTimer; on the manual clock it fires only from ProgramTime::Advance. A timer
 // that is running when the clock is switched goes on with the time it had
 // left.
 class ProgramTimer : public QObject {
@@ -95,7 +95,7 @@ private:
 };
 
 // The clock of the running application (ProgramClock::Current).
-namespace XwdTime {
+namespace ProgramTime {
 // Milliseconds on the program's monotonic clock (only differences matter).
 qint64 NowMs();
 // Tests: on, the clock stands still until Advance moves it; off, it follows
@@ -107,6 +107,6 @@ void UseManualClock(bool on);
 // Advance(0) fires the timers already due. Does nothing on the real clock.
 void Advance(qint64 ms);
 bool IsManual();
-} // namespace XwdTime
+} // namespace ProgramTime
 
 } // namespace xwd

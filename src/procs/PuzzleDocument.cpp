@@ -406,10 +406,10 @@ void PuzzleDocument::WaitMs(int ms) {
     // from an event handler while another one runs re-arms the shared timer,
     // so the outer wait arms it again for its own rest when the inner one
     // returns. On a manual clock the wait moves the clock by its own length.
-    if (XwdTime::IsManual()) {
-        const qint64 until = XwdTime::NowMs() + qMax(ms, 0);
+    if (ProgramTime::IsManual()) {
+        const qint64 until = ProgramTime::NowMs() + qMax(ms, 0);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        XwdTime::Advance(until - XwdTime::NowMs());
+        ProgramTime::Advance(until - ProgramTime::NowMs());
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
     }

@@ -30,9 +30,9 @@ TEST_F(MainWindowTest, SaveShowsProgressThenWritesTheRecord) {
         }
     });
     probe.start(20);
-    const qint64 t0 = XwdTime::NowMs();
+    const qint64 t0 = ProgramTime::NowMs();
     xwdtest::Child<QAction>(*form_, "Save1")->trigger();
-    EXPECT_EQ(XwdTime::NowMs() - t0, 600) << "ten steps of 50 ms, then 100 ms";
+    EXPECT_EQ(ProgramTime::NowMs() - t0, 600) << "ten steps of 50 ms, then 100 ms";
     EXPECT_TRUE(barShown);
     EXPECT_EQ(barLeft, (form_->MainClientWidth - 100) / 2);
     EXPECT_FALSE(xwdtest::Child<QProgressBar>(*form_, "ProgBar")->isVisible());
@@ -92,9 +92,9 @@ TEST_F(MainWindowTest, CommandsDuringTheSaveProgressAreSafe) {
     during.setSingleShot(true);
     QObject::connect(&during, &ProgramTimer::timeout, [&] {
         Doc().SetEntry(1, 1, 'C'); // typed while the bar runs
-        const qint64 t = XwdTime::NowMs();
+        const qint64 t = ProgramTime::NowMs();
         xwdtest::Child<QAction>(*form_, "Save1")->trigger(); // returns at once
-        secondSaveMs = XwdTime::NowMs() - t;
+        secondSaveMs = ProgramTime::NowMs() - t;
         form_->close();
         visibleAfterClose = form_->isVisible();
     });

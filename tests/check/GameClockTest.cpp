@@ -19,7 +19,7 @@ protected:
     }
     QString Time() const { return Clock().ShownTime(); }
     QToolButton *PauseButton() const { return xwdtest::Child<QToolButton>(Clock(), "PauseBtn"); }
-    void Ticks(qint64 n) { XwdTime::Advance(n * 1000); }
+    void Ticks(qint64 n) { ProgramTime::Advance(n * 1000); }
 };
 
 TEST_F(GameClockTest, CountsTicksInHoursMinutesAndSeconds) {
@@ -44,7 +44,7 @@ TEST_F(GameClockTest, CountsTicksInHoursMinutesAndSeconds) {
     }
     // Less than a second since the last tick shows nothing new.
     Clock().ResetClock();
-    XwdTime::Advance(999);
+    ProgramTime::Advance(999);
     EXPECT_EQ(Time(), "0:00:00");
 }
 

@@ -85,7 +85,7 @@ TEST_F(ScoreCardTest, CuesAndTheCelebrationComeBeforeTheCard) {
             Doc().SetEntry(1, 1, 0);
         Game().Sounds().Mode = c.soundMode;
         clips_.clear();
-        const qint64 before = XwdTime::NowMs();
+        const qint64 before = ProgramTime::NowMs();
         const Card card = Score();
         EXPECT_EQ(card.clipsBefore, c.clips);
         EXPECT_EQ(card.shownAt - before, c.waited) << "the celebration's waits ran before the card";

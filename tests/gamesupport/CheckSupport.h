@@ -72,7 +72,7 @@ protected:
                     sc->focusWidget() == xwdtest::Child<QPushButton>(*sc, "CancelBtn");
                 card.bannerFits =
                     banner->width() >= banner->fontMetrics().horizontalAdvance(card.banner);
-                card.shownAt = XwdTime::NowMs();
+                card.shownAt = ProgramTime::NowMs();
                 card.clipsBefore = clips_;
                 if (name.empty())
                     sc->close();

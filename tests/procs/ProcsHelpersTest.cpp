@@ -68,9 +68,9 @@ TEST(ProcsWaitMs, WaitsAtLeastAsLongWhileWindowsRepaint) {
     QObject::connect(&repaint, &ProgramTimer::timeout, &w, [&] { w.update(); });
     repaint.start(30);
 
-    const qint64 t0 = XwdTime::NowMs();
+    const qint64 t0 = ProgramTime::NowMs();
     procs.WaitMs(200);
-    EXPECT_GE(XwdTime::NowMs() - t0, 200);
+    EXPECT_GE(ProgramTime::NowMs() - t0, 200);
     EXPECT_GT(w.paints, before) << "the window did not repaint during the wait";
 }
 
@@ -98,14 +98,14 @@ TEST(ProcsWaitMs, NestedWaitsEachWaitTheirOwnTime) {
         ProgramTimer start;
         start.setSingleShot(true);
         QObject::connect(&start, &ProgramTimer::timeout, [&] {
-            const qint64 t = XwdTime::NowMs();
+            const qint64 t = ProgramTime::NowMs();
             procs.WaitMs(c.inner);
-            innerTook = XwdTime::NowMs() - t;
+            innerTook = ProgramTime::NowMs() - t;
         });
         start.start(10);
-        const qint64 t0 = XwdTime::NowMs();
+        const qint64 t0 = ProgramTime::NowMs();
         procs.WaitMs(c.outer);
-        const qint64 outerTook = XwdTime::NowMs() - t0;
+        const qint64 outerTook = ProgramTime::NowMs() - t0;
         EXPECT_EQ(innerTook, c.inner) << c.outer << "/" << c.inner;
         EXPECT_EQ(outerTook, std::max(c.outer, c.inner + 10)) << c.outer << "/" << c.inner;
     }
@@ -114,12 +114,12 @@ TEST(ProcsWaitMs, NestedWaitsEachWaitTheirOwnTime) {
 TEST(ProcsWaitMs, ZeroReturnsAtOnce) {
     xwdtest::ManualClock manual;
     PuzzleDocument procs;
-    const qint64 t0 = XwdTime::NowMs();
+    const qint64 t0 = ProgramTime::NowMs();
     procs.WaitMs(0);
     procs.WaitMs(-5);
-    EXPECT_EQ(XwdTime::NowMs(), t0);
+    EXPECT_EQ(ProgramTime::NowMs(), t0);
     procs.WaitMs(7);
-    EXPECT_EQ(XwdTime::NowMs(), t0 + 7);
+    EXPECT_EQ(ProgramTime::NowMs(), t0 + 7);
 }
 
 class ProcsShowError : public ::testing::Test {

@@ -148,9 +148,9 @@ TEST_F(Hints, CelebrationVanishesWithTheFinalRepaint) {
     halfway.setSingleShot(true);
     QObject::connect(&halfway, &ProgramTimer::timeout, [&] { during = Screen(); });
     halfway.start(100);
-    const qint64 t0 = XwdTime::NowMs();
+    const qint64 t0 = ProgramTime::NowMs();
     Grid()->CelebrateSolution();
-    EXPECT_EQ(XwdTime::NowMs() - t0, 120 * 2) << "120 frames of 2 ms";
+    EXPECT_EQ(ProgramTime::NowMs() - t0, 120 * 2) << "120 frames of 2 ms";
     EXPECT_EQ(Screen(), before);
 
     ASSERT_FALSE(during.isNull());

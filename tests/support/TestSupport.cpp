@@ -127,8 +127,8 @@ int RunTestInChild(const QString &test, const QProcessEnvironment &extra, int ti
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
 
-ManualClock::ManualClock() { XwdTime::UseManualClock(true); }
-ManualClock::~ManualClock() { XwdTime::UseManualClock(false); }
+ManualClock::ManualClock() { ProgramTime::UseManualClock(true); }
+ManualClock::~ManualClock() { ProgramTime::UseManualClock(false); }
 
 void WriteFileByBytes(const QByteArray &bytes, const QByteArray &data, unsigned mode) {
     const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);

@@ -103,7 +103,7 @@ private:
 };
 
 // Puts the program's clock on manual for the life of the object: time moves
-// only by XwdTime::Advance and by the program's own waits.
+// only by ProgramTime::Advance and by the program's own waits.
 class ManualClock {
 public:
     ManualClock();
