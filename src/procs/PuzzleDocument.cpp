@@ -252,11 +252,14 @@ QString PuzzleDocument::EntryText(int x, int y) const {
 }
 
 void PuzzleDocument::SetEntry(int x, int y, std::uint8_t letter) {
-    const bool wasSolved = xwd::IsSolved(record_);
+    // Only a letter square turned from wrong to right can make the puzzle
+    // solved; the whole grid is looked at only then.
+    const bool madeRight =
+        xwd::IsOpen(record_, x, y) && record_.Entry(x, y) != letter && letter == record_.Sol(x, y);
     record_.Entry(x, y) = letter;
     SetModified(true);
     emit squareChanged(x, y);
-    if (!wasSolved && xwd::IsSolved(record_))
+    if (madeRight && xwd::IsSolved(record_))
         emit solved();
 }
 

@@ -110,6 +110,9 @@ TEST_F(DocumentSignals, SolvedIsToldOnceWhenTheLastLetterMakesEveryLetterRight) 
     EXPECT_EQ(spy.solved.count(), 1);
     doc.SetEntry(open.back().x, open.back().y, rec.Sol(open.back().x, open.back().y));
     EXPECT_EQ(spy.solved.count(), 1) << "a letter typed again over a solved grid";
+    doc.SetEntry(open.back().x, open.back().y, 0);
+    doc.SetEntry(open.back().x, open.back().y, rec.Sol(open.back().x, open.back().y));
+    EXPECT_EQ(spy.solved.count(), 2) << "solved again after a square was emptied";
 }
 
 // An entry as text is one character of the record's code page, or none.
