@@ -34,54 +34,54 @@ FontDialog::FontDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FontDialog1"));
     setWindowTitle(QStringLiteral("Font"));
 
-    FamilyList = new QListWidget(this);
-    FamilyList->setObjectName(QStringLiteral("FamilyList"));
-    FamilyList->setAccessibleName(QStringLiteral("Font"));
+    familyList_ = new QListWidget(this);
+    familyList_->setObjectName(QStringLiteral("FamilyList"));
+    familyList_->setAccessibleName(QStringLiteral("Font"));
     // Outline fonts only, of whatever format Qt draws at any size (TrueType,
     // OpenType, Type 1, CFF): bitmap fonts exist in a few sizes and would not
     // follow the grid's square size. The note under the list says so.
     for (const QString &family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isSmoothlyScalable(family))
-            FamilyList->addItem(family);
+            familyList_->addItem(family);
 
-    StyleList = new QListWidget(this);
-    StyleList->setObjectName(QStringLiteral("StyleList"));
-    StyleList->setAccessibleName(QStringLiteral("Font style"));
+    styleList_ = new QListWidget(this);
+    styleList_->setObjectName(QStringLiteral("StyleList"));
+    styleList_->setAccessibleName(QStringLiteral("Font style"));
     for (const char *name : kStyleNames)
-        StyleList->addItem(QLatin1String(name));
+        styleList_->addItem(QLatin1String(name));
 
-    SizeBox = new QSpinBox(this);
-    SizeBox->setObjectName(QStringLiteral("SizeBox"));
-    SizeBox->setAccessibleName(QStringLiteral("Size"));
-    SizeBox->setRange(MinFontPoints, MaxFontPoints);
+    sizeBox_ = new QSpinBox(this);
+    sizeBox_->setObjectName(QStringLiteral("SizeBox"));
+    sizeBox_->setAccessibleName(QStringLiteral("Size"));
+    sizeBox_->setRange(MinFontPoints, MaxFontPoints);
 
     auto *effects = new QGroupBox(QStringLiteral("Effects"), this);
-    UnderlineChk = new QCheckBox(QStringLiteral("&Underline"), effects);
-    UnderlineChk->setObjectName(QStringLiteral("UnderlineChk"));
-    StrikeOutChk = new QCheckBox(QStringLiteral("Stri&keout"), effects);
-    StrikeOutChk->setObjectName(QStringLiteral("StrikeOutChk"));
-    ColorBox = new QComboBox(effects);
-    ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setAccessibleName(QStringLiteral("Color"));
+    underlineBox_ = new QCheckBox(QStringLiteral("&Underline"), effects);
+    underlineBox_->setObjectName(QStringLiteral("UnderlineChk"));
+    strikeOutBox_ = new QCheckBox(QStringLiteral("Stri&keout"), effects);
+    strikeOutBox_->setObjectName(QStringLiteral("StrikeOutChk"));
+    colorBox_ = new QComboBox(effects);
+    colorBox_->setObjectName(QStringLiteral("ColorBox"));
+    colorBox_->setAccessibleName(QStringLiteral("Color"));
     for (size_t i = 0; i < StandardColors.size(); ++i)
-        ColorBox->addItem(Swatch(StandardColors[i]), QLatin1String(StandardColorNames[i]),
-                          QVariant::fromValue(uint(StandardColors[i])));
+        colorBox_->addItem(Swatch(StandardColors[i]), QLatin1String(StandardColorNames[i]),
+                           QVariant::fromValue(uint(StandardColors[i])));
     auto *effectsLayout = new QVBoxLayout(effects);
-    effectsLayout->addWidget(UnderlineChk);
-    effectsLayout->addWidget(StrikeOutChk);
+    effectsLayout->addWidget(underlineBox_);
+    effectsLayout->addWidget(strikeOutBox_);
     auto *colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
-    colorLabel->setBuddy(ColorBox);
+    colorLabel->setBuddy(colorBox_);
     effectsLayout->addWidget(colorLabel);
-    effectsLayout->addWidget(ColorBox);
+    effectsLayout->addWidget(colorBox_);
 
     auto *sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
-    Sample = new QLabel(QStringLiteral("AaBbYyZz"), sampleBox);
-    Sample->setObjectName(QStringLiteral("Sample"));
-    Sample->setAccessibleName(QStringLiteral("Sample"));
-    Sample->setAlignment(Qt::AlignCenter);
-    Sample->setMinimumSize(180, 60);
+    sample_ = new QLabel(QStringLiteral("AaBbYyZz"), sampleBox);
+    sample_->setObjectName(QStringLiteral("Sample"));
+    sample_->setAccessibleName(QStringLiteral("Sample"));
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setMinimumSize(180, 60);
     auto *sampleLayout = new QVBoxLayout(sampleBox);
-    sampleLayout->addWidget(Sample);
+    sampleLayout->addWidget(sample_);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
@@ -94,72 +94,72 @@ FontDialog::FontDialog(QWidget *parent) : QDialog(parent) {
         l->setBuddy(buddy);
         return l;
     };
-    grid->addWidget(caption(QStringLiteral("&Font:"), FamilyList), 0, 0);
-    grid->addWidget(caption(QStringLiteral("Font st&yle:"), StyleList), 0, 1);
-    grid->addWidget(caption(QStringLiteral("&Size:"), SizeBox), 0, 2);
-    grid->addWidget(FamilyList, 1, 0);
-    grid->addWidget(StyleList, 1, 1);
-    grid->addWidget(SizeBox, 1, 2, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("&Font:"), familyList_), 0, 0);
+    grid->addWidget(caption(QStringLiteral("Font st&yle:"), styleList_), 0, 1);
+    grid->addWidget(caption(QStringLiteral("&Size:"), sizeBox_), 0, 2);
+    grid->addWidget(familyList_, 1, 0);
+    grid->addWidget(styleList_, 1, 1);
+    grid->addWidget(sizeBox_, 1, 2, Qt::AlignTop);
     grid->addWidget(effects, 2, 0);
     grid->addWidget(sampleBox, 2, 1, 1, 2);
-    FontKindNote = new QLabel(
+    fontKindNote_ = new QLabel(
         QStringLiteral("Scalable outline fonts (TrueType, OpenType, Type 1, CFF)"), this);
-    FontKindNote->setObjectName(QStringLiteral("FontKindNote"));
-    grid->addWidget(FontKindNote, 3, 0, 1, 3);
+    fontKindNote_->setObjectName(QStringLiteral("FontKindNote"));
+    grid->addWidget(fontKindNote_, 3, 0, 1, 3);
     grid->addWidget(buttons, 4, 0, 1, 3);
 
-    connect(FamilyList, &QListWidget::currentRowChanged, this, &FontDialog::ShowSample);
-    connect(StyleList, &QListWidget::currentRowChanged, this, &FontDialog::ShowSample);
-    connect(SizeBox, &QSpinBox::valueChanged, this, &FontDialog::ShowSample);
-    connect(UnderlineChk, &QCheckBox::toggled, this, &FontDialog::ShowSample);
-    connect(StrikeOutChk, &QCheckBox::toggled, this, &FontDialog::ShowSample);
-    connect(ColorBox, &QComboBox::currentIndexChanged, this, &FontDialog::ShowSample);
+    connect(familyList_, &QListWidget::currentRowChanged, this, &FontDialog::ShowSample);
+    connect(styleList_, &QListWidget::currentRowChanged, this, &FontDialog::ShowSample);
+    connect(sizeBox_, &QSpinBox::valueChanged, this, &FontDialog::ShowSample);
+    connect(underlineBox_, &QCheckBox::toggled, this, &FontDialog::ShowSample);
+    connect(strikeOutBox_, &QCheckBox::toggled, this, &FontDialog::ShowSample);
+    connect(colorBox_, &QComboBox::currentIndexChanged, this, &FontDialog::ShowSample);
 }
 
 void FontDialog::SetChoice(const TFont &font) {
-    auto found = FamilyList->findItems(font.Name, Qt::MatchFixedString);
+    auto found = familyList_->findItems(font.Name, Qt::MatchFixedString);
     if (found.isEmpty() && !font.Name.isEmpty()) {
-        FamilyList->insertItem(0, font.Name);
-        found = FamilyList->findItems(font.Name, Qt::MatchFixedString);
+        familyList_->insertItem(0, font.Name);
+        found = familyList_->findItems(font.Name, Qt::MatchFixedString);
     }
     if (!found.isEmpty())
-        FamilyList->setCurrentItem(found.constFirst());
+        familyList_->setCurrentItem(found.constFirst());
     for (int row = 0; row < 4; ++row)
         if (kStyleBits[row] == (font.StyleBits & 3))
-            StyleList->setCurrentRow(row);
-    SizeBox->setValue(font.Size);
-    UnderlineChk->setChecked(font.StyleBits & 4);
-    StrikeOutChk->setChecked(font.StyleBits & 8);
-    int colour = ColorBox->findData(QVariant::fromValue(uint(font.Color)));
+            styleList_->setCurrentRow(row);
+    sizeBox_->setValue(font.Size);
+    underlineBox_->setChecked(font.StyleBits & 4);
+    strikeOutBox_->setChecked(font.StyleBits & 8);
+    int colour = colorBox_->findData(QVariant::fromValue(uint(font.Color)));
     if (colour < 0) {
         // A colour stored from outside the 16 is kept unless the player picks another.
-        ColorBox->addItem(Swatch(font.Color), ColorToString(font.Color),
-                          QVariant::fromValue(uint(font.Color)));
-        colour = ColorBox->count() - 1;
+        colorBox_->addItem(Swatch(font.Color), ColorToString(font.Color),
+                           QVariant::fromValue(uint(font.Color)));
+        colour = colorBox_->count() - 1;
     }
-    ColorBox->setCurrentIndex(colour);
+    colorBox_->setCurrentIndex(colour);
     ShowSample();
 }
 
 TFont FontDialog::Choice() const {
     TFont f;
-    if (const QListWidgetItem *item = FamilyList->currentItem())
+    if (const QListWidgetItem *item = familyList_->currentItem())
         f.Name = item->text();
     f.Height = 0;
-    f.Size = SizeBox->value();
-    const int row = std::max(StyleList->currentRow(), 0);
-    f.StyleBits =
-        kStyleBits[row] | (UnderlineChk->isChecked() ? 4 : 0) | (StrikeOutChk->isChecked() ? 8 : 0);
-    f.Color = TColor(ColorBox->currentData().toUInt());
+    f.Size = sizeBox_->value();
+    const int row = std::max(styleList_->currentRow(), 0);
+    f.StyleBits = kStyleBits[row] | (underlineBox_->isChecked() ? 4 : 0) |
+                  (strikeOutBox_->isChecked() ? 8 : 0);
+    f.Color = TColor(colorBox_->currentData().toUInt());
     return f;
 }
 
 void FontDialog::ShowSample() {
     const TFont f = Choice();
-    Sample->setFont(f.ToQFont(Sample));
-    QPalette pal = Sample->palette();
+    sample_->setFont(f.ToQFont(sample_));
+    QPalette pal = sample_->palette();
     pal.setColor(QPalette::WindowText, ToQColor(f.Color));
-    Sample->setPalette(pal);
+    sample_->setPalette(pal);
 }
 
 bool FontDialog::Execute(QWidget *parent, TFont &font) {

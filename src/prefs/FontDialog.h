@@ -35,17 +35,21 @@ public:
     // player confirms.
     static bool Execute(QWidget *parent, TFont &font);
 
-    QListWidget *FamilyList = nullptr;
-    QListWidget *StyleList = nullptr; // Regular, Italic, Bold, Bold Italic
-    QSpinBox *SizeBox = nullptr;
-    QCheckBox *UnderlineChk = nullptr;
-    QCheckBox *StrikeOutChk = nullptr;
-    QComboBox *ColorBox = nullptr; // the 16 standard colours (and a colour of another value)
-    QLabel *Sample = nullptr;
-    QLabel *FontKindNote = nullptr; // what kinds of font the list holds
-
 private:
     void ShowSample();
+
+    // The controls, by their object names: FamilyList, StyleList (Regular,
+    // Italic, Bold, Bold Italic), SizeBox, UnderlineChk, StrikeOutChk,
+    // ColorBox (the 16 standard colours, and a colour of another value),
+    // Sample, FontKindNote (what kinds of font the list holds).
+    QListWidget *familyList_ = nullptr;
+    QListWidget *styleList_ = nullptr;
+    QSpinBox *sizeBox_ = nullptr;
+    QCheckBox *underlineBox_ = nullptr;
+    QCheckBox *strikeOutBox_ = nullptr;
+    QComboBox *colorBox_ = nullptr;
+    QLabel *sample_ = nullptr;
+    QLabel *fontKindNote_ = nullptr;
 };
 
 } // namespace xwd

@@ -662,18 +662,21 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
         auto *dlg = qobject_cast<FontDialog *>(w);
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->Choice().Name, QStringLiteral("Arial")) << "starts from the preview's font";
-        EXPECT_EQ(dlg->SizeBox->value(), 11);
-        EXPECT_EQ(dlg->SizeBox->maximum(), MaxFontPoints);
-        EXPECT_EQ(dlg->SizeBox->minimum(), MinFontPoints);
-        EXPECT_EQ(dlg->ColorBox->count(), 16);
-        for (int row = 1; row < dlg->FamilyList->count(); ++row)
-            EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(dlg->FamilyList->item(row)->text()));
-        EXPECT_TRUE(dlg->FontKindNote->text().startsWith("Scalable outline fonts"));
-        dlg->SizeBox->setValue(20);
-        dlg->StyleList->setCurrentRow(2); // Bold
-        dlg->UnderlineChk->setChecked(true);
-        dlg->ColorBox->setCurrentIndex(9); // Red
-        EXPECT_EQ(dlg->Sample->font().bold(), true);
+        EXPECT_EQ(xwdtest::Child<QSpinBox>(*dlg, "SizeBox")->value(), 11);
+        EXPECT_EQ(xwdtest::Child<QSpinBox>(*dlg, "SizeBox")->maximum(), MaxFontPoints);
+        EXPECT_EQ(xwdtest::Child<QSpinBox>(*dlg, "SizeBox")->minimum(), MinFontPoints);
+        EXPECT_EQ(xwdtest::Child<QComboBox>(*dlg, "ColorBox")->count(), 16);
+        for (int row = 1; row < xwdtest::Child<QListWidget>(*dlg, "FamilyList")->count(); ++row)
+            EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(
+                xwdtest::Child<QListWidget>(*dlg, "FamilyList")->item(row)->text()));
+        EXPECT_TRUE(xwdtest::Child<QLabel>(*dlg, "FontKindNote")
+                        ->text()
+                        .startsWith("Scalable outline fonts"));
+        xwdtest::Child<QSpinBox>(*dlg, "SizeBox")->setValue(20);
+        xwdtest::Child<QListWidget>(*dlg, "StyleList")->setCurrentRow(2); // Bold
+        xwdtest::Child<QCheckBox>(*dlg, "UnderlineChk")->setChecked(true);
+        xwdtest::Child<QComboBox>(*dlg, "ColorBox")->setCurrentIndex(9); // Red
+        EXPECT_EQ(xwdtest::Child<QLabel>(*dlg, "Sample")->font().bold(), true);
         dlg->accept();
     });
     Button(*form_, "FontBtn")->click();
@@ -685,7 +688,7 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
     xwdtest::AnswerNextModal([](QWidget *w) {
         auto *dlg = qobject_cast<FontDialog *>(w);
         ASSERT_NE(dlg, nullptr);
-        dlg->SizeBox->setValue(30);
+        xwdtest::Child<QSpinBox>(*dlg, "SizeBox")->setValue(30);
         dlg->reject();
     });
     Button(*form_, "SolveFontBtn")->click();
@@ -695,8 +698,9 @@ TEST_F(PrefDialogTest, FontChooserOffersScalableFontsAndCopiesTheChoiceBack) {
         auto *dlg = qobject_cast<FontDialog *>(w);
         ASSERT_NE(dlg, nullptr);
         EXPECT_EQ(dlg->Choice().Name, QStringLiteral("Times New Roman"));
-        dlg->SizeBox->setValue(5000); // beyond the range: held at the largest size
-        dlg->StrikeOutChk->setChecked(true);
+        xwdtest::Child<QSpinBox>(*dlg, "SizeBox")
+            ->setValue(5000); // beyond the range: held at the largest size
+        xwdtest::Child<QCheckBox>(*dlg, "StrikeOutChk")->setChecked(true);
         dlg->accept();
     });
     Button(*form_, "SolveFontBtn")->click();
