@@ -89,7 +89,7 @@ int main(int argc, char **argv) {
     // The program's services, then the main window, which is handed them;
     // the window goes first at exit, since closing it may still reach them.
     auto services = std::make_unique<Services>();
-    auto mainForm = std::make_unique<MainWindow>(*services);
+    auto mainWindow = std::make_unique<MainWindow>(*services);
 
     QApplication::setApplicationName(ApplicationTitle);
     // Paths as the file system names them, byte for byte: a name that is not
@@ -97,19 +97,19 @@ int main(int argc, char **argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << DecodeFileName(argv[i]);
-    mainForm->CommandLine = PrepareInstalledStart(args);
+    mainWindow->CommandLine = PrepareInstalledStart(args);
 
     auto afterFirstPaint = std::make_unique<AfterFirstPaint>(
-        mainForm.get(), qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1);
+        mainWindow.get(), qEnvironmentVariableIntValue("XWD_STARTUP_PROBE") == 1);
 
     PaintReport paintReport;
     if (qEnvironmentVariableIntValue("XWD_PAINT_REPORT") == 1)
         app.installEventFilter(&paintReport);
 
-    mainForm->show();
+    mainWindow->show();
     const int code = QApplication::exec();
     afterFirstPaint.reset();
-    mainForm.reset();
+    mainWindow.reset();
     services.reset();
     return code;
 }

@@ -28,13 +28,13 @@ public:
     ~ChildWindow() override;
 
     // A new frame in area, named name, with the flags of the solving windows
-    // and the caption style of look, holding the widget that makeForm builds
+    // and the caption style of look, holding the widget that makeContent builds
     // with the frame as its parent; not yet shown.
-    template <class MakeForm>
+    template <class MakeContent>
     static ChildWindow *Create(QMdiArea *area, const QString &name, const ChildLook &look,
-                               MakeForm makeForm) {
+                               MakeContent makeContent) {
         auto frame = std::make_unique<ChildWindow>(look.CaptionStyle);
-        frame->setWidget(makeForm(frame.get()));
+        frame->setWidget(makeContent(frame.get()));
         frame->setObjectName(name);
         ChildWindow *f = frame.get();
         area->addSubWindow(frame.release());
