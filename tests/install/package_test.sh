@@ -13,7 +13,7 @@ source=$1 expected=$2 moduledir=$3 version=$4
 make_home
 # scripts/test.sh builds the preset before the tests; alone, this builds it.
 build=$source/build/play
-cmake --preset play -S "$source" >"$tmp/build.log" 2>&1 && cmake --build "$build" -j"$(nproc)" >>"$tmp/build.log" 2>&1 ||
+cmake --preset play -S "$source" >"$tmp/build.log" 2>&1 && cmake --build "$build" -j"${XWD_JOBS:-$(nproc)}" >>"$tmp/build.log" 2>&1 ||
   fail "the play build: $(tail -n 40 "$tmp/build.log")"
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB -B "$build/package" >"$tmp/cpack.log" 2>&1) || fail "cpack: $(cat "$tmp/cpack.log")"
