@@ -1,24 +1,12 @@
 #include "platform/ClipPlayer.h"
 
-#include "platform/InstallLayout.h"
+#include "platform/ModuleLibrary.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 #include <utility>
 
 namespace xwd {
-
-namespace {
-
-QStringList DefaultFolders() {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    return {exeDir, InstalledModuleDir(), QStringLiteral(XWD_SOUND_MODULE_DIR)};
-}
-
-} // namespace
 
 ClipPlayer::ClipPlayer(QObject *parent) : QObject(parent) {}
 
@@ -43,38 +31,28 @@ void ClipPlayer::SetModuleFolders(const QStringList &folders) {
     looked_ = false;
 }
 
-// Loads the module from the first folder holding one that loads and has every
-// entry point. Null entry points mean silence from then on.
+// Loads the module (ModuleLibrary.h). Null entry points mean silence from
+// then on.
 bool ClipPlayer::LoadModule() {
     if (looked_)
         return play_ != nullptr;
     if (!qApp)
         return false;
     looked_ = true;
-    const QStringList folders = folders_.isEmpty() ? DefaultFolders() : folders_;
-    for (const QString &folder : folders) {
-        const QString file = QDir(folder).filePath(QStringLiteral(XWD_SOUND_MODULE_NAME));
-        if (!QFileInfo(file).isFile())
-            continue;
-        QLibrary lib(file);
-        if (!lib.load())
-            continue;
-        auto open = reinterpret_cast<XwdSoundOpenFn>(lib.resolve("xwd_sound_open"));
-        auto play = reinterpret_cast<XwdSoundPlayFn>(lib.resolve("xwd_sound_play"));
-        auto hasOutput = reinterpret_cast<XwdSoundHasOutputFn>(lib.resolve("xwd_sound_has_output"));
-        auto close = reinterpret_cast<XwdSoundCloseFn>(lib.resolve("xwd_sound_close"));
-        if (!open || !play || !hasOutput || !close)
-            continue; // left loaded: unloading a Qt library mid-run is not safe
-        open_ = open;
-        play_ = play;
-        hasOutput_ = hasOutput;
-        close_ = close;
-        // A sound effect hands its audio stream to deleteLater when it goes;
-        // closed here, at the end of the event loop, those deletions still run.
-        connect(qApp, &QCoreApplication::aboutToQuit, this, &ClipPlayer::CloseBank);
-        return true;
-    }
-    return false;
+    const std::vector<QFunctionPointer> entries = LoadModuleEntries(
+        folders_.isEmpty() ? ModuleFolders(QStringLiteral(XWD_SOUND_MODULE_DIR)) : folders_,
+        QStringLiteral(XWD_SOUND_MODULE_NAME),
+        {"xwd_sound_open", "xwd_sound_play", "xwd_sound_has_output", "xwd_sound_close"});
+    if (entries.empty())
+        return false;
+    open_ = reinterpret_cast<XwdSoundOpenFn>(entries[0]);
+    play_ = reinterpret_cast<XwdSoundPlayFn>(entries[1]);
+    hasOutput_ = reinterpret_cast<XwdSoundHasOutputFn>(entries[2]);
+    close_ = reinterpret_cast<XwdSoundCloseFn>(entries[3]);
+    // A sound effect hands its audio stream to deleteLater when it goes;
+    // closed here, at the end of the event loop, those deletions still run.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ClipPlayer::CloseBank);
+    return true;
 }
 
 XwdSoundBank *ClipPlayer::Bank() {

@@ -1,11 +1,11 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/InstallLayout.h"
+#include "platform/ModuleLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 
 namespace xwd {
 
@@ -16,40 +16,24 @@ HelpViewer::~HelpViewer() {
         close_(viewer_);
 }
 
-// Loads the module from the first folder holding one that loads and has
-// every entry point.
+// Loads the module (ModuleLibrary.h) and opens the viewer.
 bool HelpViewer::LoadModule(QString *failure) {
-    if (!looked_ && qApp) {
-        looked_ = true;
-        const QString exeDir = QCoreApplication::applicationDirPath();
-        const QString name = QStringLiteral(XWD_HELP_MODULE_NAME);
-        for (const QString &folder :
-             {exeDir, InstalledModuleDir(), QStringLiteral(XWD_HELP_MODULE_DIR)}) {
-            const QString file = QDir(folder).filePath(name);
-            if (!QFileInfo(file).isFile())
-                continue;
-            QLibrary lib(file);
-            if (!lib.load()) {
-                *failure = lib.errorString();
-                continue;
-            }
-            auto open = reinterpret_cast<XwdHelpOpenFn>(lib.resolve("xwd_help_open"));
-            auto request = reinterpret_cast<XwdHelpRequestFn>(lib.resolve("xwd_help_request"));
-            auto quit = reinterpret_cast<XwdHelpQuitFn>(lib.resolve("xwd_help_quit"));
-            auto close = reinterpret_cast<XwdHelpCloseFn>(lib.resolve("xwd_help_close"));
-            if (!open || !request || !quit || !close)
-                continue;
-            open_ = open;
-            request_ = request;
-            quit_ = quit;
-            close_ = close;
-            viewer_ = open_();
-            // The viewer's window and engine go while the application still runs.
-            connect(qApp, &QCoreApplication::aboutToQuit, this, &HelpViewer::Quit);
-            break;
-        }
-    }
-    return request_ != nullptr;
+    if (looked_ || !qApp)
+        return request_ != nullptr;
+    looked_ = true;
+    const std::vector<QFunctionPointer> entries = LoadModuleEntries(
+        ModuleFolders(QStringLiteral(XWD_HELP_MODULE_DIR)), QStringLiteral(XWD_HELP_MODULE_NAME),
+        {"xwd_help_open", "xwd_help_request", "xwd_help_quit", "xwd_help_close"}, failure);
+    if (entries.empty())
+        return false;
+    open_ = reinterpret_cast<XwdHelpOpenFn>(entries[0]);
+    request_ = reinterpret_cast<XwdHelpRequestFn>(entries[1]);
+    quit_ = reinterpret_cast<XwdHelpQuitFn>(entries[2]);
+    close_ = reinterpret_cast<XwdHelpCloseFn>(entries[3]);
+    viewer_ = open_();
+    // The viewer's window and engine go while the application still runs.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &HelpViewer::Quit);
+    return true;
 }
 
 QString HelpViewer::HelpFile(const QString &fileName) const {

@@ -1,12 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/Errors.h"
-#include "platform/InstallLayout.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "platform/ModuleLibrary.h"
 
 namespace xwd {
 
@@ -18,37 +13,24 @@ Printer::~Printer() {
         module_.close(state_);
 }
 
-// The module from the first folder holding one that loads with every entry
-// point, as the sound and help modules are found.
+// The module (ModuleLibrary.h), loaded by the first call.
 const Printer::Module &Printer::Loaded() {
     if (!looked_) {
         looked_ = true;
-        const QString name = QStringLiteral(XWD_PRINT_MODULE_NAME);
-        const QString exeDir = qApp ? QCoreApplication::applicationDirPath() : QString();
-        for (const QString &folder :
-             {exeDir, InstalledModuleDir(), QStringLiteral(XWD_PRINT_MODULE_DIR)}) {
-            const QString file = QDir(folder).filePath(name);
-            if (folder.isEmpty() || !QFileInfo(file).isFile())
-                continue;
-            QLibrary lib(file);
-            if (!lib.load()) {
-                failure_ = lib.errorString();
-                continue;
-            }
-            Module m;
-            m.open = reinterpret_cast<XwdPrintOpenFn>(lib.resolve("xwd_print_open"));
-            m.begin = reinterpret_cast<XwdPrintBeginFn>(lib.resolve("xwd_print_begin"));
-            m.beginOn = reinterpret_cast<XwdPrintBeginOnFn>(lib.resolve("xwd_print_begin_on"));
-            m.setup = reinterpret_cast<XwdPrintSetupFn>(lib.resolve("xwd_print_setup"));
-            m.printer = reinterpret_cast<XwdPrintProgramPrinterFn>(
-                lib.resolve("xwd_print_program_printer"));
-            m.release = reinterpret_cast<XwdPrintReleaseFn>(lib.resolve("xwd_print_release"));
-            m.close = reinterpret_cast<XwdPrintCloseFn>(lib.resolve("xwd_print_close"));
-            if (m.open && m.begin && m.beginOn && m.setup && m.printer && m.release && m.close) {
-                module_ = m;
-                break;
-            }
-        }
+        const std::vector<QFunctionPointer> e = LoadModuleEntries(
+            ModuleFolders(QStringLiteral(XWD_PRINT_MODULE_DIR)),
+            QStringLiteral(XWD_PRINT_MODULE_NAME),
+            {"xwd_print_open", "xwd_print_begin", "xwd_print_begin_on", "xwd_print_setup",
+             "xwd_print_program_printer", "xwd_print_release", "xwd_print_close"},
+            &failure_);
+        if (!e.empty())
+            module_ = {reinterpret_cast<XwdPrintOpenFn>(e[0]),
+                       reinterpret_cast<XwdPrintBeginFn>(e[1]),
+                       reinterpret_cast<XwdPrintBeginOnFn>(e[2]),
+                       reinterpret_cast<XwdPrintSetupFn>(e[3]),
+                       reinterpret_cast<XwdPrintProgramPrinterFn>(e[4]),
+                       reinterpret_cast<XwdPrintReleaseFn>(e[5]),
+                       reinterpret_cast<XwdPrintCloseFn>(e[6])};
     }
     if (!module_.begin)
         throw GameError(QStringLiteral("Printing could not be loaded (%1).")
