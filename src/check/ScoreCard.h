@@ -35,8 +35,6 @@ public:
     // (a ScoreChoice). A solved puzzle sounds its cue and runs celebrate
     // before the card appears; an incorrect one sounds its own.
     int Show(const Verdict &verdict, const std::function<void()> &celebrate = {});
-    // The verdict of the last showing.
-    bool Correct() const { return verdict_.Solved; }
 
 protected:
     void showEvent(QShowEvent *event) override;

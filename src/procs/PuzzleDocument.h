@@ -80,8 +80,8 @@ public:
     // answers shown): the score card says "(but you cheated)".
     bool HelpTaken() const { return helpTaken_; }
     void NoteHelpTaken() { helpTaken_ = true; }
-    void SetHelpTaken(bool taken) { helpTaken_ = taken; }
-    // Whether the grid shows the answers instead of the letters.
+    // Whether the grid shows the answers view (while the answers button is
+    // held) instead of the letters; a full repaint of the grid ends it.
     bool AnswersShown() const { return answersShown_; }
     void SetAnswersShown(bool shown) { answersShown_ = shown; }
     // Whether the mouse buttons choose the other direction (the right button

@@ -56,12 +56,11 @@ int ScaledFontSize(int fontSize, int squareSize, int screenUnit) {
 
 // --- settings and placing ------------------------------------------------------
 
-const PuzzleRecord &GridWindow::Rec() const { return doc_.Record(); }
+const PuzzleRecord &GridWindow::Record() const { return doc_.Record(); }
 
 int GridWindow::GridN() const { return doc_.Record().Size(); }
 
 void GridWindow::PlaceAndShow() {
-    doc_.SetAnswersShown(false);
     PlaceGridWindow();
     ReadGridSettings();
     SelectLetterSet();
@@ -83,7 +82,7 @@ void GridWindow::ReadGridSettings() {
                                doc_.ScreenUnit());
     Font.StyleBits = ReadSetting(xwd::setting::FontStyle);
     ShowNumbers = ReadSetting(xwd::setting::ShowNumbers) != 0;
-    numbers_ = xwd::SquareNumbers(Rec());
+    numbers_ = xwd::SquareNumbers(Record());
 }
 
 void GridWindow::PlaceGridWindow() {

@@ -212,6 +212,8 @@ void GridWindow::DrawHeldRepaint() {
 }
 
 void GridWindow::DrawAll() {
+    // A full repaint takes the answers view away.
+    doc_.SetAnswersShown(false);
     {
         TCanvas canvas(&canvas_);
         // The window's white background beside and below the grid, then the squares.
@@ -222,7 +224,7 @@ void GridWindow::DrawAll() {
         canvas.Brush.Style = TBrush::bsSolid;
         canvas.FillRect(TRect{side, 0, std::max(width(), side), std::max(height(), side)});
         canvas.FillRect(TRect{0, side, side, std::max(height(), side)});
-        pictures_->DrawSquares(canvas, Rec(), s, Look());
+        pictures_->DrawSquares(canvas, Record(), s, Look());
         if (CurrentDirection != 0)
             PaintWordOn(canvas, CurrentX(), CurrentY(), clYellow);
     }
@@ -232,8 +234,7 @@ void GridWindow::DrawAll() {
 }
 
 void GridWindow::PaintSquareOn(TCanvas &canvas, int X, int Y, TColor Color) {
-    DrawGridSquare(canvas, Rec(), squareSide_, Look(), X, Y, Color,
-                   doc_.AnswersShown() ? GridLetters::Answers : GridLetters::Entries);
+    DrawGridSquare(canvas, Record(), squareSide_, Look(), X, Y, Color);
 }
 
 void GridWindow::PaintSquare(int X, int Y, TColor Color) {
@@ -248,8 +249,8 @@ void GridWindow::PaintSquare(int X, int Y, TColor Color) {
 int GridWindow::PaintWordOn(TCanvas &canvas, int X, int Y, TColor Color) {
     // White takes the highlight away: the squares get the letter squares' colour.
     const TColor fill = Color == clWhite ? BlankColor : Color;
-    return DrawGridWord(canvas, Rec(), squareSide_, Look(), X, Y, xwd::Direction(CurrentDirection),
-                        fill);
+    return DrawGridWord(canvas, Record(), squareSide_, Look(), X, Y,
+                        xwd::Direction(CurrentDirection), fill);
 }
 
 void GridWindow::PaintWord(int X, int Y, TColor Color) {
@@ -304,7 +305,7 @@ void GridWindow::SelectSquare(int X, int Y, Qt::MouseButton button) {
         PaintWord(CurrentX(), CurrentY(), clWhite);
     ClearClueBar();
     const int n = GridN();
-    if (X < 0 || Y < 0 || x < 1 || x > n || y < 1 || y > n || !xwd::IsOpen(Rec(), x, y)) {
+    if (X < 0 || Y < 0 || x < 1 || x > n || y < 1 || y > n || !xwd::IsOpen(Record(), x, y)) {
         ClearClueSelection();
         CurrentDirection = 0;
         AnnounceGridSelection(this);
@@ -316,7 +317,7 @@ void GridWindow::SelectSquare(int X, int Y, Qt::MouseButton button) {
         b = button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
     CurrentDirection = b == Qt::LeftButton ? 1 : 2;
     PaintWord(X, Y, clYellow);
-    const int k = xwd::ClueOfSquare(Rec(), {x, y}, xwd::Direction(CurrentDirection));
+    const int k = xwd::ClueOfSquare(Record(), {x, y}, xwd::Direction(CurrentDirection));
     if (k != 0)
         ShowClue(k);
     else
@@ -333,7 +334,7 @@ void GridWindow::OnKey(GridKey key) {
     const int n = GridN();
     int X = CurrentX(), Y = CurrentY();
     const int x = X / s + 1, y = Y / s + 1;
-    const PuzzleRecord &rec = Rec();
+    const PuzzleRecord &rec = Record();
     // Steps along the row or column over blocks to the nearest open square;
     // with only blocks up to the edge the point stays where it was.
     auto move = [&](int dx, int dy) {
@@ -388,7 +389,7 @@ void GridWindow::EnterChar(std::uint8_t ch) {
     int X = CurrentX(), Y = CurrentY();
     xwd::Square sq{X / s + 1, Y / s + 1};
     const auto dir = xwd::Direction(CurrentDirection);
-    const PuzzleRecord &rec = Rec();
+    const PuzzleRecord &rec = Record();
     TColor fill = BlankColor;
     const std::uint8_t typed = ch;
     switch (typed) {
@@ -437,7 +438,7 @@ void GridWindow::EnterGrid() {
     auto *clues = host_ ? host_->CurrentClues() : nullptr;
     if (CurrentDirection == 0 && clues) {
         // The first word in the list's order with an empty square, else the first.
-        const PuzzleRecord &rec = Rec();
+        const PuzzleRecord &rec = Record();
         std::optional<xwd::ClueLocation> first, open;
         int firstK = 0, openK = 0;
         for (int k = 1; k <= clues->EntryCount() && !open; ++k) {
@@ -478,10 +479,11 @@ GridLook GridWindow::Look() const {
 
 void GridWindow::ShowAnswers() {
     doc_.NoteHelpTaken();
+    doc_.SetAnswersShown(true);
     {
         EnsureCanvas(true);
         TCanvas canvas(&canvas_);
-        DrawGridAnswers(canvas, Rec(), squareSide_, Look());
+        DrawGridAnswers(canvas, Record(), squareSide_, Look());
     }
     Flush(QRect(0, 0, GridN() * squareSide_ + 1, GridN() * squareSide_ + 1));
 }
@@ -496,7 +498,7 @@ void GridWindow::CelebrateSolution() {
         {
             EnsureCanvas(true);
             TCanvas canvas(&canvas_);
-            DrawCelebrationFrame(canvas, Rec(), squareSide_, Font, rng);
+            DrawCelebrationFrame(canvas, Record(), squareSide_, Font, rng);
         }
         Flush(QRect(0, 0, n * squareSide_ + 1, n * squareSide_ + 1));
         doc_.WaitMs(kCelebrationFrameMs);
@@ -515,7 +517,7 @@ void GridWindow::MarkErrors() {
     {
         EnsureCanvas(true);
         TCanvas canvas(&canvas_);
-        DrawErrorCrosses(canvas, Rec(), squareSide_);
+        DrawErrorCrosses(canvas, Record(), squareSide_);
     }
     Flush(QRect(0, 0, GridN() * squareSide_ + 1, GridN() * squareSide_ + 1));
 }

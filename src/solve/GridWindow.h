@@ -84,7 +84,7 @@ public:
     QString AccessibleCaption() const override;
     xwd::Square CurrentSquare() const override { return Selection().Square; }
     xwd::Direction CurrentWord() const override { return xwd::Direction(CurrentDirection); }
-    const PuzzleRecord &Record() const override { return Rec(); }
+    const PuzzleRecord &Record() const override;
     // Side of one grid square in pixels, at least 1; set by the placing and
     // resizing, and by a preset arrangement (SetSquareSide, drawn at the
     // next full repaint).
@@ -144,7 +144,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    const PuzzleRecord &Rec() const;
     int GridN() const;
     std::int32_t CurrentDirection = 0; // 0 nothing selected, 1 across, 2 down
     // The current point: the pixel in the grid where the selection is, in

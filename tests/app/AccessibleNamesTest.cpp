@@ -254,7 +254,7 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
     QTest::mouseRelease(cheat, Qt::LeftButton);
     ASSERT_NE(answers, before);
     ASSERT_EQ(Shown(Grid()), before);
-    Doc().SetHelpTaken(false);
+    xwdtest::DocumentAccess::SetHelpTaken(Doc(), false);
 
     QTest::keyPress(Grid(), Qt::Key_F8);
     EXPECT_EQ(Shown(Grid()), answers);

@@ -252,7 +252,7 @@ TEST_F(RecentPuzzlesTest, RevertAsksAfterItsCueAndRestoresTheLastSave) {
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.soundMode << (c.yes ? " Yes" : " No"));
         GridWindow *grid = form_->ShownGrid();
-        Doc().SetHelpTaken(true);
+        xwdtest::DocumentAccess::SetHelpTaken(Doc(), true);
         grid->SelectSquare(Side(), 0, Qt::LeftButton); // (2, 1) across
         Doc().SetEntry(2, 1, 'Z');
         Doc().SetModified(true);

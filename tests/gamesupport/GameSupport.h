@@ -16,6 +16,8 @@ struct DocumentAccess {
     static xwd::PuzzleRecord &Record(xwd::PuzzleDocument &doc) { return doc.record_; }
     // Whether the document counts a puzzle as shown, without the opening.
     static void SetOpen(xwd::PuzzleDocument &doc, bool open) { doc.open_ = open; }
+    // Whether help counts as taken, without taking any.
+    static void SetHelpTaken(xwd::PuzzleDocument &doc, bool taken) { doc.helpTaken_ = taken; }
 };
 
 class TestGame {

@@ -65,6 +65,7 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
     const QImage before = Screen();
     main_->ShowAnswersWhileHeld();
     EXPECT_TRUE(Doc().HelpTaken());
+    EXPECT_TRUE(Doc().AnswersShown());
     const QImage answers = Screen();
     EXPECT_EQ(Fill(answers, 1, 3), kWhite); // highlight gone from view
     EXPECT_EQ(Fill(answers, 4, 1), kBlack);
@@ -86,6 +87,7 @@ TEST_F(Hints, AnswersViewWhileTheButtonIsHeld) {
 
     main_->HideAnswers();
     EXPECT_EQ(Screen(), before);
+    EXPECT_FALSE(Doc().AnswersShown());
     EXPECT_TRUE(Doc().HelpTaken());
 
     // The next opening's grid window starts without it.
