@@ -165,26 +165,29 @@ void PreferencesDialog::BuildViewPage() {
 
 void PreferencesDialog::BuildToolsPage() {
     QWidget *page = toolsPage_;
-    QLabel *dictionaryCaption = Label(page, "Label4", QStringLiteral("Dictionary"));
-    dictionaryCaption->setGeometry(10, 14, 200, 16);
-    dictionaryPath_ = new QLineEdit(page);
-    dictionaryPath_->setObjectName(QStringLiteral("DictEdit"));
-    dictionaryPath_->setGeometry(10, 32, 200, 23);
-    QPushButton *browseDictionary = Button(page, "DictBtn", QStringLiteral("Browse..."));
-    browseDictionary->setGeometry(218, 31, 80, 25);
-    dictionaryCaption->setBuddy(dictionaryPath_);
-    dictionaryPath_->setAccessibleName(QStringLiteral("Dictionary program"));
-    browseDictionary->setAccessibleName(QStringLiteral("Browse for the dictionary program"));
-    QLabel *thesaurusCaption = Label(page, "Label8", QStringLiteral("Thesaurus"));
-    thesaurusCaption->setGeometry(10, 74, 200, 16);
-    thesaurusPath_ = new QLineEdit(page);
-    thesaurusPath_->setObjectName(QStringLiteral("ThesEdit"));
-    thesaurusPath_->setGeometry(10, 92, 200, 23);
-    QPushButton *browseThesaurus = Button(page, "ThesBtn", QStringLiteral("Browse..."));
-    browseThesaurus->setGeometry(218, 91, 80, 25);
-    thesaurusCaption->setBuddy(thesaurusPath_);
-    thesaurusPath_->setAccessibleName(QStringLiteral("Thesaurus program"));
-    browseThesaurus->setAccessibleName(QStringLiteral("Browse for the thesaurus program"));
+    // A program's caption, path field and browse button, one below the other
+    // from top; the button is returned.
+    const auto programRow = [page](const char *captionName, const QString &caption,
+                                   const char *fieldName, const char *buttonName, int top,
+                                   QLineEdit *&field, const QString &program) {
+        QLabel *label = Label(page, captionName, caption);
+        label->setGeometry(10, top, 200, 16);
+        field = new QLineEdit(page);
+        field->setObjectName(QLatin1String(fieldName));
+        field->setGeometry(10, top + 18, 200, 23);
+        QPushButton *browse = Button(page, buttonName, QStringLiteral("Browse..."));
+        browse->setGeometry(218, top + 17, 80, 25);
+        label->setBuddy(field);
+        field->setAccessibleName(program);
+        browse->setAccessibleName(QStringLiteral("Browse for the ") + program.toLower());
+        return browse;
+    };
+    QPushButton *browseDictionary =
+        programRow("Label4", QStringLiteral("Dictionary"), "DictEdit", "DictBtn", 14,
+                   dictionaryPath_, QStringLiteral("Dictionary program"));
+    QPushButton *browseThesaurus =
+        programRow("Label8", QStringLiteral("Thesaurus"), "ThesEdit", "ThesBtn", 74, thesaurusPath_,
+                   QStringLiteral("Thesaurus program"));
     connect(browseDictionary, &QPushButton::clicked, this,
             [this] { RunCommand([this] { BrowseForDictionary(); }); });
     connect(browseThesaurus, &QPushButton::clicked, this,
