@@ -403,13 +403,6 @@ void MainWindow::CreateCommands() {
     progressBar_->hide();
 }
 
-void MainWindow::SetButtonEnabled(QToolButton *button, bool enabled) {
-    if (QAction *command = button->defaultAction())
-        command->setEnabled(enabled);
-    else
-        button->setEnabled(enabled);
-}
-
 void MainWindow::LayOutToolBar(bool solving) {
     const std::vector<ToolPlace> places = ToolBarPlaces();
     const QWidget *previous = nullptr;

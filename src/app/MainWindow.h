@@ -17,7 +17,6 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QProgressBar;
-class QToolButton;
 
 namespace xwd {
 
@@ -83,9 +82,6 @@ public:
 
     // The command's action: its menu item, shown by its toolbar button.
     QAction *Action(CommandId id) const;
-    // Enables or disables the command the button shows, its menu item with it.
-    // A toolbar button's hint is shown exactly while the button is enabled.
-    static void SetButtonEnabled(QToolButton *button, bool enabled);
 
     // The program's arguments after its name; set before the window is shown.
     QStringList CommandLine;

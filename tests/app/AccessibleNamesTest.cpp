@@ -81,7 +81,7 @@ TEST_F(AccessibleNames, ToolbarButtonsAreNamedByTheirCommands) {
     EXPECT_EQ(Name(xwdtest::Child<QToolButton>(*form_, "WordBtn")), "Reveal word");
     EXPECT_EQ(Name(xwdtest::Child<QToolButton>(*form_, "ScoreBtn")), "Score");
     // The hint is the description, also while the button shows no tooltip.
-    form_->SetButtonEnabled(xwdtest::Child<QToolButton>(*form_, "SaveBtn"), false);
+    xwdtest::Child<QToolButton>(*form_, "SaveBtn")->defaultAction()->setEnabled(false);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(xwdtest::Child<QToolButton>(*form_, "SaveBtn"))
                   ->text(QAccessible::Description),
               "Save this puzzle");
@@ -291,7 +291,7 @@ TEST_F(AccessibleNames, F8ShowsTheAnswersWhileItIsHeld) {
     EXPECT_EQ(Shown(Grid()), before);
 
     // Not while the button is disabled.
-    form_->SetButtonEnabled(cheat, false);
+    cheat->defaultAction()->setEnabled(false);
     QTest::keyClick(Grid(), Qt::Key_F8);
     QTest::keyPress(Grid(), Qt::Key_F8);
     EXPECT_EQ(Shown(Grid()), before);

@@ -138,12 +138,6 @@ TEST_F(MainWindowTest, EachCommandIsOneActionSharedByItsMenuItemAndItsButton) {
                 EXPECT_EQ(action->text(), QString::fromUtf8(row.Item.Text));
             }
         }
-        // The button's own command too (SetButtonEnabled), and the menu item with it.
-        MainWindow::SetButtonEnabled(b, !enabled);
-        EXPECT_EQ(action->isEnabled(), !enabled);
-        EXPECT_EQ(b->toolTip(), !enabled ? hint : QString());
-        MainWindow::SetButtonEnabled(b, enabled);
-        EXPECT_EQ(b->toolTip(), enabled ? hint : QString());
     }
 
     // What a text of the command would do to the button: its key stays.
