@@ -8,7 +8,6 @@
 #include "model/PuzzleRecord.h"
 #include "model/WordRules.h"
 #include "platform/ProgramClock.h"
-#include "platform/Settings.h"
 #include "procs/PuzzleImport.h"
 
 #include <QObject>

@@ -6,6 +6,7 @@
 #include "MainSupport.h"
 #include "PrintSupport.h"
 #include "platform/Printer.h"
+#include "platform/Settings.h"
 #include "print/PuzzlePrinter.h"
 
 #include <QDir>

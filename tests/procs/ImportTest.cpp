@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/InstallLayout.h"
+#include "platform/Settings.h"
 #include "procs/PuzzleImport.h"
 #include "solve/ClueWindow.h"
 #include "solve/GridWindow.h"
